@@ -1,0 +1,36 @@
+#pragma once
+
+// Where the program keeps the user's data and where it finds its reference table.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvan {
+
+enum class Platform { windows, macos, other };
+
+Platform current_platform();
+
+// What the folder search reads from the outside world; tests build one by hand so that
+// nothing touches the real home folder.
+struct Environment {
+  Platform platform = Platform::other;
+  std::filesystem::path home;
+  std::map<std::string, std::string> variables;  // LOCALAPPDATA, XDG_DATA_HOME, ...
+
+  static Environment from_process();  // the running process's platform, HOME and variables
+};
+
+// Resolves and creates the per-user data folder (with the hidden fallback in the home
+// folder). Returns an empty optional only when neither folder can be created.
+std::optional<std::filesystem::path> _user_data_directory(const Environment& env);
+
+// First existing candidate among `search_dirs` (resource folder, program folder,
+// working folder, in that order) that holds `file_name`.
+std::optional<std::filesystem::path> _locate_file(const std::string& file_name,
+                                                  const std::vector<std::filesystem::path>& search_dirs);
+
+}  // namespace orvan
