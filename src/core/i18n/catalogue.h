@@ -1,0 +1,42 @@
+#pragma once
+
+// English / Brazilian Portuguese texts. The texts themselves live in
+// resources/i18n/*.tsv and are compiled into the program; this is the lookup side.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orvan {
+
+inline constexpr std::string_view LANGUAGE_EN = "en";
+inline constexpr std::string_view LANGUAGE_PT = "pt";
+
+using TextArgs = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+// Text of `key` in `language`, falling back to English and then to the key itself.
+// Placeholders such as {name} and {path} are replaced from `args`.
+std::string tr(std::string_view language, std::string_view key, TextArgs args = {});
+
+// The stored text without fallback, or nullptr. Never allocates.
+const std::string* find_text(std::string_view language, std::string_view key);
+
+// Tooltip text of `key` in `language` (English fallback, then empty).
+std::string _tooltip_text(std::string_view language, std::string_view key);
+
+// The special material characteristics (codes A-R, V and the bullet), in their order.
+struct SpecialCharacteristic {
+  std::string title;
+  std::string description;
+};
+const std::vector<std::string>& special_characteristic_codes();
+// (title, description) of `code`; an unknown code gives (code, code).
+SpecialCharacteristic special_characteristic(std::string_view language, std::string_view code);
+
+// Every key of the text catalogue / tooltip catalogue in one language, in file order.
+std::vector<std::string_view> catalogue_keys(std::string_view language);
+std::vector<std::string_view> tooltip_keys();
+
+}  // namespace orvan
