@@ -24,13 +24,22 @@ struct Environment {
   static Environment from_process();  // the running process's platform, HOME and variables
 };
 
+// The folder that holds the running program (empty when it cannot be told).
+std::filesystem::path program_directory();
+
+// Where the reference table is looked for, in order: the resource folder when the
+// program ships with one, the program's folder, the working folder. Empty entries are left out.
+std::vector<std::filesystem::path> reference_table_search_dirs(
+    const std::filesystem::path& resource_dir = {});
+
 // Resolves and creates the per-user data folder (with the hidden fallback in the home
 // folder). Returns an empty optional only when neither folder can be created.
 std::optional<std::filesystem::path> _user_data_directory(const Environment& env);
 
 // First existing candidate among `search_dirs` (resource folder, program folder,
-// working folder, in that order) that holds `file_name`.
-std::optional<std::filesystem::path> _locate_file(const std::string& file_name,
-                                                  const std::vector<std::filesystem::path>& search_dirs);
+// working folder, in that order) that holds `file_name` as a file. `file_name` must be a
+// plain name; anything with a folder part gives absent.
+std::optional<std::filesystem::path> _locate_file(
+    const std::string& file_name, const std::vector<std::filesystem::path>& search_dirs);
 
 }  // namespace orvan

@@ -31,7 +31,13 @@ const char* unit_system_code(UnitSystem u);
 UnitSystem unit_system_from_code(std::string_view code);  // anything but "imperial" is metric
 
 // ---- lenient parsers (never fail) ----
+// Always finite: unreadable text, "nan", the words for infinity and numbers beyond the
+// double range all read as 0.0.
 double parse_float(std::string_view value);
+// Exact-match overloads: without them a string literal or std::string would be ambiguous
+// between the string_view and the optional overloads.
+inline double parse_float(const char* v) { return v ? parse_float(std::string_view(v)) : 0.0; }
+inline double parse_float(const std::string& v) { return parse_float(std::string_view(v)); }
 inline double parse_float(const std::optional<std::string>& v) { return v ? parse_float(*v) : 0.0; }
 std::pair<double, double> parse_numeric_range(std::string_view text);
 std::optional<double> parse_particle_mm(std::string_view text);
@@ -39,11 +45,12 @@ std::set<std::string> split_special_codes(std::string_view text);
 std::string normalize_code(std::string_view text);
 
 // ---- number notations ----
-std::string fixed(double x, int decimals);     // {x, n}: correctly rounded fixed point
-std::string general(double x);                 // {x, g}: at most six significant digits
-std::string thousands(double x);               // {x, 0, thousands}: 10,927
+std::string fixed(double x, int decimals);  // {x, n}: correctly rounded fixed point (0..100)
+std::string general(double x);              // {x, g}: at most six significant digits
+std::string thousands(double x);            // {x, 0, thousands}: 10,927
 
 // ---- two-unit formatters ----
+// Values outside a formatter's range, and values that are not finite, show as "—".
 // The particle formatter needs the Step 1 designation text, which the model supplies
 // (it depends on the language); it is given here as `designation_text`.
 std::string format_particle_both_units(std::string_view particle_mode_code,

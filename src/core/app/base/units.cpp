@@ -1,0 +1,286 @@
+#include "core/app/base/units.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace orvan {
+
+namespace {
+
+constexpr const char* DASH = "—";
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string to_lower_ascii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string commas_to_points(std::string_view s) {
+  std::string out(s);
+  std::replace(out.begin(), out.end(), ',', '.');
+  return out;
+}
+
+// Converts text already checked to be a plain decimal number (no leading '+'). Numbers
+// beyond the double range give nothing: an infinite value is no engineering value, and a
+// value below the smallest double is zero for every purpose here.
+std::optional<double> to_double(std::string_view digits) {
+  double v = 0.0;
+  const auto [end, ec] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
+  if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(v)) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+// Length of the run "digits [. digits]" starting at `i` (0 when there is no digit there).
+std::size_t unsigned_run_length(std::string_view s, std::size_t i) {
+  std::size_t j = i;
+  while (j < s.size() && is_digit(s[j])) ++j;
+  if (j == i) return 0;
+  if (j + 1 < s.size() && s[j] == '.' && is_digit(s[j + 1])) {
+    j += 1;
+    while (j < s.size() && is_digit(s[j])) ++j;
+  }
+  return j - i;
+}
+
+// Every unsigned "digits [. digits]" run, left to right; runs too long for a double are
+// skipped rather than read as infinity.
+std::vector<double> unsigned_numbers(std::string_view s) {
+  std::vector<double> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t n = unsigned_run_length(s, i);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    if (auto v = to_double(s.substr(i, n))) out.push_back(*v);
+    i += n;
+  }
+  return out;
+}
+
+// Optional sign, digits with optional point and fraction (".5" and "5." included),
+// optional exponent; nothing else, so "inf", "nan" and hex floats are not numbers here.
+bool is_whole_decimal(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t mantissa_digits = 0;
+  while (i < s.size() && is_digit(s[i])) ++i, ++mantissa_digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && is_digit(s[i])) ++i, ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t exponent_digits = 0;
+    while (i < s.size() && is_digit(s[i])) ++i, ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == s.size();
+}
+
+bool is_code_separator(char c) { return c == ',' || c == ';' || is_space(c); }
+
+}  // namespace
+
+const char* unit_system_code(UnitSystem u) {
+  return u == UnitSystem::imperial ? "imperial" : "metric";
+}
+
+UnitSystem unit_system_from_code(std::string_view code) {
+  return code == "imperial" ? UnitSystem::imperial : UnitSystem::metric;
+}
+
+// ---- parsers ----
+
+double parse_float(std::string_view value) {
+  const std::string text = commas_to_points(trim(value));
+  if (text.empty() || to_lower_ascii(text) == "nan") return 0.0;
+
+  if (is_whole_decimal(text)) {
+    // from_chars takes no leading '+'.
+    std::string_view digits(text);
+    if (digits.front() == '+') digits.remove_prefix(1);
+    return to_double(digits).value_or(0.0);
+  }
+
+  const std::string_view s(text);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const bool signed_start =
+        (s[i] == '+' || s[i] == '-') && i + 1 < s.size() && is_digit(s[i + 1]);
+    if (!signed_start && !is_digit(s[i])) continue;
+    const std::size_t start = signed_start ? i + 1 : i;
+    const std::size_t n = unsigned_run_length(s, start);
+    const auto v = to_double(s.substr(start, n));
+    if (!v) return 0.0;
+    return (signed_start && s[i] == '-') ? -*v : *v;
+  }
+  return 0.0;
+}
+
+std::pair<double, double> parse_numeric_range(std::string_view text) {
+  const std::vector<double> numbers = unsigned_numbers(commas_to_points(trim(text)));
+  if (numbers.empty()) return {0.0, 0.0};
+  if (numbers.size() == 1) return {numbers[0], numbers[0]};
+  return {std::min(numbers[0], numbers[1]), std::max(numbers[0], numbers[1])};
+}
+
+std::optional<double> parse_particle_mm(std::string_view text) {
+  const std::string_view t = trim(text);
+  if (t.empty()) return std::nullopt;
+  const std::string lower = to_lower_ascii(t);
+  for (const char* word : {"fibers", "scraps", "shredded", "irregular", "•"}) {
+    if (lower == word) return std::nullopt;
+  }
+  // A percentage passing without a bound sign is no maximum size.
+  if (t.find('%') != std::string_view::npos && t.find_first_of("<>+") == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::vector<double> numbers = unsigned_numbers(commas_to_points(t));
+  if (numbers.empty()) return std::nullopt;
+  return *std::max_element(numbers.begin(), numbers.end());
+}
+
+std::set<std::string> split_special_codes(std::string_view text) {
+  std::set<std::string> codes;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && is_code_separator(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !is_code_separator(text[i])) ++i;
+    if (i > start) codes.emplace(text.substr(start, i - start));
+  }
+  return codes;
+}
+
+std::string normalize_code(std::string_view text) {
+  std::string out(trim(text));
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+// ---- notations ----
+
+std::string fixed(double x, int decimals) {
+  // Negative precision would make fmt throw; beyond 100 decimals nothing is gained.
+  const int n = std::clamp(decimals, 0, 100);
+  return fmt::format("{:.{}f}", x, n);
+}
+
+std::string general(double x) { return fmt::format("{:g}", x); }
+
+std::string thousands(double x) {
+  std::string digits = fmt::format("{:.0f}", x);
+  if (!std::isfinite(x)) return digits;
+  const std::size_t first = (digits.front() == '-') ? 1 : 0;
+  for (std::size_t pos = digits.size(); pos > first + 3; pos -= 3) {
+    digits.insert(pos - 3, 1, ',');
+  }
+  return digits;
+}
+
+// ---- two-unit formatters ----
+
+namespace {
+
+bool positive(double x) { return std::isfinite(x) && x > 0.0; }
+bool non_negative(double x) { return std::isfinite(x) && x >= 0.0; }
+
+}  // namespace
+
+std::string format_particle_both_units(std::string_view particle_mode_code,
+                                       std::optional<double> particle_mm,
+                                       std::string_view designation_text) {
+  if (particle_mode_code != "numeric" || !particle_mm || *particle_mm == 0.0 ||
+      !std::isfinite(*particle_mm)) {
+    return designation_text.empty() ? std::string(DASH) : std::string(designation_text);
+  }
+  const double mm = *particle_mm;
+  return fmt::format("{} mm / {} in", fixed(mm, 3), fixed(mm / MM_PER_IN, 4));
+}
+
+std::string format_density_both_units(double kg_m3) {
+  if (!positive(kg_m3)) return DASH;
+  return fmt::format("{} kg/m³ / {} lb/ft³", fixed(kg_m3, 1), fixed(kg_m3 / KG_M3_PER_LB_FT3, 2));
+}
+
+std::string diameter_display(int diameter_in, UnitSystem u) {
+  const std::string mm = fixed(diameter_in * MM_PER_IN, 1);
+  if (u == UnitSystem::imperial) return fmt::format("{} in ({} mm)", diameter_in, mm);
+  return fmt::format("{} mm ({} in)", mm, diameter_in);
+}
+
+std::string pipe_display(double pipe_in, UnitSystem u) {
+  if (!std::isfinite(pipe_in)) return DASH;
+  const std::string mm = fixed(pipe_in * MM_PER_IN, 1);
+  if (u == UnitSystem::imperial) return fmt::format("{} in ({} mm)", general(pipe_in), mm);
+  return fmt::format("{} mm ({} in)", mm, general(pipe_in));
+}
+
+std::string volume_display(double m3_h) {
+  if (!positive(m3_h)) return DASH;
+  return fmt::format("{} m³/h / {} ft³/h", fixed(m3_h, 3), fixed(m3_h * FT3_PER_M3, 2));
+}
+
+std::string mass_display(double kg_h) {
+  if (!positive(kg_h)) return DASH;
+  return fmt::format("{} t/h / {} short ton/h", fixed(kg_h / 1000.0, 3),
+                     fixed(kg_h / KG_PER_SHORT_TON, 3));
+}
+
+std::string length_display(double m) {
+  if (!non_negative(m)) return DASH;
+  m += 0.0;  // a negative zero would show as "-0.000"
+  return fmt::format("{} m / {} ft", fixed(m, 3), fixed(m / M_PER_FT, 2));
+}
+
+std::string power_display(double kw) {
+  if (!positive(kw)) return DASH;
+  return fmt::format("{} kW / {} hp", fixed(kw, 4), fixed(kw * KW_TO_HP, 4));
+}
+
+std::string torque_display(double n_m) {
+  if (!positive(n_m)) return DASH;
+  return fmt::format("{} N·m / {} in·lbf", fixed(n_m, 3), thousands(n_m / NM_PER_IN_LB));
+}
+
+std::string shaft_display(double in) {
+  if (!positive(in)) return DASH;
+  return fmt::format("{} mm / {} in", fixed(in * MM_PER_IN, 2), general(in));
+}
+
+std::string length_small_display(double m) {
+  if (!non_negative(m)) return DASH;
+  m += 0.0;  // a negative zero would show as "-0.000"
+  return fmt::format("{} mm / {} in", fixed(m * 1000.0, 3), fixed(m / 0.0254, 4));
+}
+
+}  // namespace orvan
