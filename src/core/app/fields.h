@@ -1,0 +1,160 @@
+#pragma once
+
+// Field models: the state of one input or output widget, held by the application
+// model so that the whole workflow runs (and is tested) without a display. The gui
+// binds one widget to each field and redraws it when its revision moves.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvan {
+
+// Common part: a revision counter bumped by every visible change.
+class Field {
+ public:
+  std::uint64_t revision() const { return revision_; }
+
+ protected:
+  void touch() { ++revision_; }
+
+ private:
+  std::uint64_t revision_ = 0;
+};
+
+// Numeric input with cursor-digit stepping. The value *is* the text: typed text that
+// was never confirmed is read as typed whenever the owner asks for the value.
+class SpinField : public Field {
+ public:
+  using Callback = std::function<void()>;
+
+  SpinField(double from, double to, int decimals = 0, Callback command = {});
+
+  // Bounds and decimals take effect at the next formatting, clamping or step.
+  void configure(double from, double to, int decimals);
+  double from() const { return from_; }
+  double to() const { return to_; }
+  int decimals() const { return decimals_; }
+  void set_command(Callback command) { command_ = std::move(command); }
+
+  const std::string& text() const { return text_; }
+  std::size_t cursor() const { return cursor_; }
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+
+  // What the gui pushes when the user types or moves the insertion cursor; no callback.
+  void set_text_from_user(std::string text, std::size_t cursor);
+  void set_cursor(std::size_t cursor);
+
+  std::string format_value(double value) const;
+  // The text read as a number (comma as decimal point); unreadable text reads as the
+  // lower bound. Not clamped.
+  double get_value() const;
+  // Clamps, shows formatted, then calls the callback (always, also for an equal value).
+  void set_value(double value);
+  double get_step_size() const;
+  double get_step_size(std::size_t cursor) const;
+  void increment();
+  void decrement();
+  // Return pressed: a number is set (clamped, callback); anything else shows the
+  // formatted lower bound without calling back.
+  void validate_and_call();
+
+ private:
+  void replace_text(std::string text);
+
+  double from_;
+  double to_;
+  int decimals_;
+  Callback command_;
+  std::string text_;
+  std::size_t cursor_ = 0;
+  bool enabled_ = true;
+};
+
+// Reads a whole text as a decimal number (optional sign, digits, point, exponent;
+// surrounding blanks allowed, commas count as points). Used by the spin fields.
+std::optional<double> read_number_text(std::string_view text);
+
+class ComboField : public Field {
+ public:
+  const std::vector<std::string>& entries() const { return entries_; }
+  const std::string& text() const { return text_; }
+  bool enabled() const { return enabled_; }
+  bool editable() const { return editable_; }
+
+  void set_entries(std::vector<std::string> entries);
+  void set_text(std::string text);
+  void set_enabled(bool enabled);
+  void set_editable(bool editable);
+  // Index of the shown text among the entries, if it is one of them.
+  std::optional<std::size_t> current_index() const;
+
+ private:
+  std::vector<std::string> entries_;
+  std::string text_;
+  bool enabled_ = true;
+  bool editable_ = false;
+};
+
+class CheckField : public Field {
+ public:
+  bool checked() const { return checked_; }
+  bool enabled() const { return enabled_; }
+  const std::string& colour() const { return colour_; }
+
+  void set_checked(bool checked);
+  void set_enabled(bool enabled);
+  void set_colour(std::string colour);
+
+ private:
+  bool checked_ = false;
+  bool enabled_ = true;
+  std::string colour_;
+};
+
+class TextField : public Field {
+ public:
+  const std::string& text() const { return text_; }
+  const std::string& colour() const { return colour_; }
+  bool enabled() const { return enabled_; }
+
+  void set_text(std::string text);
+  void set_colour(std::string colour);
+  void set(std::string text, std::string colour);
+  void set_enabled(bool enabled);
+
+ private:
+  std::string text_;
+  std::string colour_;
+  bool enabled_ = true;
+};
+
+// A list box or table: rows of cells with an optional tag (e.g. "pass", "fail").
+struct ListRow {
+  std::vector<std::string> cells;
+  std::string tag;
+  bool operator==(const ListRow&) const = default;
+};
+
+class ListField : public Field {
+ public:
+  const std::vector<ListRow>& rows() const { return rows_; }
+  std::optional<std::size_t> highlighted() const { return highlighted_; }
+  bool enabled() const { return enabled_; }
+
+  void set_rows(std::vector<ListRow> rows);
+  void set_highlighted(std::optional<std::size_t> row);
+  void set_enabled(bool enabled);
+
+ private:
+  std::vector<ListRow> rows_;
+  std::optional<std::size_t> highlighted_;
+  bool enabled_ = true;
+};
+using TableField = ListField;
+
+}  // namespace orvan
