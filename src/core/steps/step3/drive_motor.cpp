@@ -1,0 +1,72 @@
+#include "core/steps/step3/drive_motor.h"
+
+#include "core/steps/step3/power_tables.h"
+
+namespace orvan {
+
+std::optional<double> drive_mechanism_efficiency(std::string_view drive_code) {
+  for (const auto& row : DRIVE_EFFICIENCY) {
+    if (row.code == drive_code) return row.value;
+  }
+  return std::nullopt;
+}
+
+double mechanisms_efficiency(std::span<const std::string> drive_mechanisms) {
+  double e = 1.0;
+  for (const auto& code : drive_mechanisms) {
+    e *= drive_mechanism_efficiency(code).value_or(1.0);
+  }
+  return e;
+}
+
+double drive_efficiency(std::string_view efficiency_mode_code,
+                        std::span<const std::string> drive_mechanisms, double manual_efficiency) {
+  if (efficiency_mode_code == "manual") return manual_efficiency;
+  return mechanisms_efficiency(drive_mechanisms);
+}
+
+double next_standard_motor_kw(double required_kw, UnitSystem units) {
+  if (required_kw <= 0.0) return 0.0;
+  if (units == UnitSystem::imperial) {
+    const double required_hp = required_kw * KW_TO_HP;
+    for (double hp : NEMA_MOTOR_HP) {
+      if (hp + 1e-12 >= required_hp) return hp * HP_TO_KW;
+    }
+    return 0.0;
+  }
+  for (double kw : IEC_MOTOR_KW) {
+    if (kw + 1e-12 >= required_kw) return kw;
+  }
+  return 0.0;
+}
+
+std::span<const double> standard_motor_display_values(UnitSystem units) {
+  if (units == UnitSystem::imperial) return NEMA_MOTOR_HP;
+  return IEC_MOTOR_KW;
+}
+
+MotorStep step_standard_motor(double field_value, int direction, UnitSystem units) {
+  const auto series = standard_motor_display_values(units);
+  double target = 0.0;
+  if (direction > 0) {
+    target = series.back();
+    for (double r : series) {
+      if (r > field_value + 1e-09) {
+        target = r;
+        break;
+      }
+    }
+  } else {
+    target = series.front();
+    for (auto it = series.rbegin(); it != series.rend(); ++it) {
+      if (*it < field_value - 1e-09) {
+        target = *it;
+        break;
+      }
+    }
+  }
+  const double kw = units == UnitSystem::imperial ? target * HP_TO_KW : target;
+  return {target, kw};
+}
+
+}  // namespace orvan

@@ -1,0 +1,41 @@
+#pragma once
+
+// Drive-train efficiency (CEMA 350 Table 8-1) and the standard motor series.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/app/base/units.h"
+
+namespace orvan {
+
+std::optional<double> drive_mechanism_efficiency(std::string_view drive_code);
+
+// Product of the efficiencies of the added mechanisms; an empty list is a direct-coupled
+// drive (1.0) and a code without an efficiency counts 1.0.
+double mechanisms_efficiency(std::span<const std::string> drive_mechanisms);
+
+// Combined efficiency e for the efficiency mode ("manual" takes the manual value as it is,
+// anything else multiplies the mechanisms). No range test: callers use e only when 0 < e <= 1.
+double drive_efficiency(std::string_view efficiency_mode_code,
+                        std::span<const std::string> drive_mechanisms, double manual_efficiency);
+
+// Smallest standard rating covering the required power, in kW: IEC kW in metric, NEMA hp
+// (converted back to kW) in imperial. 0.0 when the power is not positive or the series ends.
+double next_standard_motor_kw(double required_kw, UnitSystem units);
+
+// The active series in its display unit (kW metric, hp imperial).
+std::span<const double> standard_motor_display_values(UnitSystem units);
+
+struct MotorStep {
+  double field_value;  // target rating in the field's unit (kW or hp)
+  double motor_kw;     // the same rating in kW
+};
+
+// One press of up (direction > 0) or down (direction <= 0) from the field value, in the
+// field's unit, through the active standard series.
+MotorStep step_standard_motor(double field_value, int direction, UnitSystem units);
+
+}  // namespace orvan

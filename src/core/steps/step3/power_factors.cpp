@@ -1,0 +1,98 @@
+#include "core/steps/step3/power_factors.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "core/steps/step3/power_tables.h"
+
+namespace orvan {
+
+namespace {
+
+// Nominal loading of the four CEMA loading categories; the trough categories of Step 1 and
+// the speed classes of Step 2 share these codes.
+std::optional<double> category_loading(std::string_view code) {
+  if (code == "15") return 15.0;
+  if (code == "30A" || code == "30B") return 30.0;
+  if (code == "45") return 45.0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+double power_loading_percent(const PowerLoadingInput& in) {
+  if (auto l = category_loading(in.trough_code)) return *l;
+  if (auto l = category_loading(in.speed_class_code)) return *l;
+  // Nearest of 15, 30, 45; a tie keeps the smaller one.
+  double best = 15.0;
+  double best_gap = std::fabs(in.trough_percent - 15.0);
+  for (double column : {30.0, 45.0}) {
+    const double gap = std::fabs(in.trough_percent - column);
+    if (gap < best_gap) {
+      best = column;
+      best_gap = gap;
+    }
+  }
+  return best;
+}
+
+std::vector<std::string_view> applicable_power_flight_codes(double loading_percent) {
+  std::vector<std::string_view> codes{"standard", "cut"};
+  if (std::fabs(loading_percent - 15.0) > 1e-09) codes.emplace_back("cut_folded");
+  if (std::fabs(loading_percent - 95.0) > 1e-09) codes.emplace_back("ribbon");
+  return codes;
+}
+
+DiameterFactorResult screw_diameter_factor(int diameter_in) {
+  for (const auto& row : CEMA_FD) {
+    if (row.diameter_in == diameter_in) return {row.fd, FD_SOURCE_TABLE, false};
+  }
+  for (int d : FD_REGRESSION_DIAMETERS_IN) {
+    if (d == diameter_in) {
+      return {FD_REGRESSION_A * std::pow(static_cast<double>(d), FD_REGRESSION_B),
+              FD_SOURCE_REGRESSION, true};
+    }
+  }
+  return {std::nullopt, {}, false};
+}
+
+std::optional<double> bearing_factor(std::string_view bearing_code) {
+  for (const auto& row : BEARING_FB) {
+    if (row.code == bearing_code) return row.value;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> flight_power_factor(std::string_view flight_code, double loading_percent) {
+  for (const auto& row : POWER_FLIGHT_FACTORS) {
+    if (row.flight_code != flight_code) continue;
+    for (std::size_t i = 0; i < POWER_LOADING_COLUMNS.size(); ++i) {
+      if (POWER_LOADING_COLUMNS[i] == loading_percent) return row.ff[i];
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> paddle_power_factor(int paddle_count) {
+  if (paddle_count < 0 || paddle_count >= static_cast<int>(POWER_PADDLE_FACTORS.size())) {
+    return std::nullopt;
+  }
+  return POWER_PADDLE_FACTORS[static_cast<std::size_t>(paddle_count)];
+}
+
+std::optional<double> incline_power_factor(double angle_deg) {
+  // Written so that NaN also falls outside the fitted range.
+  if (!(angle_deg >= 0.0 && angle_deg <= 45.0)) return std::nullopt;
+  if (std::fabs(angle_deg) < 1e-12) return 1.0;
+  const auto& k = INCLINE_POWER_COEFFICIENTS;
+  return k.a - k.b * std::exp(-k.c * std::pow(angle_deg, k.d));
+}
+
+double overload_factor(double subtotal_kw) {
+  if (!(subtotal_kw > 0.0)) return 0.0;
+  if (subtotal_kw >= OVERLOAD_LIMIT_KW) return 1.0;
+  return OVERLOAD_INTERCEPT - OVERLOAD_SLOPE * std::log10(subtotal_kw);
+}
+
+}  // namespace orvan
