@@ -1,0 +1,58 @@
+#include "core/steps/step2/step2_notes.h"
+
+namespace orvan {
+
+bool material_has_buildup_risk(const std::set<std::string>& special_codes) {
+  for (const char* code : {"A", "I", "N", "O", "P"}) {
+    if (special_codes.count(code) != 0) return true;
+  }
+  return false;
+}
+
+Step2Notes step2_notes(const Step2Inputs& in) {
+  const double theta = in.inclination_deg;
+  const bool inclined = theta > 0.0;
+  const bool shafted = in.conveyor_type_code == "shafted";
+  const bool long_or_custom = in.pitch_code == "long" || in.pitch_code == "custom";
+
+  Step2Notes n;
+  auto add = [&n](const char* key) { n.keys.emplace_back(key); };
+
+  if (!shafted) add("feeder_scope_warning");
+  if (theta > 25.0) {
+    add("incline_25_45_warning");
+  } else if (theta > 15.0) {
+    add("incline_15_25_warning");
+  } else if (inclined) {
+    add("incline_0_15_note");
+  }
+  if (theta > 15.0 && in.housing_code == "u") add("u_trough_warning");
+  if (theta > 15.0 && in.pitch_code == "standard") add("standard_pitch_incline_warning");
+  if (inclined && (in.tip_clearance_mm <= 0.0 || !in.incline_close_review)) {
+    add("close_clearance_required_warning");
+  }
+  if (theta > 15.0 && !in.incline_hanger_review) add("hanger_review_required_warning");
+  if (inclined && material_has_buildup_risk(in.step1.special_codes)) {
+    add("buildup_incline_warning");
+  }
+  if (theta > 25.0 && !in.incline_manufacturer_review) add("manufacturer_required_warning");
+  if (inclined && long_or_custom) add("long_pitch_incline_warning");
+  if (in.pitch_code == "short" && inclined) {
+    add("incline_interpolation_note");
+  } else if (inclined && (in.pitch_code == "half" || in.pitch_code == "standard")) {
+    add("incline_fit_note");
+  }
+  if (in.step1.trough_code == "custom") add("custom_loading_note");
+  add("bearing_pending");
+
+  if (theta > 25.0) {
+    n.color = NoteColor::danger;
+  } else if (theta > 15.0 || !shafted || (inclined && long_or_custom)) {
+    n.color = NoteColor::yellow;
+  } else {
+    n.color = NoteColor::light_gray;
+  }
+  return n;
+}
+
+}  // namespace orvan
