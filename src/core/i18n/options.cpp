@@ -1,0 +1,159 @@
+#include "core/i18n/options.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/i18n/catalogue.h"
+
+namespace orvan {
+
+namespace {
+
+constexpr std::array<NamedOptionList, 31> OPTION_LISTS{{
+    {"PARTICLE_MODE_OPTIONS", PARTICLE_MODE_OPTIONS},
+    {"LUMP_BEHAVIOR_OPTIONS", LUMP_BEHAVIOR_OPTIONS},
+    {"LUMP_CLASS_OPTIONS", LUMP_CLASS_OPTIONS},
+    {"DENSITY_SOURCE_OPTIONS", DENSITY_SOURCE_OPTIONS},
+    {"FLOW_OPTIONS", FLOW_OPTIONS},
+    {"ABRASION_OPTIONS", ABRASION_OPTIONS},
+    {"CORROSION_OPTIONS", CORROSION_OPTIONS},
+    {"TROUGH_OPTIONS", TROUGH_OPTIONS},
+    {"MF_SOURCE_OPTIONS", MF_SOURCE_OPTIONS},
+    {"CONVEYOR_TYPE_OPTIONS", CONVEYOR_TYPE_OPTIONS},
+    {"CAPACITY_BASIS_OPTIONS", CAPACITY_BASIS_OPTIONS},
+    {"HOUSING_OPTIONS", HOUSING_OPTIONS},
+    {"PITCH_OPTIONS", PITCH_OPTIONS},
+    {"FLIGHT_OPTIONS", FLIGHT_OPTIONS},
+    {"SELECTION_MODE_OPTIONS", SELECTION_MODE_OPTIONS},
+    {"SPEED_CLASS_OPTIONS", SPEED_CLASS_OPTIONS},
+    {"BEARING_OPTIONS", BEARING_OPTIONS},
+    {"EFFICIENCY_MODE_OPTIONS", EFFICIENCY_MODE_OPTIONS},
+    {"MOTOR_MODE_OPTIONS", MOTOR_MODE_OPTIONS},
+    {"DRIVE_OPTIONS", option_data::drive_entries},
+    {"JOINT_OPTIONS", JOINT_OPTIONS},
+    {"BOLT_GRADE_OPTIONS", BOLT_GRADE_OPTIONS},
+    {"YES_NO_OPTIONS", YES_NO_OPTIONS},
+    {"SHAFT_MATERIAL_OPTIONS", SHAFT_MATERIAL_OPTIONS},
+    {"COMPONENT_SERIES_OPTIONS", COMPONENT_SERIES_OPTIONS},
+    {"DEFLECTION_MODE_OPTIONS", DEFLECTION_MODE_OPTIONS},
+    {"SCREW_CONSTRUCTION_OPTIONS", SCREW_CONSTRUCTION_OPTIONS},
+    {"EXPANSION_MATERIAL_OPTIONS", EXPANSION_MATERIAL_OPTIONS},
+    {"FIXED_END_OPTIONS", FIXED_END_OPTIONS},
+    {"ENCLOSURE_OPTIONS", ENCLOSURE_OPTIONS},
+    {"SEAL_OPTIONS", SEAL_OPTIONS},
+}};
+
+template <class Entry>
+std::string display_of(std::string_view language, std::span<const Entry> list,
+                       std::string_view code) {
+  for (const Entry& e : list) {
+    if (e.code == code) return tr(language, e.key);
+  }
+  return {};
+}
+
+template <class Entry>
+std::string_view code_of(std::string_view language, std::span<const Entry> list,
+                         std::string_view text) {
+  for (const Entry& e : list) {
+    if (tr(language, e.key) == text) return e.code;
+  }
+  return {};
+}
+
+template <class Entry>
+std::vector<std::string> texts_of(std::string_view language, std::span<const Entry> list) {
+  std::vector<std::string> out;
+  out.reserve(list.size());
+  for (const Entry& e : list) out.push_back(tr(language, e.key));
+  return out;
+}
+
+}  // namespace
+
+std::span<const NamedOptionList> all_option_lists() { return OPTION_LISTS; }
+
+std::string _option_display(std::string_view language, OptionList list, std::string_view code) {
+  return display_of(language, list, code);
+}
+std::string _option_display(std::string_view language, DriveOptionList list,
+                            std::string_view code) {
+  return display_of(language, list, code);
+}
+
+std::string_view _option_code(std::string_view language, OptionList list, std::string_view text) {
+  return code_of(language, list, text);
+}
+std::string_view _option_code(std::string_view language, DriveOptionList list,
+                              std::string_view text) {
+  return code_of(language, list, text);
+}
+
+std::vector<std::string> option_texts(std::string_view language, OptionList list) {
+  return texts_of(language, list);
+}
+std::vector<std::string> option_texts(std::string_view language, DriveOptionList list) {
+  return texts_of(language, list);
+}
+
+bool has_option_code(OptionList list, std::string_view code) {
+  return std::any_of(list.begin(), list.end(),
+                     [code](const OptionEntry& e) { return e.code == code; });
+}
+
+std::string drive_combo_display(std::string_view language, std::string_view code) {
+  std::string text = _option_display(language, DRIVE_OPTIONS, code);
+  if (text.empty()) text = tr(language, DRIVE_OPTIONS.front().key);
+  return text;
+}
+
+std::string drive_mechanism_row_text(std::string_view language, std::string_view code) {
+  std::string text = _option_display(language, DRIVE_OPTIONS, code);
+  if (text.empty()) text = std::string(code);
+  return text;
+}
+
+std::optional<double> drive_option_efficiency(std::string_view code) {
+  for (const DriveOption& d : DRIVE_OPTIONS) {
+    if (d.code == code) return d.efficiency;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> validate_option_lists() { return validate_option_lists(OPTION_LISTS); }
+
+std::vector<std::string> validate_option_lists(std::span<const NamedOptionList> lists) {
+  std::vector<std::string> problems;
+  auto report = [&problems](std::string_view list, std::string message) {
+    problems.push_back(std::string(list) + ": " + message);
+  };
+  for (const NamedOptionList& named : lists) {
+    if (named.entries.empty()) report(named.name, "no entries");
+    std::set<std::string_view> codes;
+    for (const OptionEntry& e : named.entries) {
+      if (e.code.empty()) report(named.name, "an entry has an empty code");
+      if (!codes.insert(e.code).second)
+        report(named.name, "code '" + std::string(e.code) + "' repeats");
+    }
+    for (std::string_view language : {LANGUAGE_EN, LANGUAGE_PT}) {
+      std::set<std::string> texts;
+      for (const OptionEntry& e : named.entries) {
+        if (find_text(language, e.key) == nullptr) {
+          report(named.name,
+                 "key '" + std::string(e.key) + "' has no text in " + std::string(language));
+          continue;
+        }
+        std::string text = tr(language, e.key);
+        if (text.empty()) {
+          report(named.name,
+                 "key '" + std::string(e.key) + "' has an empty text in " + std::string(language));
+        } else if (!texts.insert(text).second) {
+          report(named.name, "text '" + text + "' repeats in " + std::string(language));
+        }
+      }
+    }
+  }
+  return problems;
+}
+
+}  // namespace orvan

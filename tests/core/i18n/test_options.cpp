@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app/base/units.h"
+#include "core/i18n/catalogue.h"
+#include "core/i18n/options.h"
+
+namespace orvan {
+namespace {
+
+const std::vector<std::string_view> LANGUAGES{LANGUAGE_EN, LANGUAGE_PT};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+TEST(OptionLists, EveryListIsConsistentInBothLanguages) {
+  const auto problems = validate_option_lists();
+  EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(OptionLists, NamesAndSizesAsTabled) {
+  const std::vector<std::pair<std::string_view, std::size_t>> expected{
+      {"PARTICLE_MODE_OPTIONS", 6},
+      {"LUMP_BEHAVIOR_OPTIONS", 4},
+      {"LUMP_CLASS_OPTIONS", 3},
+      {"DENSITY_SOURCE_OPTIONS", 4},
+      {"FLOW_OPTIONS", 4},
+      {"ABRASION_OPTIONS", 3},
+      {"CORROSION_OPTIONS", 3},
+      {"TROUGH_OPTIONS", 5},
+      {"MF_SOURCE_OPTIONS", 5},
+      {"CONVEYOR_TYPE_OPTIONS", 3},
+      {"CAPACITY_BASIS_OPTIONS", 2},
+      {"HOUSING_OPTIONS", 2},
+      {"PITCH_OPTIONS", 5},
+      {"FLIGHT_OPTIONS", 4},
+      {"SELECTION_MODE_OPTIONS", 2},
+      {"SPEED_CLASS_OPTIONS", 4},
+      {"BEARING_OPTIONS", 13},
+      {"EFFICIENCY_MODE_OPTIONS", 2},
+      {"MOTOR_MODE_OPTIONS", 2},
+      {"DRIVE_OPTIONS", 16},
+      {"JOINT_OPTIONS", 7},
+      {"BOLT_GRADE_OPTIONS", 2},
+      {"YES_NO_OPTIONS", 2},
+      {"SHAFT_MATERIAL_OPTIONS", 2},
+      {"COMPONENT_SERIES_OPTIONS", 4},
+      {"DEFLECTION_MODE_OPTIONS", 2},
+      {"SCREW_CONSTRUCTION_OPTIONS", 2},
+      {"EXPANSION_MATERIAL_OPTIONS", 3},
+      {"FIXED_END_OPTIONS", 2},
+      {"ENCLOSURE_OPTIONS", 4},
+      {"SEAL_OPTIONS", 4},
+  };
+  const auto lists = all_option_lists();
+  ASSERT_EQ(lists.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(lists[i].name, expected[i].first);
+    EXPECT_EQ(lists[i].entries.size(), expected[i].second) << lists[i].name;
+  }
+}
+
+TEST(OptionLists, EveryEntryRoundTripsCodeTextCode) {
+  for (const NamedOptionList& named : all_option_lists()) {
+    for (std::string_view language : LANGUAGES) {
+      for (const OptionEntry& e : named.entries) {
+        const std::string text = _option_display(language, named.entries, e.code);
+        EXPECT_FALSE(text.empty()) << named.name << " " << e.code << " " << language;
+        EXPECT_NE(text, e.key) << named.name << ": the key itself is shown in " << language;
+        EXPECT_EQ(_option_code(language, named.entries, text), e.code)
+            << named.name << " " << language << " '" << text << "'";
+      }
+    }
+  }
+}
+
+TEST(OptionLists, DriveListRoundTripsThroughItsOwnOverloads) {
+  ASSERT_EQ(all_option_lists()[19].name, "DRIVE_OPTIONS");
+  for (std::string_view language : LANGUAGES) {
+    const auto texts = option_texts(language, DRIVE_OPTIONS);
+    ASSERT_EQ(texts.size(), DRIVE_OPTIONS.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i], _option_display(language, DRIVE_OPTIONS, DRIVE_OPTIONS[i].code));
+      EXPECT_EQ(_option_code(language, DRIVE_OPTIONS, texts[i]), DRIVE_OPTIONS[i].code);
+    }
+  }
+}
+
+TEST(OptionLists, ComboEntriesFollowListOrder) {
+  EXPECT_EQ(option_texts(LANGUAGE_EN, YES_NO_OPTIONS), (std::vector<std::string>{"No", "Yes"}));
+  EXPECT_EQ(option_texts(LANGUAGE_EN, CAPACITY_BASIS_OPTIONS),
+            (std::vector<std::string>{"Mass flow", "Volumetric flow"}));
+  EXPECT_EQ(option_texts(LANGUAGE_EN, DRIVE_OPTIONS).front(), "V-belts and sheaves — 0.94");
+  EXPECT_EQ(option_texts(LANGUAGE_EN, DRIVE_OPTIONS).back(),
+            "Open cast-tooth spur gear, each reduction — 0.85");
+}
+
+struct Sample {
+  OptionList list;
+  std::string_view code;
+  std::string_view en;
+  std::string_view pt;  // empty: the Portuguese is not quoted, only checked to differ
+};
+
+TEST(OptionLists, QuotedTexts) {
+  const std::vector<Sample> samples{
+      {PITCH_OPTIONS, "long", "Long pitch — P = 1.5D", "Passo longo — P = 1,5D"},
+      {PITCH_OPTIONS, "short", "Short pitch — P = 2D/3", ""},
+      {FLOW_OPTIONS, "III", "III — Average flowability", "III — Escoabilidade média"},
+      {SPEED_CLASS_OPTIONS, "30A", "30A% — mildly abrasive / free-flowing", ""},
+      {TROUGH_OPTIONS, "custom", "Custom trough loading", ""},
+      {DENSITY_SOURCE_OPTIONS, "table", "Selected from saved/reference materials", ""},
+      {CONVEYOR_TYPE_OPTIONS, "feeder", "Screw feeder — separate design method", ""},
+      {SELECTION_MODE_OPTIONS, "auto", "Automatic — smallest passing diameter", ""},
+      {FLIGHT_OPTIONS, "standard", "Standard flight", ""},
+      {BEARING_OPTIONS, "none", "No intermediate hanger bearing — Fb = 1.0",
+       "Sem mancal intermediário — Fb = 1,0"},
+      {BEARING_OPTIONS, "alloy_sleeve", "*Hardened-alloy sleeve — Group D", ""},
+      {EFFICIENCY_MODE_OPTIONS, "manual", "Manual combined efficiency", ""},
+      {MOTOR_MODE_OPTIONS, "auto", "Automatic — next standard motor rating", ""},
+      {JOINT_OPTIONS, "j2", "2 in shaft / 2-1/2 in Sch. 40 pipe / 5/8 in bolt", ""},
+      {YES_NO_OPTIONS, "no", "No", ""},
+      {COMPONENT_SERIES_OPTIONS, "D", "Series D — extra heavy duty", ""},
+      {EXPANSION_MATERIAL_OPTIONS, "aluminum", "Aluminum", ""},
+      {ENCLOSURE_OPTIONS, "IVE", "Class IVE — outdoor water-exclusion construction", ""},
+      {SEAL_OPTIONS, "specialist", "Specialist / process-specific seal", ""},
+  };
+  for (const Sample& s : samples) {
+    EXPECT_EQ(_option_display(LANGUAGE_EN, s.list, s.code), s.en);
+    const std::string pt = _option_display(LANGUAGE_PT, s.list, s.code);
+    if (!s.pt.empty()) {
+      EXPECT_EQ(pt, s.pt);
+    } else if (s.en != "Aluminum") {  // a word that may well read the same in Portuguese
+      EXPECT_NE(pt, s.en) << "untranslated: " << s.en;
+    }
+  }
+}
+
+TEST(OptionLists, SpeedClassesShowTheTroughTexts) {
+  ASSERT_EQ(SPEED_CLASS_OPTIONS.size(), 4u);
+  const std::vector<std::string_view> classes{"15", "30A", "30B", "45"};
+  for (std::string_view language : LANGUAGES) {
+    const auto trough = option_texts(language, TROUGH_OPTIONS);
+    const auto speed = option_texts(language, SPEED_CLASS_OPTIONS);
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(SPEED_CLASS_OPTIONS[i].code, classes[i]);
+      EXPECT_EQ(TROUGH_OPTIONS[i].code, classes[i]);
+      EXPECT_EQ(speed[i], trough[i]);
+    }
+    EXPECT_EQ(_option_code(language, SPEED_CLASS_OPTIONS, trough[4]), "");
+  }
+}
+
+TEST(OptionLists, DensityAndMfSourcesShareTheTableText) {
+  for (std::string_view language : LANGUAGES) {
+    const std::string text = _option_display(language, DENSITY_SOURCE_OPTIONS, "table");
+    EXPECT_EQ(_option_display(language, MF_SOURCE_OPTIONS, "table"), text);
+    EXPECT_EQ(_option_code(language, DENSITY_SOURCE_OPTIONS, text), "table");
+    EXPECT_EQ(_option_code(language, MF_SOURCE_OPTIONS, text), "table");
+  }
+}
+
+TEST(OptionLists, UnknownCodeShowsNothingAndUnknownTextMapsToNoCode) {
+  for (std::string_view language : LANGUAGES) {
+    EXPECT_EQ(_option_display(language, FLOW_OPTIONS, ""), "");
+    EXPECT_EQ(_option_display(language, FLOW_OPTIONS, "V"), "");
+    EXPECT_EQ(_option_display(language, FLOW_OPTIONS, "iii"), "");  // codes are case-sensitive
+    EXPECT_EQ(_option_display(language, DRIVE_OPTIONS, "belt"), "");
+    EXPECT_EQ(_option_code(language, FLOW_OPTIONS, ""), "");
+    EXPECT_EQ(_option_code(language, DRIVE_OPTIONS, "—"), "");
+  }
+  // Exact comparison: case and blanks count.
+  EXPECT_EQ(_option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability"), "III");
+  EXPECT_EQ(_option_code(LANGUAGE_EN, FLOW_OPTIONS, "iii — average flowability"), "");
+  EXPECT_EQ(_option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability "), "");
+  // Texts are compared in the given language only.
+  EXPECT_EQ(_option_code(LANGUAGE_EN, PITCH_OPTIONS, "Passo longo — P = 1,5D"), "");
+  EXPECT_EQ(_option_code(LANGUAGE_PT, PITCH_OPTIONS, "Long pitch — P = 1.5D"), "");
+}
+
+TEST(OptionLists, UnsupportedLanguageRendersEnglish) {
+  EXPECT_EQ(_option_display("de", PITCH_OPTIONS, "long"), "Long pitch — P = 1.5D");
+  EXPECT_EQ(_option_code("de", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "long");
+}
+
+TEST(OptionLists, DriveComboNeverEmptyAndRowsFallBackToTheCode) {
+  for (std::string_view language : LANGUAGES) {
+    const std::string first = _option_display(language, DRIVE_OPTIONS, "vbelt");
+    EXPECT_EQ(drive_combo_display(language, "no_such_drive"), first);
+    EXPECT_EQ(drive_combo_display(language, ""), first);
+    EXPECT_EQ(drive_combo_display(language, "worm_high"),
+              _option_display(language, DRIVE_OPTIONS, "worm_high"));
+    EXPECT_EQ(drive_mechanism_row_text(language, "no_such_drive"), "no_such_drive");
+    EXPECT_EQ(drive_mechanism_row_text(language, "chain_oil"),
+              _option_display(language, DRIVE_OPTIONS, "chain_oil"));
+  }
+}
+
+// Each drive text quotes its efficiency; the number must be the one the calculation uses.
+TEST(OptionLists, DriveTextsQuoteTheirEfficiency) {
+  for (const DriveOption& d : DRIVE_OPTIONS) {
+    const std::string en = fixed(d.efficiency, 2);
+    std::string pt = en;
+    pt[pt.find('.')] = ',';
+    const std::string en_text = _option_display(LANGUAGE_EN, DRIVE_OPTIONS, d.code);
+    const std::string pt_text = _option_display(LANGUAGE_PT, DRIVE_OPTIONS, d.code);
+    EXPECT_TRUE(en_text.ends_with(" — " + en)) << en_text;
+    EXPECT_TRUE(pt_text.ends_with(" — " + pt)) << pt_text;
+    EXPECT_EQ(drive_option_efficiency(d.code), d.efficiency);
+  }
+  EXPECT_EQ(drive_option_efficiency("worm_medium"), 0.7);
+  EXPECT_EQ(drive_option_efficiency("nope"), std::nullopt);
+}
+
+TEST(OptionLists, HasOptionCode) {
+  EXPECT_TRUE(has_option_code(FLIGHT_OPTIONS, "cut_folded"));
+  EXPECT_FALSE(has_option_code(FLIGHT_OPTIONS, ""));
+  EXPECT_FALSE(has_option_code(SPEED_CLASS_OPTIONS, "custom"));
+}
+
+TEST(OptionListCheck, ReportsEachKindOfProblem) {
+  // `housing` and `check_housing2` read the same in both languages.
+  const std::array<OptionEntry, 2> same_text{{{"a", "housing"}, {"b", "check_housing2"}}};
+  const std::array<OptionEntry, 2> same_code{{{"u", "u_trough"}, {"u", "tubular"}}};
+  const std::array<OptionEntry, 1> no_text{{{"x", "no_such_option_key"}}};
+  const std::array<OptionEntry, 1> no_code{{{"", "u_trough"}}};
+  struct Case {
+    std::string_view name;
+    OptionList entries;
+    std::vector<std::string_view> expected_words;
+  };
+  const std::vector<Case> cases{
+      {"SAME_TEXT", same_text, {"repeats in en", "repeats in pt"}},
+      {"SAME_CODE", same_code, {"code 'u' repeats"}},
+      {"NO_TEXT", no_text, {"no_such_option_key' has no text in en", "has no text in pt"}},
+      {"NO_CODE", no_code, {"empty code"}},
+      {"EMPTY", {}, {"no entries"}},
+  };
+  for (const Case& c : cases) {
+    const NamedOptionList list{c.name, c.entries};
+    const auto problems = validate_option_lists(std::span<const NamedOptionList>(&list, 1));
+    const std::string all = joined(problems);
+    for (std::string_view word : c.expected_words) {
+      EXPECT_NE(all.find(word), std::string::npos) << c.name << ":\n" << all;
+    }
+    for (const std::string& p : problems) EXPECT_TRUE(p.starts_with(c.name)) << p;
+  }
+  const NamedOptionList good{"GOOD", HOUSING_OPTIONS};
+  EXPECT_TRUE(validate_option_lists(std::span<const NamedOptionList>(&good, 1)).empty());
+}
+
+}  // namespace
+}  // namespace orvan
