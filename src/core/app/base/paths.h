@@ -33,7 +33,9 @@ std::vector<std::filesystem::path> reference_table_search_dirs(
     const std::filesystem::path& resource_dir = {});
 
 // Resolves and creates the per-user data folder (with the hidden fallback in the home
-// folder). Returns an empty optional only when neither folder can be created.
+// folder). An empty or relative LOCALAPPDATA / XDG_DATA_HOME counts as unset, so the
+// folder never lands below the working folder. Returns an empty optional only when
+// neither folder can be created (or there is no usable home and no variable).
 std::optional<std::filesystem::path> _user_data_directory(const Environment& env);
 
 // First existing candidate among `search_dirs` (resource folder, program folder,
