@@ -1,0 +1,156 @@
+#include "core/i18n/catalogue.h"
+
+#include <algorithm>
+
+#include "core/i18n/catalogue_data.h"
+
+namespace orvan {
+namespace {
+
+using catalogue_data::Entry;
+using catalogue_data::SpecialTable;
+using catalogue_data::Table;
+
+const Entry* find_entry(const Table& table, std::string_view key) {
+  const std::uint16_t* first = table.by_key;
+  const std::uint16_t* last = table.by_key + table.size;
+  const std::uint16_t* it = std::lower_bound(
+      first, last, key,
+      [&](std::uint16_t i, std::string_view k) { return table.entries[i].key < k; });
+  if (it == last || table.entries[*it].key != key) return nullptr;
+  return &table.entries[*it];
+}
+
+// Any code other than "pt" reads English: the catalogue has no other language.
+bool is_portuguese(std::string_view language) { return language == LANGUAGE_PT; }
+
+const Table& texts_of(std::string_view language) {
+  return is_portuguese(language) ? catalogue_data::TEXTS_PT : catalogue_data::TEXTS_EN;
+}
+
+std::string_view lookup_text(std::string_view language, std::string_view key) {
+  if (const Entry* e = find_entry(texts_of(language), key)) return e->text;
+  if (const Entry* e = find_entry(catalogue_data::TEXTS_EN, key)) return e->text;
+  return key;
+}
+
+// find_text hands out stable std::string objects; they are made once, on first use.
+struct TextStrings {
+  std::vector<std::string> en;
+  std::vector<std::string> pt;
+
+  static std::vector<std::string> copy(const Table& table) {
+    std::vector<std::string> out;
+    out.reserve(table.size);
+    for (std::size_t i = 0; i < table.size; ++i) out.emplace_back(table.entries[i].text);
+    return out;
+  }
+  static const TextStrings& get() {
+    static const TextStrings strings{copy(catalogue_data::TEXTS_EN),
+                                     copy(catalogue_data::TEXTS_PT)};
+    return strings;
+  }
+};
+
+std::string fill_placeholders(std::string_view text, TextArgs args) {
+  const auto value_of = [&](std::string_view name) -> const std::string_view* {
+    for (const auto& arg : args) {
+      if (arg.first == name) return &arg.second;
+    }
+    return nullptr;
+  };
+  // Two passes: measure, then build, so the result is allocated once.
+  std::size_t size = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::string out;
+    if (pass == 1) out.reserve(size);
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const std::size_t open = text.find('{', i);
+      const std::size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
+      if (close == std::string_view::npos) {
+        size += text.size() - i;
+        if (pass == 1) out.append(text.substr(i));
+        break;
+      }
+      const std::string_view* value = value_of(text.substr(open + 1, close - open - 1));
+      // A placeholder without an argument stays as written.
+      const std::string_view piece =
+          value != nullptr ? *value : text.substr(open, close - open + 1);
+      if (pass == 0) {
+        size += (open - i) + piece.size();
+      } else {
+        out.append(text.substr(i, open - i));
+        out.append(piece);
+      }
+      i = close + 1;
+    }
+    if (pass == 1) return out;
+  }
+  return {};
+}
+
+const SpecialTable& special_of(std::string_view language) {
+  return is_portuguese(language) ? catalogue_data::SPECIAL_PT : catalogue_data::SPECIAL_EN;
+}
+
+std::vector<std::string_view> keys_of(const Table& table) {
+  std::vector<std::string_view> keys;
+  keys.reserve(table.size);
+  for (std::size_t i = 0; i < table.size; ++i) keys.push_back(table.entries[i].key);
+  return keys;
+}
+
+}  // namespace
+
+std::string tr(std::string_view language, std::string_view key, TextArgs args) {
+  const std::string_view text = lookup_text(language, key);
+  if (args.size() == 0 || text.find('{') == std::string_view::npos) return std::string(text);
+  return fill_placeholders(text, args);
+}
+
+const std::string* find_text(std::string_view language, std::string_view key) {
+  if (language != LANGUAGE_EN && language != LANGUAGE_PT) return nullptr;
+  const Table& table = texts_of(language);
+  const Entry* e = find_entry(table, key);
+  if (e == nullptr) return nullptr;
+  const TextStrings& strings = TextStrings::get();
+  const auto index = static_cast<std::size_t>(e - table.entries);
+  return is_portuguese(language) ? &strings.pt[index] : &strings.en[index];
+}
+
+std::string _tooltip_text(std::string_view language, std::string_view key) {
+  if (is_portuguese(language)) {
+    if (const Entry* e = find_entry(catalogue_data::TOOLTIPS_PT, key)) return std::string(e->text);
+  }
+  if (const Entry* e = find_entry(catalogue_data::TOOLTIPS_EN, key)) return std::string(e->text);
+  return {};
+}
+
+const std::vector<std::string>& special_characteristic_codes() {
+  static const std::vector<std::string> codes = [] {
+    const SpecialTable& table = catalogue_data::SPECIAL_EN;
+    std::vector<std::string> out;
+    out.reserve(table.size);
+    for (std::size_t i = 0; i < table.size; ++i) out.emplace_back(table.entries[i].code);
+    return out;
+  }();
+  return codes;
+}
+
+SpecialCharacteristic special_characteristic(std::string_view language, std::string_view code) {
+  const SpecialTable& table = special_of(language);
+  for (std::size_t i = 0; i < table.size; ++i) {
+    const catalogue_data::SpecialEntry& e = table.entries[i];
+    if (e.code == code) return {std::string(e.title), std::string(e.description)};
+  }
+  return {std::string(code), std::string(code)};
+}
+
+std::vector<std::string_view> catalogue_keys(std::string_view language) {
+  return keys_of(texts_of(language));
+}
+
+std::vector<std::string_view> tooltip_keys() { return keys_of(catalogue_data::TOOLTIPS_EN); }
+
+}  // namespace orvan

@@ -1,0 +1,43 @@
+#pragma once
+
+// Tables compiled from resources/i18n/*.tsv by the build (see catalogue_source.h).
+// All of it is constant-initialised static data; nothing here allocates.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace orvan::catalogue_data {
+
+struct Entry {
+  std::string_view key;
+  std::string_view text;
+};
+
+// Entries in file order (blocks merged in their order); `by_key` lists entry indices
+// sorted by key, for binary search.
+struct Table {
+  const Entry* entries;
+  const std::uint16_t* by_key;
+  std::size_t size;
+};
+
+struct SpecialEntry {
+  std::string_view code;
+  std::string_view title;
+  std::string_view description;
+};
+
+struct SpecialTable {
+  const SpecialEntry* entries;
+  std::size_t size;
+};
+
+extern const Table TEXTS_EN;
+extern const Table TEXTS_PT;
+extern const Table TOOLTIPS_EN;
+extern const Table TOOLTIPS_PT;
+extern const SpecialTable SPECIAL_EN;
+extern const SpecialTable SPECIAL_PT;
+
+}  // namespace orvan::catalogue_data
