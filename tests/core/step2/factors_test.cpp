@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "core/steps/step2/step2_factors.h"
+#include "core/steps/step2/step2_tables.h"
+
+namespace orvan {
+namespace {
+
+// Values quoted to five decimals are within half a unit of the fifth decimal.
+constexpr double FIVE_DECIMALS = 5e-6 + 1e-12;
+constexpr double SIX_DECIMALS = 5e-7 + 1e-12;
+
+TEST(Step2Tables, LookupsByCodeAndDiameter) {
+  EXPECT_EQ(cema_nominal_loading("15"), 15.0);
+  EXPECT_EQ(cema_nominal_loading("30B"), 30.0);
+  EXPECT_EQ(cema_nominal_loading("45"), 45.0);
+  EXPECT_FALSE(cema_nominal_loading("custom"));
+  EXPECT_FALSE(cema_nominal_loading(""));
+
+  // 30A and 30B share capacities but not speeds; 30B and 15 share speeds.
+  EXPECT_EQ(lookup_speed_class_table(CEMA_CAPACITY_1RPM_FT3_H, SpeedClass::c30A, 9), 5.45);
+  EXPECT_EQ(lookup_speed_class_table(CEMA_CAPACITY_1RPM_FT3_H, SpeedClass::c30B, 9), 5.45);
+  EXPECT_EQ(lookup_speed_class_table(CEMA_MAX_RPM, SpeedClass::c30A, 9), 100.0);
+  EXPECT_EQ(lookup_speed_class_table(CEMA_MAX_RPM, SpeedClass::c30B, 9), 55.0);
+  EXPECT_EQ(lookup_speed_class_table(CEMA_MAX_RPM, SpeedClass::c15, 9), 55.0);
+  EXPECT_FALSE(lookup_speed_class_table(CEMA_MAX_RPM, SpeedClass::c45, 10));
+
+  const PipeOptionsRow* p12 = cema_pipe_options(12);
+  ASSERT_NE(p12, nullptr);
+  EXPECT_EQ(p12->pipes().size(), 3u);
+  EXPECT_EQ(p12->reference().pipe_od_in, 2.875);
+  EXPECT_EQ(p12->reference().radial_clearance_in, 5.0625);
+  EXPECT_EQ(cema_pipe_options(24)->pipes().size(), 1u);
+  EXPECT_EQ(cema_pipe_options(30), nullptr);
+
+  EXPECT_EQ(cema_max_lump_in(9, "2"), 1.5);
+  EXPECT_EQ(cema_max_lump_in(24, "3"), 2.5);
+  EXPECT_FALSE(cema_max_lump_in(9, ""));
+  EXPECT_FALSE(cema_max_lump_in(10, "1"));
+
+  EXPECT_EQ(STANDARD_DIAMETERS_IN, (std::array<int, 8>{6, 9, 12, 14, 16, 18, 20, 24}));
+}
+
+TEST(Step2Factors, PitchCf1) {
+  struct Case {
+    const char* pitch;
+    double ratio;
+    std::optional<double> cf1;
+  } cases[] = {
+      {"standard", 1.0, 1.0},
+      {"short", 0.667, 1.5},
+      {"half", 0.5, 2.0},
+      {"long", 1.5, 0.67},
+      {"standard", 0.0, 1.0},  // tabulated pitches ignore the ratio
+      {"custom", 0.5, 2.0},
+      {"custom", 0.667, 1.0 / 0.667},
+      {"custom", 0.0, std::nullopt},
+      {"custom", -1.0, std::nullopt},
+      {"", 1.0, std::nullopt},
+      {"variable", 1.0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pitch) + " P/D " + std::to_string(c.ratio));
+    const auto cf1 = pitch_cf1(c.pitch, c.ratio);
+    ASSERT_EQ(cf1.has_value(), c.cf1.has_value());
+    if (c.cf1) {
+      EXPECT_NEAR(*cf1, *c.cf1, 1e-12);
+    }
+  }
+  EXPECT_NEAR(*pitch_cf1("custom", 0.667), 1.49925, 1e-5);
+}
+
+TEST(Step2Factors, FlightCf2InterpolatesAndClamps) {
+  struct Case {
+    const char* flight;
+    double loading;
+    std::optional<double> cf2;
+  } cases[] = {
+      {"standard", 5.0, 1.0},
+      {"standard", 100.0, 1.0},
+      {"cut", 20.0, 1.823333},  // between 15 % (1.95) and 30 % (1.57)
+      {"cut", 10.0, 1.95},      // below the table: lowest entry, no extrapolation
+      {"cut", 15.0, 1.95},
+      {"cut", 30.0, 1.57},
+      {"cut", 45.0, 1.43},
+      {"ribbon", 37.5, 1.495},
+      {"ribbon", 100.0, 1.62},
+      {"cut_folded", 29.9, std::nullopt},  // not rated below 30 %
+      {"cut_folded", 15.0, std::nullopt},
+      {"cut_folded", 30.0, 3.75},
+      {"cut_folded", 40.0, 2.943333},
+      {"cut_folded", 60.0, 2.54},
+      {"paddle", 30.0, std::nullopt},
+      {"", 30.0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.flight) + " at " + std::to_string(c.loading) + " %");
+    const auto cf2 = flight_cf2(c.flight, c.loading);
+    ASSERT_EQ(cf2.has_value(), c.cf2.has_value());
+    if (c.cf2) {
+      EXPECT_NEAR(*cf2, *c.cf2, SIX_DECIMALS);
+    }
+  }
+}
+
+TEST(Step2Factors, FlightCf2OfNonNumericLoadingIsAbsent) {
+  EXPECT_FALSE(flight_cf2("cut", std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_EQ(flight_cf2("standard", std::numeric_limits<double>::quiet_NaN()), 1.0);
+}
+
+TEST(Step2Factors, PaddleCf3) {
+  const double expected[] = {1.00, 1.08, 1.16, 1.24, 1.32};
+  for (int n = 0; n <= 4; ++n) EXPECT_NEAR(paddle_cf3(n), expected[n], 1e-12) << n;
+}
+
+TEST(Step2Factors, InclinationEfficiencyAtListedAngles) {
+  struct Case {
+    const char* pitch;
+    const char* housing;
+    double angle;
+    double eta;
+  } cases[] = {
+      {"standard", "u", 3.13463695201 - 1e-9, 1.0},
+      {"standard", "u", 10.0, 0.87504},
+      {"standard", "tubular", 15.0, 0.71781},
+      {"standard", "u", 20.0, 0.55479},
+      {"standard", "u", 25.0, 0.41397},
+      {"standard", "u", 30.0, 0.30339},
+      {"standard", "u", 45.0, 0.11433},
+      {"half", "u", 12.8517936312 - 1e-9, 1.0},
+      {"half", "u", 15.0, 0.97297},
+      {"half", "u", 20.0, 0.84366},
+      {"half", "u", 25.0, 0.67197},
+      {"half", "u", 45.0, 0.21359},
+      {"half", "tubular", 23.8506187386 - 1e-9, 1.0},
+      {"half", "tubular", 20.0, 1.0},
+      {"half", "tubular", 25.0, 0.97900},
+      {"half", "tubular", 30.0, 0.82069},
+      {"half", "tubular", 45.0, 0.37002},
+      {"short", "u", 20.0, 0.69923},
+      {"short", "tubular", 20.0, 0.77740},
+      {"short", "u", 5.0, 0.99071},
+      {"short", "tubular", 5.0, 0.99071},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pitch) + "/" + c.housing + " at " + std::to_string(c.angle));
+    const auto eta = inclination_efficiency(c.pitch, c.housing, c.angle);
+    ASSERT_TRUE(eta.has_value());
+    EXPECT_NEAR(*eta, c.eta, FIVE_DECIMALS);
+  }
+}
+
+TEST(Step2Factors, InclinationEfficiencyLevelAndUnmodelledPitches) {
+  for (const char* pitch : {"standard", "short", "half", "long", "custom", "odd"}) {
+    SCOPED_TRACE(pitch);
+    EXPECT_EQ(inclination_efficiency(pitch, "u", 0.0), 1.0);
+    EXPECT_EQ(inclination_efficiency(pitch, "tubular", -5.0), 1.0);
+  }
+  for (const char* pitch : {"long", "custom", "odd"}) {
+    SCOPED_TRACE(pitch);
+    EXPECT_FALSE(inclination_efficiency(pitch, "u", 0.5));
+    EXPECT_FALSE(inclination_efficiency(pitch, "tubular", 5.0));
+  }
+  EXPECT_FALSE(inclination_efficiency("standard", "u", std::numeric_limits<double>::quiet_NaN()));
+}
+
+TEST(Step2Factors, CurvesAreContinuousAtTheirThresholds) {
+  for (const auto& curve : INCLINE_CURVES) {
+    SCOPED_TRACE(std::string(curve.key));
+    EXPECT_EQ(curve_value(curve, curve.threshold_deg - 1e-6), 1.0);
+    EXPECT_NEAR(curve_value(curve, curve.threshold_deg), 1.0, 1e-9);
+    EXPECT_LT(curve_value(curve, curve.threshold_deg + 0.01), 1.0);
+  }
+  EXPECT_NEAR(*curve_value("half_u", 45.0), 0.21359, FIVE_DECIMALS);
+  EXPECT_FALSE(curve_value("quarter", 10.0));
+}
+
+TEST(Step2Factors, CurveValueGuardsTheDenominatorAndClamps) {
+  // den = 1 - 0.1·θ vanishes at 10°.
+  const InclineCurve pole{"test", 1.0, 0.0, -0.1, 0.0, 0.0};
+  EXPECT_EQ(curve_value(pole, 10.0), 0.0);
+  // Beyond the pole the ratio turns negative and is clamped to 0; before it, above 1.
+  EXPECT_EQ(curve_value(pole, 20.0), 0.0);
+  EXPECT_EQ(curve_value(pole, 5.0), 1.0);
+  EXPECT_EQ(curve_value(pole, std::numeric_limits<double>::infinity()), 0.0);
+}
+
+TEST(Step2Factors, EffectiveCapacityScalesWithActualLoading) {
+  EXPECT_NEAR(effective_capacity_1rpm("30B", 12, 20.0), 8.6, 1e-12);
+  EXPECT_EQ(effective_capacity_1rpm("30A", 9, 30.0), 5.45);
+  EXPECT_EQ(effective_capacity_1rpm("45", 24, 45.0), 164.0);
+  EXPECT_NEAR(effective_capacity_1rpm("15", 6, 30.0), 1.5, 1e-12);
+  EXPECT_EQ(effective_capacity_1rpm("", 12, 30.0), 0.0);
+  EXPECT_EQ(effective_capacity_1rpm("45", 10, 45.0), 0.0);
+}
+
+TEST(Step2Factors, LumpCheck) {
+  const auto lumps = [](bool contains, const char* behavior, const char* cls,
+                        std::optional<double> mm) {
+    return LumpInputs{contains, behavior, cls, mm};
+  };
+  struct Case {
+    const char* name;
+    LumpInputs in;
+    int diameter;
+    std::optional<double> allowed;
+    bool ok;
+  } cases[] = {
+      {"no lumps", lumps(false, "hard", "2", 500.0), 9, std::nullopt, true},
+      {"easily broken", lumps(true, "easily_broken", "3", 500.0), 6, std::nullopt, true},
+      {"38.1 mm exactly 1.5 in", lumps(true, "hard", "2", 38.1), 9, 1.5, true},
+      {"38.2 mm", lumps(true, "hard", "2", 38.2), 9, 1.5, false},
+      {"class 1 at 24 in", lumps(true, "degradable", "1", 152.4), 24, 6.0, true},
+      {"class 3 at 6 in", lumps(true, "hard", "3", 12.8), 6, 0.5, false},
+      {"no class", lumps(true, "hard", "", 10.0), 24, std::nullopt, false},
+      {"unknown class", lumps(true, "hard", "4", 10.0), 24, std::nullopt, false},
+      {"no size", lumps(true, "hard", "1", std::nullopt), 24, std::nullopt, false},
+      {"zero size", lumps(true, "hard", "1", 0.0), 24, std::nullopt, false},
+      {"negative size", lumps(true, "hard", "1", -5.0), 24, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LumpCheck r = lump_check(c.in, c.diameter);
+    EXPECT_EQ(r.maximum_lump_in, c.allowed);
+    EXPECT_EQ(r.lump_ok, c.ok);
+  }
+  // Declared lumps without a class fail at every diameter.
+  for (const int d : STANDARD_DIAMETERS_IN) {
+    EXPECT_FALSE(lump_check(lumps(true, "hard", "", 5.0), d).lump_ok) << d;
+  }
+}
+
+TEST(Step2Factors, EquivalentDesignCapacity) {
+  const double eta20 = *inclination_efficiency("standard", "u", 20.0);
+  EXPECT_NEAR(equivalent_design_capacity(12.5, 1.2, 1.0, 1.0, 1.0, eta20), 27.037, 5e-4);
+  EXPECT_NEAR(equivalent_design_capacity(10.0, 1.0, 2.0, 1.57, 1.16, 1.0), 10.0 * 2.0 * 1.57 * 1.16,
+              1e-12);
+
+  struct Case {
+    const char* name;
+    double q0, f;
+    std::optional<double> cf1, cf2;
+    double cf3;
+    std::optional<double> eta;
+  } zero[] = {
+      {"no duty", 0.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+      {"negative duty", -1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+      {"no design factor", 10.0, 0.0, 1.0, 1.0, 1.0, 1.0},
+      {"CF1 absent", 10.0, 1.0, std::nullopt, 1.0, 1.0, 1.0},
+      {"CF2 not rated", 10.0, 1.0, 1.0, std::nullopt, 1.0, 1.0},
+      {"CF2 zero", 10.0, 1.0, 1.0, 0.0, 1.0, 1.0},
+      {"CF3 zero", 10.0, 1.0, 1.0, 1.0, 0.0, 1.0},
+      {"eta absent", 10.0, 1.0, 1.0, 1.0, 1.0, std::nullopt},
+      {"eta zero", 10.0, 1.0, 1.0, 1.0, 1.0, 0.0},
+      {"overflow", 1e308, 10.0, 1.0, 1.0, 1.0, 1.0},
+  };
+  for (const auto& c : zero) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(equivalent_design_capacity(c.q0, c.f, c.cf1, c.cf2, c.cf3, c.eta), 0.0);
+  }
+}
+
+}  // namespace
+}  // namespace orvan
