@@ -157,4 +157,39 @@ class ListField : public Field {
 };
 using TableField = ListField;
 
+// A push button: only its enabled state is model state (its caption is a catalogue key).
+class ButtonField : public Field {
+ public:
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    touch();
+  }
+
+ private:
+  bool enabled_ = true;
+};
+
+// One notebook tab: caption and enabled state.
+class TabField : public Field {
+ public:
+  const std::string& caption() const { return caption_; }
+  bool enabled() const { return enabled_; }
+  void set_caption(std::string caption) {
+    if (caption_ == caption) return;
+    caption_ = std::move(caption);
+    touch();
+  }
+  void set_enabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    touch();
+  }
+
+ private:
+  std::string caption_;
+  bool enabled_ = true;
+};
+
 }  // namespace orvan

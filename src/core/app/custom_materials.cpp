@@ -1,0 +1,105 @@
+// The material table window's rows and "Save custom material".
+
+#include <fmt/format.h>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "core/materials/custom_row.h"
+#include "core/materials/material_table.h"
+#include "core/materials/text.h"
+
+namespace orvan {
+
+std::array<std::string, 9> ScrewConveyorApp::material_table_headings(std::string_view language) {
+  if (language == "pt")
+    return {"Material", "Partícula máx.", "Densidade kg/m³", "Carregamento", "MF",
+            "Série",    "Fluxo",          "Abrasão",         "Notas"};
+  return {"Bulk Material", "Max. Particle", "Density kg/m³", "Loading", "MF",
+          "Series",        "Flow",          "Abrasion",      "Notes"};
+}
+
+std::vector<MaterialTableRow> ScrewConveyorApp::material_table_rows(std::string_view search) const {
+  const std::string term = fold_case(trim_text(search));
+  std::vector<MaterialTableRow> rows;
+  const auto& records = materials.records();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    // Matched on the name only, so a qualifier in brackets never matches.
+    if (!term.empty() && materials.folded_name(i).find(term) == std::string::npos) continue;
+    const MaterialRecord& r = records[i];
+    rows.push_back({r.display_name,
+                    {r.display_name, r.particle_mm,
+                     general(r.min_density_kg_m3) + "–" + general(r.max_density_kg_m3),
+                     r.trough_loading, r.material_factor, r.component_bearing_series, r.flowability,
+                     r.abrasiveness, r.special_notes}});
+  }
+  return rows;
+}
+
+bool ScrewConveyorApp::use_selected_material(const std::string& display_name) {
+  if (display_name.empty()) return false;
+  auto index = materials.index_of(display_name);
+  if (!index) return false;
+  const MaterialRecord record = materials.records()[*index];
+  _apply_material_record(record);
+  return true;
+}
+
+std::string ScrewConveyorApp::_format_particle_for_database(bool metric) const {
+  return format_particle_for_database(particle_mode_code, internal_particle_mm, metric);
+}
+
+void ScrewConveyorApp::save_custom_material() {
+  const std::string title = tr("save_custom");
+  const std::string name(trim_text(step1.material_combo.text()));
+  if (name.empty() || name == tr("custom_option")) {
+    prompts().warning(title, tr("enter_material_name"));
+    return;
+  }
+  _capture_numeric_displays_to_internal();
+  if (!validate_step1() && !prompts().ask_yes_no(title, tr("step1_invalid") + "\n\nSave anyway?")) {
+    return;
+  }
+
+  CustomMaterialValues values;
+  values.name = name;
+  values.particle_mode_code = particle_mode_code;
+  values.particle_mm = internal_particle_mm;
+  values.density_min_kg_m3 = internal_density_min_kg_m3;
+  values.density_max_kg_m3 = internal_density_max_kg_m3;
+  values.trough_code = trough_code;
+  values.trough_percent = step1.trough_percent_spin.get_value();
+  values.material_factor = step1.mf_selected_spin.get_value();
+  values.component_bearing_series = current_record ? current_record->component_bearing_series : "";
+  values.abrasion_code = abrasion_code;
+  values.corrosion_code = corrosion_code;
+  values.flow_code = flow_code;
+  values.special_codes = special_codes;
+  const auto row = build_custom_row(values);
+
+  if (custom_database_path.empty()) {
+    prompts().error(title, "No per-user data folder could be created.");
+    return;
+  }
+  const WriteResult written = append_material_row(custom_database_path, row);
+  if (!written.ok) {
+    prompts().error(title, written.error);
+    return;
+  }
+
+  std::array<std::string_view, CSV_COLUMN_COUNT> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = row[i];
+  MaterialRecord record = from_columns(fields, SOURCE_CUSTOM);
+  record.display_name = record.name;
+  auto index = materials.add_saved(record);
+  current_record = index ? materials.records()[*index] : record;
+  user_modified = false;
+
+  _render_all_combo_values();
+  step1.view_table_button.set_enabled(true);
+  _refresh_recommendations();
+  set_status(tr("custom_saved", "name", name) + "  " +
+                 tr("material_storage", "path", custom_database_path.string()),
+             LIGHT_GREEN);
+}
+
+}  // namespace orvan

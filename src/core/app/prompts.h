@@ -1,0 +1,40 @@
+#pragma once
+
+// Message boxes and the save dialog, as the model asks for them. The gui answers with
+// real dialogs; tests pass a recording fake.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvan {
+
+struct SaveRequest {
+  std::string title;
+  std::string default_extension;                                // ".txt"
+  std::vector<std::pair<std::string, std::string>> file_types;  // (label, pattern)
+  std::string proposed_name;
+};
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  virtual void warning(const std::string& title, const std::string& text) = 0;
+  virtual void error(const std::string& title, const std::string& text) = 0;
+  virtual void info(const std::string& title, const std::string& text) = 0;
+  virtual bool ask_yes_no(const std::string& title, const std::string& text) = 0;
+  // The chosen path, or nothing when the user cancelled.
+  virtual std::optional<std::string> ask_save_path(const SaveRequest& request) = 0;
+};
+
+// Answers "no" and cancels; shows nothing. Used until a front end plugs in its own.
+class SilentPrompts : public Prompts {
+ public:
+  void warning(const std::string&, const std::string&) override {}
+  void error(const std::string&, const std::string&) override {}
+  void info(const std::string&, const std::string&) override {}
+  bool ask_yes_no(const std::string&, const std::string&) override { return false; }
+  std::optional<std::string> ask_save_path(const SaveRequest&) override { return std::nullopt; }
+};
+
+}  // namespace orvan

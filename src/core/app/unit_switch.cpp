@@ -1,0 +1,75 @@
+// Editable numeric fields follow the unit system; the state keeps SI values. A switch
+// captures the shown values under the old system, then rewrites the fields.
+
+#include "core/app/loading_scope.h"
+#include "core/app/screw_conveyor_app.h"
+
+namespace orvan {
+
+void ScrewConveyorApp::_set_spinbox_config(SpinField& spin, double from, double to, int decimals) {
+  spin.configure(from, to, decimals);
+}
+
+void ScrewConveyorApp::_capture_numeric_displays_to_internal() {
+  if (!step1_built) return;
+  const bool imperial = unit_system == "imperial";
+  internal_particle_mm = step1.particle_spin.get_value() * (imperial ? MM_PER_IN : 1.0);
+  const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;
+  internal_density_min_kg_m3 = step1.density_min_spin.get_value() * f;
+  internal_density_max_kg_m3 = step1.density_max_spin.get_value() * f;
+  internal_density_design_kg_m3 = step1.density_design_spin.get_value() * f;
+}
+
+void ScrewConveyorApp::_update_numeric_displays() {
+  if (!step1_built) return;
+  const bool imperial = unit_system == "imperial";
+  if (imperial) {
+    _set_spinbox_config(step1.particle_spin, 0, 4000, 4);
+    step1.particle_unit.set_text("in");
+    for (SpinField* s :
+         {&step1.density_min_spin, &step1.density_max_spin, &step1.density_design_spin})
+      _set_spinbox_config(*s, 0, 625, 2);
+    step1.density_unit.set_text("lb/ft³");
+  } else {
+    _set_spinbox_config(step1.particle_spin, 0, 100000, 3);
+    step1.particle_unit.set_text("mm");
+    for (SpinField* s :
+         {&step1.density_min_spin, &step1.density_max_spin, &step1.density_design_spin})
+      _set_spinbox_config(*s, 0, 10000, 1);
+    step1.density_unit.set_text("kg/m³");
+  }
+  const double particle_mm = internal_particle_mm.value_or(0.0);
+  step1.particle_spin.set_value(imperial ? particle_mm / MM_PER_IN : particle_mm);
+  const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;
+  step1.density_min_spin.set_value(internal_density_min_kg_m3 / f);
+  step1.density_max_spin.set_value(internal_density_max_kg_m3 / f);
+  step1.density_design_spin.set_value(internal_density_design_kg_m3 / f);
+}
+
+void ScrewConveyorApp::on_unit_changed() {
+  const std::string new_system = header.unit_combo.text() == tr("metric") ? "metric" : "imperial";
+  if (new_system == unit_system) return;
+  _capture_numeric_displays_to_internal();
+  _capture_step2_displays_to_internal();
+  _capture_step3_displays_to_internal();
+  _capture_step5_displays_to_internal();
+  unit_system = new_system;
+  {
+    LoadingScope loading(_loading);
+    _update_numeric_displays();
+    _update_step2_numeric_displays();
+    _update_step3_numeric_displays();
+    _update_step5_numeric_displays();
+  }
+  _render_later_combo_values();
+  recalculate_step2(/*reset_operating_speed=*/false, /*capture=*/false);
+  _sync_step3_from_previous(/*reset_power_density=*/false);
+  recalculate_step3(/*capture=*/false, /*keep_motor=*/true);
+  _sync_step4_from_previous(/*reset_joint=*/false);
+  recalculate_step4();
+  _sync_step5_from_previous(/*reset_defaults=*/false);
+  recalculate_step5(/*capture=*/false);
+  validate_step1();
+}
+
+}  // namespace orvan
