@@ -57,7 +57,7 @@ TEST(Step5Calculation, WholeDesign) {
 }
 
 TEST(Step5Calculation, ResultsMapHasTheNamedKeysInOrder) {
-  const Step5ResultMap m = calculate_step5(design_12in_series_d()).to_map();
+  const Step5Results r = calculate_step5(design_12in_series_d());
   const std::vector<std::string> keys = {"component_available",
                                          "series_ok",
                                          "screw_number",
@@ -71,9 +71,12 @@ TEST(Step5Calculation, ResultsMapHasTheNamedKeysInOrder) {
                                          "required_allowance_m",
                                          "expansion_ok",
                                          "recommended_enclosure"};
-  ASSERT_EQ(m.size(), keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(m[i].first, keys[i]);
+  const auto entries = r.to_entries();
+  ASSERT_EQ(entries.size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(entries[i].first, keys[i]);
 
+  const Step5ResultMap m = r.to_map();
+  ASSERT_EQ(m.size(), keys.size());
   EXPECT_TRUE(step5_flag(m, "component_available"));
   EXPECT_FALSE(step5_flag(m, "deflection_ok"));
   EXPECT_EQ(step5_text(m, "screw_number"), "12S524*");

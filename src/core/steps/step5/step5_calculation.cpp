@@ -51,29 +51,37 @@ Step5Results calculate_step5(const Step5Input& in) {
   return r;
 }
 
+std::vector<std::pair<std::string_view, Step5Value>> Step5Results::to_entries() const {
+  const Step5Value values[STEP5_RESULT_COUNT] = {component_available,
+                                                 series_ok,
+                                                 screw_number,
+                                                 cover,
+                                                 trough,
+                                                 deflection_in,
+                                                 deflection_ok,
+                                                 screw_expansion_m,
+                                                 trough_expansion_m,
+                                                 differential_m,
+                                                 required_allowance_m,
+                                                 expansion_ok,
+                                                 recommended_enclosure};
+  std::vector<std::pair<std::string_view, Step5Value>> entries;
+  entries.reserve(STEP5_RESULT_COUNT);
+  for (std::size_t i = 0; i < STEP5_RESULT_COUNT; ++i) {
+    entries.emplace_back(STEP5_RESULT_KEYS[i], values[i]);
+  }
+  return entries;
+}
+
 Step5ResultMap Step5Results::to_map() const {
-  return {
-      {"component_available", component_available},
-      {"series_ok", series_ok},
-      {"screw_number", screw_number},
-      {"cover", cover},
-      {"trough", trough},
-      {"deflection_in", deflection_in},
-      {"deflection_ok", deflection_ok},
-      {"screw_expansion_m", screw_expansion_m},
-      {"trough_expansion_m", trough_expansion_m},
-      {"differential_m", differential_m},
-      {"required_allowance_m", required_allowance_m},
-      {"expansion_ok", expansion_ok},
-      {"recommended_enclosure", recommended_enclosure},
-  };
+  Step5ResultMap map;
+  for (auto& [key, value] : to_entries()) map.emplace(std::string(key), std::move(value));
+  return map;
 }
 
 const Step5Value* find_step5_value(const Step5ResultMap& map, std::string_view key) {
-  for (const auto& [k, v] : map) {
-    if (k == key) return &v;
-  }
-  return nullptr;
+  const auto it = map.find(std::string(key));
+  return it == map.end() ? nullptr : &it->second;
 }
 
 bool step5_flag(const Step5ResultMap& map, std::string_view key) {

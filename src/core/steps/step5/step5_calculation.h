@@ -4,6 +4,8 @@
 // a recalculation: component-table lookup and series check, deflection, thermal expansion,
 // wear recommendation and the recommendations for series, enclosure and seal.
 
+#include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,10 +46,27 @@ struct Step5Input {
   WearProvisions wear_provisions;
 };
 
-// A value of the results map: flag, real or text.
-using Step5Value = std::variant<bool, double, std::string>;
-// Named values in their fixed order.
-using Step5ResultMap = std::vector<std::pair<std::string, Step5Value>>;
+// A value of the results map: real, flag or text.
+using Step5Value = std::variant<double, bool, std::string>;
+using Step5ResultMap = std::map<std::string, Step5Value>;
+
+inline constexpr std::size_t STEP5_RESULT_COUNT = 13;
+
+// Names of the step5_results entries, in table order.
+inline constexpr std::array<std::string_view, STEP5_RESULT_COUNT> STEP5_RESULT_KEYS{
+    "component_available",
+    "series_ok",
+    "screw_number",
+    "cover",
+    "trough",
+    "deflection_in",
+    "deflection_ok",
+    "screw_expansion_m",
+    "trough_expansion_m",
+    "differential_m",
+    "required_allowance_m",
+    "expansion_ok",
+    "recommended_enclosure"};
 
 // Shown where the component table gives nothing.
 inline constexpr std::string_view NO_VALUE_TEXT = "—";
@@ -91,9 +110,8 @@ struct Step5Results {
   std::vector<std::string> wear_provision_keys;  // ticked, in table order
   bool fixed_end_warning = false;                // fixed end is not the drive end
 
-  // The `step5_results` map: component_available, series_ok, screw_number, cover,
-  // trough, deflection_in, deflection_ok, screw_expansion_m, trough_expansion_m,
-  // differential_m, required_allowance_m, expansion_ok, recommended_enclosure.
+  // step5_results: the 13 named values, in table order.
+  std::vector<std::pair<std::string_view, Step5Value>> to_entries() const;
   Step5ResultMap to_map() const;
 };
 
