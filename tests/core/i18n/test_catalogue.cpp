@@ -1,0 +1,190 @@
+#include "core/i18n/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace orvan {
+namespace {
+
+struct TextCase {
+  const char* language;
+  const char* key;
+  const char* expected;
+};
+
+class CatalogueText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(CatalogueText, LooksUpTheExactText) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(tr(c.language, c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, CatalogueText,
+    ::testing::Values(
+        TextCase{"en", "step1", "Step 1 — Bulk Material Characteristics"},
+        TextCase{"en", "step2", "Step 2 — Conveyor Size and Speed"},
+        TextCase{"en", "step3", "Step 3 — Power Requirements"},
+        TextCase{"en", "step4", "Step 4 — Torque Verification"},
+        TextCase{"en", "step5", "Step 5 — Component Selection"},
+        TextCase{"pt", "step1", "Etapa 1 — Características do material"},
+        TextCase{"pt", "step2", "Etapa 2 — Diâmetro e rotação"},
+        TextCase{"pt", "step3", "Etapa 3 — Requisitos de potência"},
+        TextCase{"pt", "step4", "Etapa 4 — Verificação de torque"},
+        TextCase{"pt", "step5", "Etapa 5 — Seleção de componentes"},
+        TextCase{"en", "custom_option", "Custom / material not listed"},
+        TextCase{"pt", "custom_option", "Personalizado / material não listado"},
+        TextCase{"en", "subtitle", "v0.91 — Five-step preliminary engineering workflow"},
+        TextCase{"pt", "title", "Engenharia de Transportador Helicoidal Orvan"},
+        TextCase{"pt", "flow_III", "III — Escoabilidade média"},
+        TextCase{"en", "trough_45", "45% — light / non-abrasive / very free-flowing"},
+        TextCase{"en", "review_special",
+                 "I reviewed the actual material's special characteristics"},
+        TextCase{"pt", "close", "Fechar"},
+        TextCase{"en", "series_d", "Series D — extra heavy duty"},
+        TextCase{"en", "back_step4", "Back to Step 4"},
+        // English-only keys read English in Portuguese too.
+        TextCase{"pt", "manual_entry_status", "Manual material entry"},
+        TextCase{"pt", "enter_material_name", "Enter a specific material name before saving."},
+        // A key neither language holds reads as the key itself.
+        TextCase{"en", "no_such_key", "no_such_key"}, TextCase{"pt", "no_such_key", "no_such_key"},
+        // A language the catalogue lacks reads English.
+        TextCase{"de", "step1", "Step 1 — Bulk Material Characteristics"},
+        TextCase{"", "yes", "Yes"}, TextCase{"PT", "yes", "Yes"}));
+
+TEST(CataloguePlaceholders, FillsNamedArguments) {
+  EXPECT_EQ(tr("en", "record_loaded", {{"name", "Sand"}}), "Material loaded: Sand");
+  EXPECT_EQ(tr("pt", "record_loaded", {{"name", "Sand"}}), "Material carregado: Sand");
+  EXPECT_EQ(tr("pt", "report_saved", {{"path", "/tmp/Relatório {1}.txt"}}),
+            "Relatório salvo: /tmp/Relatório {1}.txt");
+  EXPECT_EQ(tr("pt", "material_storage", {{"path", "C:\\Users\\a"}}),
+            "Saved materials are stored in: C:\\Users\\a");
+}
+
+TEST(CataloguePlaceholders, WithoutArgumentsTheBracesStay) {
+  EXPECT_EQ(tr("en", "record_loaded"), "Material loaded: {name}");
+  EXPECT_EQ(tr("pt", "custom_saved"), "Material salvo na pasta de dados do usuário: {name}");
+}
+
+TEST(CataloguePlaceholders, UnusedArgumentsAreIgnoredAndMissingOnesStay) {
+  EXPECT_EQ(tr("en", "record_loaded", {{"path", "/x"}, {"name", "Coal"}}), "Material loaded: Coal");
+  EXPECT_EQ(tr("en", "record_loaded", {{"path", "/x"}}), "Material loaded: {name}");
+  EXPECT_EQ(tr("en", "yes", {{"name", "x"}}), "Yes");
+}
+
+TEST(CatalogueFindText, GivesTheStoredTextWithoutFallback) {
+  const std::string* en = find_text("en", "yes");
+  ASSERT_NE(en, nullptr);
+  EXPECT_EQ(*en, "Yes");
+  EXPECT_EQ(find_text("en", "yes"), en) << "the same stored object every time";
+  ASSERT_NE(find_text("pt", "yes"), nullptr);
+  EXPECT_EQ(*find_text("pt", "yes"), "Sim");
+  EXPECT_EQ(find_text("pt", "material_storage"), nullptr);
+  EXPECT_NE(find_text("en", "material_storage"), nullptr);
+  EXPECT_EQ(find_text("en", "no_such_key"), nullptr);
+  EXPECT_EQ(find_text("de", "yes"), nullptr);
+}
+
+TEST(CatalogueTooltips, LanguageThenEnglishThenEmpty) {
+  EXPECT_EQ(_tooltip_text("en", "material"),
+            "Select a listed material or enter a custom material. Database names remain in the "
+            "source language.");
+  const std::string pt = _tooltip_text("pt", "material");
+  EXPECT_FALSE(pt.empty());
+  EXPECT_NE(pt, _tooltip_text("en", "material"));
+  EXPECT_EQ(_tooltip_text("de", "material"), _tooltip_text("en", "material"));
+  EXPECT_EQ(_tooltip_text("en", "no_such_tooltip"), "");
+  EXPECT_EQ(_tooltip_text("pt", "no_such_tooltip"), "");
+}
+
+TEST(CatalogueSpecial, KnownCodesInBothLanguages) {
+  const SpecialCharacteristic a_en = special_characteristic("en", "A");
+  EXPECT_EQ(a_en.title, "Builds Up and Hardens");
+  EXPECT_EQ(a_en.description,
+            "Limit buildup with close clearances and provide sufficient torque to shear hardened "
+            "deposits.");
+  EXPECT_EQ(special_characteristic("pt", "A").title, "Forma depósitos e endurece");
+  EXPECT_EQ(special_characteristic("en", "•").title, "Consult Engineering");
+  EXPECT_EQ(special_characteristic("pt", "•").title, "Consultar engenharia");
+  EXPECT_EQ(special_characteristic("pt", "V").title, "Pode ser transportado verticalmente");
+  EXPECT_FALSE(special_characteristic("pt", "V").description.empty());
+  EXPECT_NE(special_characteristic("pt", "V").description,
+            special_characteristic("en", "V").description);
+  EXPECT_EQ(special_characteristic("de", "J").title, "Contaminable, Affecting Use");
+}
+
+TEST(CatalogueSpecial, UnknownCodeShowsTheCodeTwice) {
+  for (const char* code : {"X", "a", "", "S", "••"}) {
+    for (const char* language : {"en", "pt"}) {
+      const SpecialCharacteristic s = special_characteristic(language, code);
+      EXPECT_EQ(s.title, code);
+      EXPECT_EQ(s.description, code);
+    }
+  }
+}
+
+TEST(CatalogueSpecial, CodesInDisplayOrder) {
+  const std::vector<std::string> expected{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
+                                          "K", "L", "M", "N", "O", "P", "Q", "R", "V", "•"};
+  EXPECT_EQ(special_characteristic_codes(), expected);
+}
+
+// Only {name} and {path} may appear in braces; anything else would reach the screen raw.
+bool braces_are_placeholders(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '}') return false;
+    if (text[i] != '{') continue;
+    if (text.substr(i, 6) == "{name}" || text.substr(i, 6) == "{path}") {
+      i += 5;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(CatalogueTexts, NoBraceOtherThanTheTwoPlaceholders) {
+  for (const char* language : {"en", "pt"}) {
+    for (const std::string_view key : catalogue_keys(language)) {
+      EXPECT_TRUE(braces_are_placeholders(tr(language, key))) << language << " " << key;
+    }
+    for (const std::string_view key : tooltip_keys()) {
+      EXPECT_TRUE(braces_are_placeholders(_tooltip_text(language, key)))
+          << language << " tooltip " << key;
+    }
+    for (const std::string& code : special_characteristic_codes()) {
+      const SpecialCharacteristic s = special_characteristic(language, code);
+      EXPECT_TRUE(braces_are_placeholders(s.title + s.description)) << language << " " << code;
+    }
+  }
+  EXPECT_TRUE(braces_are_placeholders("a {name} b {path}"));
+  EXPECT_FALSE(braces_are_placeholders("a {count}"));
+  EXPECT_FALSE(braces_are_placeholders("a } b"));
+}
+
+TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
+  // Callers fill {name} for these two and {path} for the other two; nothing else has braces.
+  for (const char* language : {"en", "pt"}) {
+    for (const std::string_view key : catalogue_keys(language)) {
+      const std::string text = tr(language, key);
+      const bool name = text.find("{name}") != std::string::npos;
+      const bool path = text.find("{path}") != std::string::npos;
+      EXPECT_EQ(name, key == "record_loaded" || key == "custom_saved") << language << " " << key;
+      EXPECT_EQ(path, key == "report_saved" || key == "material_storage") << language << " " << key;
+    }
+  }
+}
+
+TEST(CatalogueTexts, PortugueseKeysHaveEnglish) {
+  for (const std::string_view key : catalogue_keys("pt")) {
+    EXPECT_NE(find_text("en", key), nullptr) << key;
+  }
+  for (const std::string_view key : tooltip_keys()) {
+    EXPECT_FALSE(_tooltip_text("en", key).empty()) << key;
+  }
+}
+
+}  // namespace
+}  // namespace orvan
