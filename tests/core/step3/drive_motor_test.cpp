@@ -102,5 +102,29 @@ TEST(StandardMotorStepping, DisplaySeriesFollowsUnitSystem) {
   EXPECT_EQ(standard_motor_display_values(UnitSystem::imperial).front(), 0.25);
 }
 
+TEST(DriveListNavigation, StepsWithinTheList) {
+  using Opt = std::optional<std::size_t>;
+  struct Case {
+    Opt highlighted;
+    std::size_t rows;
+    int direction;
+    Opt expected;
+  };
+  const Case cases[] = {
+      {std::nullopt, 3, -1, 1},  // up with nothing highlighted: from the last row
+      {std::nullopt, 3, +1, 1},  // down with nothing highlighted: from the first row
+      {2, 3, +1, 2},             // down on the last row stays there
+      {0, 3, -1, 0},
+      {1, 3, -1, 0},
+      {std::nullopt, 1, -1, 0},
+      {std::nullopt, 0, +1, std::nullopt},
+      {7, 3, -1, 1},  // a stale index is first brought back into the list
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + (c.direction > 0 ? " down" : " up"));
+    EXPECT_EQ(navigate_drive_index(c.highlighted, c.rows, c.direction), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace orvan

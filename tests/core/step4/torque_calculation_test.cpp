@@ -149,6 +149,13 @@ TEST(TorqueCalculation, BoltCountOutsideTheTableGivesNoBoltRatings) {
   EXPECT_EQ(r.limiting_key, "lim_shaft");  // the shaft (7600) is now the smallest positive
 }
 
+TEST(TorqueCalculation, FullMotorTorque) {
+  EXPECT_NEAR(full_motor_torque_nm(5.5, 100.0), 525.25, 1e-12);
+  EXPECT_EQ(full_motor_torque_nm(0.0, 100.0), 0.0);
+  EXPECT_EQ(full_motor_torque_nm(5.5, 0.0), 0.0);
+  EXPECT_EQ(full_motor_torque_nm(-5.5, -100.0), 0.0);
+}
+
 TEST(TorqueCalculation, NonFiniteDutyGivesZeroTorque) {
   for (double bad :
        {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {

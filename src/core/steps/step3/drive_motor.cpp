@@ -25,6 +25,16 @@ double drive_efficiency(std::string_view efficiency_mode_code,
   return mechanisms_efficiency(drive_mechanisms);
 }
 
+std::optional<std::size_t> navigate_drive_index(std::optional<std::size_t> highlighted,
+                                                std::size_t row_count, int direction) {
+  if (row_count == 0) return std::nullopt;
+  const std::size_t last = row_count - 1;
+  std::size_t current = highlighted ? *highlighted : (direction > 0 ? 0 : last);
+  if (current > last) current = last;
+  if (direction > 0) return current < last ? current + 1 : last;
+  return current > 0 ? current - 1 : 0;
+}
+
 double next_standard_motor_kw(double required_kw, UnitSystem units) {
   if (required_kw <= 0.0) return 0.0;
   if (units == UnitSystem::imperial) {

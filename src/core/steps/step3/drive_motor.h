@@ -2,6 +2,7 @@
 
 // Drive-train efficiency (CEMA 350 Table 8-1) and the standard motor series.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,12 @@ double mechanisms_efficiency(std::span<const std::string> drive_mechanisms);
 // anything else multiplies the mechanisms). No range test: callers use e only when 0 < e <= 1.
 double drive_efficiency(std::string_view efficiency_mode_code,
                         std::span<const std::string> drive_mechanisms, double manual_efficiency);
+
+// Row highlighted after one press of the drive list's down (direction > 0) or up arrow:
+// from the highlighted row, or from the first (down) or last (up) row when none is, one step
+// on, kept inside the list. Absent for an empty list.
+std::optional<std::size_t> navigate_drive_index(std::optional<std::size_t> highlighted,
+                                                std::size_t row_count, int direction);
 
 // Smallest standard rating covering the required power, in kW: IEC kW in metric, NEMA hp
 // (converted back to kW) in imperial. 0.0 when the power is not positive or the series ends.

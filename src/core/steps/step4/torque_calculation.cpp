@@ -24,6 +24,11 @@ int round_half_even_clamped(double value, int lo, int hi) {
 
 }  // namespace
 
+double full_motor_torque_nm(double motor_kw, double operating_rpm) {
+  if (!positive(motor_kw) || !positive(operating_rpm)) return 0.0;
+  return TORQUE_NM_PER_KW_RPM * motor_kw / operating_rpm;
+}
+
 std::string_view recommended_joint_code(const std::optional<CandidatePipe>& candidate,
                                         int selected_diameter_in) {
   if (candidate) {
@@ -89,9 +94,7 @@ std::map<std::string, Step4Value> TorqueResult::to_map() const {
 
 TorqueResult calculate_torque(const TorqueInput& in) {
   TorqueResult r;
-  if (positive(in.motor_kw) && positive(in.operating_rpm)) {
-    r.required_torque_nm = TORQUE_NM_PER_KW_RPM * in.motor_kw / in.operating_rpm;
-  }
+  r.required_torque_nm = full_motor_torque_nm(in.motor_kw, in.operating_rpm);
 
   if (const JointData* joint = find_joint(in.joint_code)) {
     const bool column = in.bolt_count >= BOLT_COUNT_MIN && in.bolt_count <= BOLT_COUNT_MAX;

@@ -41,6 +41,9 @@ struct CandidatePipe {
   double pipe_od_in = 0.0;
 };
 
+// Full motor torque in N-m; 0 unless power and speed are positive.
+double full_motor_torque_nm(double motor_kw, double operating_rpm);
+
 // Joint whose pipe fits the candidate, else one by screw diameter (selected_diameter_in is
 // used when there is no candidate). Never "j1".
 std::string_view recommended_joint_code(const std::optional<CandidatePipe>& candidate,
