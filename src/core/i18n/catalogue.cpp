@@ -52,42 +52,33 @@ struct TextStrings {
   }
 };
 
-std::string fill_placeholders(std::string_view text, TextArgs args) {
-  const auto value_of = [&](std::string_view name) -> const std::string_view* {
-    for (const auto& arg : args) {
-      if (arg.first == name) return &arg.second;
-    }
-    return nullptr;
-  };
-  // Two passes: measure, then build, so the result is allocated once.
-  std::size_t size = 0;
-  for (int pass = 0; pass < 2; ++pass) {
-    std::string out;
-    if (pass == 1) out.reserve(size);
-    std::size_t i = 0;
-    while (i < text.size()) {
-      const std::size_t open = text.find('{', i);
-      const std::size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
-      if (close == std::string_view::npos) {
-        size += text.size() - i;
-        if (pass == 1) out.append(text.substr(i));
-        break;
-      }
-      const std::string_view* value = value_of(text.substr(open + 1, close - open - 1));
-      // A placeholder without an argument stays as written.
-      const std::string_view piece =
-          value != nullptr ? *value : text.substr(open, close - open + 1);
-      if (pass == 0) {
-        size += (open - i) + piece.size();
-      } else {
-        out.append(text.substr(i, open - i));
-        out.append(piece);
-      }
-      i = close + 1;
-    }
-    if (pass == 1) return out;
+// Hands `emit` the literal runs of `text` and the argument of each placeholder, in order.
+// A placeholder without an argument stays as written.
+template <class Emit>
+void walk_placeholders(std::string_view text, TextArgs args, Emit emit) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t open = text.find('{', i);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
+    if (close == std::string_view::npos) break;
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    const auto arg =
+        std::find_if(args.begin(), args.end(), [&](const auto& a) { return a.first == name; });
+    emit(text.substr(i, open - i));
+    emit(arg != args.end() ? arg->second : text.substr(open, close - open + 1));
+    i = close + 1;
   }
-  return {};
+  if (i < text.size()) emit(text.substr(i));
+}
+
+std::string fill_placeholders(std::string_view text, TextArgs args) {
+  // Measure first so that the result is allocated once.
+  std::size_t size = 0;
+  walk_placeholders(text, args, [&](std::string_view piece) { size += piece.size(); });
+  std::string out;
+  out.reserve(size);
+  walk_placeholders(text, args, [&](std::string_view piece) { out.append(piece); });
+  return out;
 }
 
 const SpecialTable& special_of(std::string_view language) {

@@ -16,11 +16,13 @@ inline constexpr std::string_view LANGUAGE_PT = "pt";
 
 using TextArgs = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
-// Text of `key` in `language`, falling back to English and then to the key itself.
-// Placeholders such as {name} and {path} are replaced from `args`.
+// Text of `key` in `language`, falling back to English and then to the key itself; a
+// language other than "en" and "pt" reads English. Placeholders such as {name} and {path}
+// are replaced from `args`; without args the braces stay, unused args are ignored.
 std::string tr(std::string_view language, std::string_view key, TextArgs args = {});
 
-// The stored text without fallback, or nullptr. Never allocates.
+// The stored text without fallback, or nullptr (also for a language other than "en"/"pt").
+// The pointer stays valid for the whole run; only the very first call allocates.
 const std::string* find_text(std::string_view language, std::string_view key);
 
 // Tooltip text of `key` in `language` (English fallback, then empty).
@@ -35,7 +37,8 @@ const std::vector<std::string>& special_characteristic_codes();
 // (title, description) of `code`; an unknown code gives (code, code).
 SpecialCharacteristic special_characteristic(std::string_view language, std::string_view code);
 
-// Every key of the text catalogue / tooltip catalogue in one language, in file order.
+// Every key of the text catalogue in one language (English for an unknown code) / of the
+// tooltip catalogue, in file order.
 std::vector<std::string_view> catalogue_keys(std::string_view language);
 std::vector<std::string_view> tooltip_keys();
 
