@@ -36,6 +36,7 @@ bool series_ok(std::string_view selected_series_code, std::string_view recommend
 std::vector<std::string> offered_screw_constructions(
     const std::optional<ComponentSeriesEntry>& entry) {
   std::vector<std::string> offered;
+  offered.reserve(2);
   if (entry) {
     if (entry->helicoid != NOT_OFFERED) offered.emplace_back(CONSTRUCTION_HELICOID);
     if (entry->sectional != NOT_OFFERED) offered.emplace_back(CONSTRUCTION_SECTIONAL);
