@@ -71,11 +71,20 @@ TEST(Deflection, Cases) {
 }
 
 TEST(Deflection, ImperialFormula) {
-  EXPECT_DOUBLE_EQ(midspan_deflection_in(384, 10, 20000, 1), 0.25);
-  EXPECT_DOUBLE_EQ(midspan_deflection_in(384, 20, 20000, 1), 2.0);  // grows with L^3
-  EXPECT_EQ(midspan_deflection_in(384, 10, 20000, 0), 0.0);
+  EXPECT_EQ(midspan_deflection_in(384, 10, 20000, 1), 0.25);
+  EXPECT_EQ(midspan_deflection_in(384, 20, 20000, 1), 2.0);  // grows with L^3
+  EXPECT_FALSE(midspan_deflection_in(384, 10, 20000, 0).has_value());
   // Overflow to infinity is not a deflection.
-  EXPECT_EQ(midspan_deflection_in(1e300, 1e300, 1e-300, 1e-300), 0.0);
+  EXPECT_FALSE(midspan_deflection_in(1e300, 1e300, 1e-300, 1e-300).has_value());
+  // Underflow to 0 with usable inputs is a (negligible) deflection, not a missing input.
+  EXPECT_EQ(midspan_deflection_in(1e-300, 1e-10, 1e300, 1e300), 0.0);
+}
+
+TEST(Deflection, TinyButUsableInputsAreAcceptable) {
+  const DeflectionResult r = assess_deflection({true, 1e-12, 1e-300, 2.0e11, 3.02});
+  EXPECT_EQ(r.deflection_in, 0.0);
+  EXPECT_TRUE(r.acceptable);
+  EXPECT_EQ(r.assessment_key, "deflection_ok");
 }
 
 TEST(Expansion, WorkedExampleCarbonScrewStainlessTrough) {

@@ -23,16 +23,17 @@ double linear_expansion_per_c(std::string_view material_code) {
   return 0.0;
 }
 
-double midspan_deflection_in(double weight_lbf, double span_in, double modulus_psi,
-                             double inertia_in4) {
+std::optional<double> midspan_deflection_in(double weight_lbf, double span_in, double modulus_psi,
+                                            double inertia_in4) {
   // A non-finite input would give 0 or NaN and read as "acceptable"; treat it as missing.
   if (!positive_finite(weight_lbf) || !positive_finite(span_in) || !positive_finite(modulus_psi) ||
       !positive_finite(inertia_in4)) {
-    return 0.0;
+    return std::nullopt;
   }
   const double delta =
       5.0 * weight_lbf * span_in * span_in * span_in / (384.0 * modulus_psi * inertia_in4);
-  return std::isfinite(delta) ? delta : 0.0;
+  if (!std::isfinite(delta)) return std::nullopt;
+  return delta;
 }
 
 DeflectionResult assess_deflection(const DeflectionInput& in) {
@@ -46,9 +47,9 @@ DeflectionResult assess_deflection(const DeflectionInput& in) {
   const double w_lbf = in.screw_weight_kg / KG_PER_LB;
   const double l_in = in.span_m / METRES_PER_INCH;
   const double e_psi = in.elastic_modulus_pa / PA_PER_PSI;
-  r.deflection_in = midspan_deflection_in(w_lbf, l_in, e_psi, in.pipe_inertia_in4);
-  // The deflection is positive exactly when all four inputs are usable.
-  r.acceptable = r.deflection_in > 0.0 && r.deflection_in <= DEFLECTION_REFERRAL_LIMIT_IN;
+  const auto delta = midspan_deflection_in(w_lbf, l_in, e_psi, in.pipe_inertia_in4);
+  r.deflection_in = delta.value_or(0.0);
+  r.acceptable = delta.has_value() && *delta <= DEFLECTION_REFERRAL_LIMIT_IN;
   r.assessment_key = r.acceptable ? "deflection_ok" : "deflection_refer";
   return r;
 }

@@ -4,6 +4,7 @@
 // thermal growth of screw and trough (CEMA Chapter 5) and the wear recommendation.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +49,9 @@ struct DeflectionResult {
 };
 
 // 5 W L³ / (384 E I), uniformly loaded simply supported span, in inch-pound units;
-// 0 unless all four inputs are positive and finite.
-double midspan_deflection_in(double weight_lbf, double span_in, double modulus_psi,
-                             double inertia_in4);
+// absent unless all four inputs are positive and finite (and the result is finite).
+std::optional<double> midspan_deflection_in(double weight_lbf, double span_in, double modulus_psi,
+                                            double inertia_in4);
 
 DeflectionResult assess_deflection(const DeflectionInput& in);
 
