@@ -1,0 +1,155 @@
+#include "gui/about/about_window.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QVBoxLayout>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/about/about_document.h"
+#include "gui/materials/window_captions.h"
+#include "gui/materials/window_style.h"
+
+namespace orvan {
+
+namespace {
+
+// The open window; cleared by Qt when it is destroyed.
+QPointer<AboutWindow> open_window;
+
+struct TagStyle {
+  int point_size;
+  bool bold;
+  bool italic;
+  const char* colour;
+  int above;
+  int below;
+  int first_line_indent;  // left margin of the first line
+  int wrap_indent;        // left margin of the wrapped lines
+};
+
+// Unless a tag says otherwise, every paragraph has 2 px above and 4 px below.
+TagStyle style_of(AboutTag tag) {
+  switch (tag) {
+    case AboutTag::title:
+      return {17, true, false, TEXT_COLOR, 2, 8, 0, 0};
+    case AboutTag::subtitle:
+      return {11, true, false, "#D7D7D7", 2, 10, 0, 0};
+    case AboutTag::h1:
+      return {13, true, false, TEXT_COLOR, 10, 5, 0, 0};
+    case AboutTag::h2:
+      return {11, true, false, "#E5E5E5", 7, 3, 0, 0};
+    case AboutTag::bullet:
+      return {10, false, false, TEXT_COLOR, 2, 4, 18, 36};
+    case AboutTag::note:
+      return {10, false, true, "#D7D7D7", 5, 7, 14, 14};
+    case AboutTag::body:
+      break;
+  }
+  return {10, false, false, TEXT_COLOR, 2, 4, 0, 0};
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* main_window, ScrewConveyorApp& app)
+    : QWidget(main_window, Qt::Window) {
+  setObjectName(QStringLiteral("about_window"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  // Title and document stay in the language of this moment until the window is reopened.
+  setWindowTitle(QString::fromStdString(app.tr("about") + " — " + app.tr("title")));
+  resize(1000, 780);
+  setMinimumSize(760, 560);
+  apply_window_palette(this);
+  auto* captions = new WindowCaptions(this, app);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(6);
+
+  text_ = new QTextEdit(this);
+  text_->setObjectName(QStringLiteral("about_text"));
+  text_->setReadOnly(true);
+  // Read-only, but the text can still be selected and copied with mouse or keyboard.
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_->setWordWrapMode(QTextOption::WordWrap);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setStyleSheet(
+      QStringLiteral("QTextEdit { background-color: %1; color: %2; border: 1px inset %3;"
+                     " selection-background-color: %4; selection-color: %2; }")
+          .arg(QString::fromLatin1(BG_DARK), QString::fromLatin1(TEXT_COLOR),
+               QString::fromLatin1(BACKGROUND_COLOR), QString::fromLatin1(ACCENT_COLOR)));
+  layout->addWidget(text_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* close_button = make_accent_button(this, QStringLiteral("about_close"), 12);
+  captions->add(close_button, "close");
+  buttons->addWidget(close_button);
+  layout->addLayout(buttons);
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+
+  fill(app.language);
+}
+
+void AboutWindow::fill(const std::string& language) {
+  QTextDocument* doc = text_->document();
+  doc->clear();
+  doc->setDocumentMargin(0);
+  QTextFrameFormat root = doc->rootFrame()->frameFormat();
+  root.setLeftMargin(18);
+  root.setRightMargin(18);
+  root.setTopMargin(16);
+  root.setBottomMargin(16);
+  doc->rootFrame()->setFrameFormat(root);
+
+  QTextCursor cursor(doc);
+  bool first = true;
+  for (const AboutParagraph& p : about_document(language)) {
+    const TagStyle s = style_of(p.tag);
+    QTextBlockFormat block;
+    block.setTopMargin(s.above);
+    block.setBottomMargin(s.below);
+    // A hanging indent: wrapped lines at wrap_indent, the first line at first_line_indent.
+    block.setLeftMargin(s.wrap_indent);
+    block.setTextIndent(s.first_line_indent - s.wrap_indent);
+    QTextCharFormat chars;
+    QFont font = arial(s.point_size, s.bold, s.italic);
+    chars.setFont(font);
+    chars.setForeground(palette_colour(s.colour));
+    if (first) {
+      cursor.setBlockFormat(block);
+      cursor.setBlockCharFormat(chars);
+      first = false;
+    } else {
+      cursor.insertBlock(block, chars);
+    }
+    cursor.insertText(QString::fromStdString(p.text), chars);
+  }
+  text_->moveCursor(QTextCursor::Start);
+  text_->verticalScrollBar()->setValue(0);
+}
+
+void show_about_window(QWidget* main_window, ScrewConveyorApp& app) {
+  if (open_window) {
+    AboutWindow* w = open_window;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->text_area()->setFocus();
+    return;
+  }
+  open_window = new AboutWindow(main_window, app);
+  open_window->show();
+  open_window->text_area()->setFocus();
+}
+
+}  // namespace orvan

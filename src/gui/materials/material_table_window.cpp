@@ -1,0 +1,152 @@
+#include "gui/materials/material_table_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/materials/window_captions.h"
+#include "gui/materials/window_style.h"
+
+namespace orvan {
+
+namespace {
+
+constexpr std::array<int, 9> COLUMN_WIDTHS = {270, 110, 130, 90, 70, 110, 70, 80, 130};
+
+QString table_style() {
+  return QStringLiteral(
+             "QTreeWidget { background-color: %1; color: %2; border: 1px solid %3; }"
+             "QTreeWidget::item { height: 24px; }"
+             "QTreeWidget::item:selected { background-color: %4; color: %2; }"
+             "QHeaderView::section { background-color: %3; color: %2; padding: 3px 5px;"
+             " border: 0px; border-right: 1px solid %1; }")
+      .arg(QString::fromLatin1(BG_DARK), QString::fromLatin1(TEXT_COLOR),
+           QString::fromLatin1(BG_LIGHT), QString::fromLatin1(ACCENT_COLOR));
+}
+
+}  // namespace
+
+MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp& app,
+                                         std::function<void()> after_apply)
+    : QWidget(main_window, Qt::Window),
+      app_(app),
+      after_apply_(std::move(after_apply)),
+      captions_(new WindowCaptions(this, app)) {
+  setObjectName(QStringLiteral("material_table_window"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromStdString(app.tr("view_table")));
+  resize(1280, 720);
+  apply_window_palette(this);
+  setFont(arial(10));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(8);
+
+  auto* top = new QHBoxLayout;
+  top->setSpacing(4);
+  auto* search_label = new QLabel(this);
+  search_label->setObjectName(QStringLiteral("material_table_search_label"));
+  captions_->add(search_label, "search");
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("material_table_search"));
+  search_->setFixedWidth(char_width(search_->font(), 40) + 8);
+  search_->setStyleSheet(
+      QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid %3;"
+                     " padding: 2px; }")
+          .arg(QString::fromLatin1(BG_DARK), QString::fromLatin1(TEXT_COLOR),
+               QString::fromLatin1(BG_LIGHT)));
+  top->addWidget(search_label);
+  top->addWidget(search_);
+  top->addStretch(1);
+  layout->addLayout(top);
+
+  table_ = new QTreeWidget(this);
+  table_->setObjectName(QStringLiteral("material_table_view"));
+  table_->setRootIsDecorated(false);
+  table_->setItemsExpandable(false);
+  table_->setUniformRowHeights(true);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  table_->setStyleSheet(table_style());
+  // Headings follow the language of the moment of opening, like the rows.
+  const auto headings = ScrewConveyorApp::material_table_headings(app.language);
+  QStringList labels;
+  for (const auto& h : headings) labels << QString::fromStdString(h);
+  table_->setColumnCount(static_cast<int>(labels.size()));
+  table_->setHeaderLabels(labels);
+  table_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  table_->header()->setStretchLastSection(true);
+  table_->header()->setSectionsMovable(false);
+  for (std::size_t i = 0; i < COLUMN_WIDTHS.size(); ++i)
+    table_->setColumnWidth(static_cast<int>(i), COLUMN_WIDTHS[i]);
+  layout->addWidget(table_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(3);
+  bottom->addStretch(1);
+  auto* close_button = make_accent_button(this, QStringLiteral("material_table_close"), 12);
+  captions_->add(close_button, "close");
+  auto* use_button = make_accent_button(this, QStringLiteral("use_selected_button"), 20);
+  captions_->add(use_button, "use_selected");
+  bottom->addWidget(close_button);
+  bottom->addWidget(use_button);
+  layout->addLayout(bottom);
+
+  connect(search_, &QLineEdit::textChanged, this, &MaterialTableWindow::fill);
+  connect(table_, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item, int) { use_row(item); });
+  connect(use_button, &QPushButton::clicked, this, &MaterialTableWindow::use_selected);
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+
+  fill();
+  search_->setFocus();
+}
+
+void MaterialTableWindow::fill() {
+  table_->clear();
+  QList<QTreeWidgetItem*> items;
+  for (const MaterialTableRow& row : app_.material_table_rows(search_->text().toStdString())) {
+    QStringList cells;
+    for (const auto& c : row.cells) cells << QString::fromStdString(c);
+    auto* item = new QTreeWidgetItem(cells);
+    // The row is identified by the record's display name.
+    item->setData(0, Qt::UserRole, QString::fromStdString(row.display_name));
+    items.append(item);
+  }
+  table_->addTopLevelItems(items);
+}
+
+void MaterialTableWindow::use_selected() {
+  const auto selected = table_->selectedItems();
+  if (selected.isEmpty()) return;
+  use_row(selected.first());
+}
+
+void MaterialTableWindow::use_row(const QTreeWidgetItem* item) {
+  if (!item) return;
+  const std::string name = item->data(0, Qt::UserRole).toString().toStdString();
+  if (!app_.use_selected_material(name)) return;
+  // Copied first: closing schedules this window's deletion.
+  const std::function<void()> after = after_apply_;
+  close();
+  if (after) after();
+}
+
+QWidget* show_material_table(QWidget* main_window, ScrewConveyorApp& app,
+                             std::function<void()> after_apply) {
+  auto* window = new MaterialTableWindow(main_window, app, std::move(after_apply));
+  window->show();
+  return window;
+}
+
+}  // namespace orvan

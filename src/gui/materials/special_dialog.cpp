@@ -1,0 +1,126 @@
+#include "gui/materials/special_dialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/materials/window_captions.h"
+#include "gui/materials/window_style.h"
+
+namespace orvan {
+
+namespace {
+
+constexpr int DESCRIPTION_WRAP = 680;
+
+QFrame* make_row(QWidget* parent, const ScrewConveyorApp::SpecialDialogRow& row, int index,
+                 QCheckBox** check_out) {
+  const QString name = SpecialCharacteristicsDialog::code_name(row.code);
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QStringLiteral("special_row_") + name);
+  frame->setAutoFillBackground(true);
+  QPalette p = frame->palette();
+  p.setColor(QPalette::Window, palette_colour(index % 2 == 0 ? BACKGROUND_COLOR : BG_LIGHT));
+  frame->setPalette(p);
+
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(8, 6, 8, 6);
+  layout->setSpacing(2);
+
+  auto* check = new QCheckBox(QString::fromStdString(row.code + " — " + row.title), frame);
+  check->setObjectName(QStringLiteral("special_check_") + name);
+  check->setFont(arial(10, /*bold=*/true));
+  check->setChecked(row.checked);
+  layout->addWidget(check);
+
+  auto* description = new QLabel(QString::fromStdString(row.description), frame);
+  description->setObjectName(QStringLiteral("special_description_") + name);
+  description->setWordWrap(true);
+  description->setMaximumWidth(DESCRIPTION_WRAP);
+  description->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(LIGHT_GREY)));
+  // Aligned with the check box's caption rather than its indicator.
+  description->setContentsMargins(22, 0, 0, 0);
+  layout->addWidget(description);
+
+  *check_out = check;
+  return frame;
+}
+
+}  // namespace
+
+SpecialCharacteristicsDialog::SpecialCharacteristicsDialog(QWidget* main_window,
+                                                           ScrewConveyorApp& app)
+    : QDialog(main_window) {
+  setObjectName(QStringLiteral("special_dialog"));
+  setWindowTitle(QString::fromStdString(app.tr("special_characteristics")));
+  setModal(true);
+  resize(760, 650);
+  apply_window_palette(this);
+  setFont(arial(10));
+  auto* captions = new WindowCaptions(this, app);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(8);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("special_dialog_scroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* inner = new QWidget;
+  inner->setObjectName(QStringLiteral("special_dialog_rows"));
+  auto* rows = new QVBoxLayout(inner);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  int index = 0;
+  for (const auto& row : app.special_dialog_rows()) {
+    QCheckBox* check = nullptr;
+    rows->addWidget(make_row(inner, row, index++, &check));
+    checks_[row.code] = check;
+  }
+  rows->addStretch(1);
+  scroll->setWidget(inner);
+  layout->addWidget(scroll, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(3);
+  buttons->addStretch(1);
+  auto* cancel = make_accent_button(this, QStringLiteral("special_dialog_cancel"), 12);
+  captions->add(cancel, "cancel");
+  auto* apply = make_accent_button(this, QStringLiteral("special_dialog_apply"), 12);
+  captions->add(apply, "apply");
+  apply->setDefault(true);
+  buttons->addWidget(cancel);
+  buttons->addWidget(apply);
+  layout->addLayout(buttons);
+
+  connect(apply, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::set<std::string> SpecialCharacteristicsDialog::ticked_codes() const {
+  std::set<std::string> codes;
+  for (const auto& [code, check] : checks_)
+    if (check->isChecked()) codes.insert(code);
+  return codes;
+}
+
+QString SpecialCharacteristicsDialog::code_name(const std::string& code) {
+  return code == "•" ? QStringLiteral("bullet") : QString::fromStdString(code);
+}
+
+bool edit_special_characteristics(QWidget* main_window, ScrewConveyorApp& app) {
+  SpecialCharacteristicsDialog dialog(main_window, app);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  app.apply_special_dialog(dialog.ticked_codes());
+  return true;
+}
+
+}  // namespace orvan
