@@ -101,6 +101,9 @@ TEST(TorqueCalculation, PassRuleAndPercentages) {
       {"no speed", 5.5, 0.0, false, 0.0, 0.0},
       {"negative speed", 5.5, -100.0, false, 0.0, 0.0},
       {"allowable exactly met", allowable * 100.0 / 9550.0, 100.0, true, 100.0, 0.0},
+      // The full torque may exceed the allowable by up to 1e-12 N-m and still pass.
+      {"over by 0.5e-12 N-m", (allowable + 0.5e-12) * 100.0 / 9550.0, 100.0, true, 100.0, 0.0},
+      {"over by 2e-12 N-m", (allowable + 2e-12) * 100.0 / 9550.0, 100.0, false, 100.0, 0.0},
       {"overloaded joint", 15.0, 100.0, false, 1432.5 / allowable * 100.0,
        (allowable / 1432.5 - 1.0) * 100.0},
   };
@@ -204,6 +207,9 @@ TEST(JointRecommendation, PipeMatchThenDiameterRule) {
       {CandidatePipe{16, 4.5}, 0, "j3_4"},
       {CandidatePipe{9, 1.66}, 0, "j1"},             // a pipe match may give j1
       {CandidatePipe{12, 2.375 + 5e-7}, 0, "j1_5"},  // within 1e-06
+      {CandidatePipe{12, 2.375 + 2e-6}, 0, "j2"},    // outside: by the diameter
+      // Near 4.5 both 4.5-in joints match, but only exactly 4.5 splits at 18 in.
+      {CandidatePipe{20, 4.5 + 5e-7}, 0, "j3_4"},
       // No pipe match: by the candidate's diameter, never the selected one.
       {CandidatePipe{12, 3.0}, 24, "j2"},
       {CandidatePipe{30, 6.625}, 6, "j3_7_16"},
