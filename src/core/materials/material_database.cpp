@@ -5,18 +5,15 @@
 #include <algorithm>
 #include <new>
 #include <numeric>
+#include <unordered_map>
 
 #include "core/materials/material_table.h"
+#include "core/materials/memory_hint.h"
 #include "core/materials/text.h"
 
 namespace orvan {
 
 namespace {
-
-struct ViewHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 
 std::string_view qualifier_of(const MaterialRecord& r) {
   for (const std::string* s : {&r.particle_mm, &r.particle_in, &r.material_factor})
@@ -24,73 +21,86 @@ std::string_view qualifier_of(const MaterialRecord& r) {
   return "variant";
 }
 
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 }  // namespace
 
-MaterialDatabase::MaterialDatabase(std::vector<MaterialRecord> records) {
-  const std::size_t n = records.size();
-  std::vector<Keys> keys(n);
-  std::unordered_map<std::string_view, std::size_t, ViewHash, std::equal_to<>> name_counts;
-  name_counts.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    keys[i].name = fold_case(records[i].name);
-    ++name_counts[keys[i].name];
+MaterialDatabase::MaterialDatabase(std::vector<MaterialRecord> records)
+    : loaded_(std::move(records)) {
+  const std::size_t n = loaded_.size();
+  keys_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) keys_[i].name = fold_case(loaded_[i].name);
+
+  // Slots grouped by folded name, file order within a group: the group sizes say which
+  // names are duplicated, and the groups are the final order up to sorting each group
+  // by display name.
+  order_.resize(n);
+  std::iota(order_.begin(), order_.end(), std::size_t{0});
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](std::size_t a, std::size_t b) { return keys_[a].name < keys_[b].name; });
+  std::vector<bool> duplicated(n, false);
+  std::vector<std::pair<std::size_t, std::size_t>> groups;  // [begin, end) in order_
+  for (std::size_t b = 0, e; b < n; b = e) {
+    for (e = b + 1; e < n && keys_[order_[e]].name == keys_[order_[b]].name; ++e) {
+    }
+    if (e - b > 1) {
+      groups.emplace_back(b, e);
+      for (std::size_t k = b; k < e; ++k) duplicated[order_[k]] = true;
+    }
   }
 
-  // Folded display names taken so far, with the position of their record in file order.
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> taken;
-  taken.reserve(n);
-  // For a colliding candidate, the first suffix number not yet known to be taken: the
-  // taken set only grows, so searching again from 2 would find the same number slower.
-  std::unordered_map<std::string, unsigned long, Hash, std::equal_to<>> next_suffix;
-
+  // Display names in file order; the index holds the folded ones taken so far.
+  const auto display_of = [this](std::size_t slot) { return display_key(slot); };
+  index_.reset(n);
+  // For a colliding candidate, the first suffix number not yet known to be taken: names
+  // are only ever added, so searching again from 2 would find the same number slower.
+  std::unordered_map<std::string, unsigned long, StringHash, std::equal_to<>> next_suffix;
   for (std::size_t i = 0; i < n; ++i) {
-    MaterialRecord& r = records[i];
-    std::string candidate = r.name;
-    std::string folded = keys[i].name;
-    if (name_counts[keys[i].name] > 1) {
+    MaterialRecord& r = loaded_[i];
+    std::string candidate;
+    std::string folded;
+    if (duplicated[i]) {
       const std::string_view q = qualifier_of(r);
       candidate = fmt::format("{} [{}]", r.name, q);
-      folded = fmt::format("{} [{}]", keys[i].name, fold_case(q));
+      folded = fmt::format("{} [{}]", keys_[i].name, fold_case(q));
+    } else {
+      candidate = r.name;
+      folded = keys_[i].name;
     }
-    if (taken.contains(folded)) {
+    if (index_.find(folded, display_of)) {
       auto [it, fresh] = next_suffix.try_emplace(folded, 2);
       unsigned long& number = it->second;
       std::string suffixed;
       for (;; ++number) {
         suffixed = fmt::format("{} #{}", folded, number);
-        if (!taken.contains(suffixed)) break;
+        if (!index_.find(suffixed, display_of)) break;
       }
       candidate = fmt::format("{} #{}", candidate, number);
       folded = std::move(suffixed);
       ++number;
     }
     r.display_name = std::move(candidate);
-    keys[i].display = folded;
-    taken.emplace(std::move(folded), i);
+    keys_[i].display = std::move(folded);
+    index_.insert(i, keys_[i].display);
   }
 
-  std::vector<std::size_t> order(n);
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-
-  records_.reserve(n);
-  keys_.reserve(n);
-  std::vector<std::size_t> sorted_position(n);
-  for (std::size_t pos = 0; pos < n; ++pos) {
-    records_.push_back(std::move(records[order[pos]]));
-    keys_.push_back(std::move(keys[order[pos]]));
-    sorted_position[order[pos]] = pos;
-  }
-  // Reuse the table of taken names as the lookup; only the positions change.
-  for (auto& [key, position] : taken) position = sorted_position[position];
-  index_ = std::move(taken);
+  for (const auto& [b, e] : groups)
+    std::sort(order_.begin() + static_cast<std::ptrdiff_t>(b),
+              order_.begin() + static_cast<std::ptrdiff_t>(e),
+              [&](std::size_t x, std::size_t y) { return keys_[x].display < keys_[y].display; });
+  position_of_.resize(n);
+  for (std::size_t pos = 0; pos < n; ++pos) position_of_[order_[pos]] = pos;
 }
 
 std::optional<std::size_t> MaterialDatabase::index_of_folded(
     std::string_view folded_display_name) const {
-  if (auto it = index_.find(folded_display_name); it != index_.end()) return it->second;
-  return std::nullopt;
+  const auto slot =
+      index_.find(folded_display_name, [this](std::size_t s) { return display_key(s); });
+  if (!slot) return std::nullopt;
+  return position_of_[*slot];
 }
 
 std::optional<std::size_t> MaterialDatabase::index_of(std::string_view text) const {
@@ -98,8 +108,8 @@ std::optional<std::size_t> MaterialDatabase::index_of(std::string_view text) con
 }
 
 const MaterialRecord* MaterialDatabase::find(std::string_view text) const {
-  const auto i = index_of(text);
-  return i ? &records_[*i] : nullptr;
+  const auto pos = index_of(text);
+  return pos ? &record(*pos) : nullptr;
 }
 
 std::optional<std::size_t> MaterialDatabase::add_saved(MaterialRecord record) {
@@ -108,22 +118,28 @@ std::optional<std::size_t> MaterialDatabase::add_saved(MaterialRecord record) {
   Keys key{fold_case(record.name), {}};
   key.display = key.name;
 
-  if (auto it = index_.find(key.display); it != index_.end()) {
-    const auto old = static_cast<std::ptrdiff_t>(it->second);
-    records_.erase(records_.begin() + old);
-    keys_.erase(keys_.begin() + old);
+  // The new record gets a slot of its own; one it replaces keeps its slot (pointers to it
+  // stay valid) but leaves the list and the lookup.
+  const std::size_t slot = keys_.size();
+  const auto display_of = [this](std::size_t s) { return display_key(s); };
+  const auto replaced = index_.find(key.display, display_of);
+  saved_.push_back(std::move(record));
+  keys_.push_back(std::move(key));
+  position_of_.push_back(NO_POSITION);
+  if (replaced) {
+    order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(position_of_[*replaced]));
+    position_of_[*replaced] = NO_POSITION;
+    index_.reassign(keys_[slot].display, slot, display_of);
+  } else {
+    index_.insert(slot, keys_[slot].display);
   }
-  const auto pos = std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin();
-  records_.insert(records_.begin() + pos, std::move(record));
-  keys_.insert(keys_.begin() + pos, std::move(key));
-  rebuild_index();
-  return static_cast<std::size_t>(pos);
-}
-
-void MaterialDatabase::rebuild_index() {
-  index_.clear();
-  index_.reserve(keys_.size());
-  for (std::size_t i = 0; i < keys_.size(); ++i) index_.emplace(keys_[i].display, i);
+  const auto at =
+      std::lower_bound(order_.begin(), order_.end(), slot,
+                       [&](std::size_t a, std::size_t b) { return keys_[a] < keys_[b]; });
+  const auto pos = static_cast<std::size_t>(at - order_.begin());
+  order_.insert(at, slot);
+  for (std::size_t p = 0; p < order_.size(); ++p) position_of_[order_[p]] = p;
+  return pos;
 }
 
 MaterialLoadResult load_material_database(
@@ -131,17 +147,29 @@ MaterialLoadResult load_material_database(
     const std::optional<std::filesystem::path>& custom_database_path) {
   MaterialLoadResult result;
   try {
-    std::vector<MaterialRecord> records;
+    // Both files are read before parsing so that the list is reserved once for all rows.
+    std::string reference_bytes, custom_bytes;
+    bool reference_read = false;
     std::error_code ec;
     if (database_path && std::filesystem::exists(*database_path, ec)) {
-      const TableReadResult r = read_material_table(*database_path, SOURCE_DATABASE, records);
-      result.reference_database_available = r.ok;
-      result.reference_error = r.error;
+      reference_read = read_file_bytes(*database_path, reference_bytes, result.reference_error);
     } else {
       result.reference_error = "reference table not found";
     }
-    if (custom_database_path && std::filesystem::exists(*custom_database_path, ec)) {
-      const TableReadResult r = read_material_table(*custom_database_path, SOURCE_CUSTOM, records);
+    bool custom_read = false;
+    if (custom_database_path && std::filesystem::exists(*custom_database_path, ec))
+      custom_read = read_file_bytes(*custom_database_path, custom_bytes, result.custom_error);
+
+    std::vector<MaterialRecord> records;
+    records.reserve(count_material_rows(reference_bytes) + count_material_rows(custom_bytes));
+    advise_huge_pages_for_capacity(records);
+    if (reference_read) {
+      const TableReadResult r = parse_material_table(reference_bytes, SOURCE_DATABASE, records);
+      result.reference_database_available = r.ok;
+      result.reference_error = r.error;
+    }
+    if (custom_read) {
+      const TableReadResult r = parse_material_table(custom_bytes, SOURCE_CUSTOM, records);
       result.custom_error = r.error;
     }
     result.database = MaterialDatabase(std::move(records));

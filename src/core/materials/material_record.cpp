@@ -5,25 +5,31 @@
 
 namespace orvan {
 
-MaterialRecord from_columns(std::span<const std::string_view, CSV_COLUMN_COUNT> f,
-                            std::string_view source) {
-  const auto text = [](std::string_view s) { return std::string(trim_text(s)); };
-  MaterialRecord r;
-  r.name = text(f[0]);
-  r.particle_in = text(f[1]);
-  r.particle_mm = text(f[2]);
+void assign_columns(MaterialRecord& r, std::span<const std::string_view, CSV_COLUMN_COUNT> f,
+                    std::string_view source) {
+  const auto text = [](std::string& field, std::string_view s) { field.assign(trim_text(s)); };
+  text(r.name, f[0]);
+  text(r.particle_in, f[1]);
+  text(r.particle_mm, f[2]);
   r.min_density_lb_ft3 = parse_float(f[3]);
   r.max_density_lb_ft3 = parse_float(f[4]);
   r.min_density_kg_m3 = parse_float(f[5]);
   r.max_density_kg_m3 = parse_float(f[6]);
-  r.trough_loading = text(f[7]);
-  r.material_factor = text(f[8]);
-  r.component_bearing_series = text(f[9]);
-  r.abrasiveness = text(f[10]);
-  r.corrosiveness = text(f[11]);
-  r.flowability = text(f[12]);
-  r.special_notes = text(f[13]);
-  r.source = std::string(source);
+  text(r.trough_loading, f[7]);
+  text(r.material_factor, f[8]);
+  text(r.component_bearing_series, f[9]);
+  text(r.abrasiveness, f[10]);
+  text(r.corrosiveness, f[11]);
+  text(r.flowability, f[12]);
+  text(r.special_notes, f[13]);
+  r.source.assign(source);
+  r.display_name.clear();
+}
+
+MaterialRecord from_columns(std::span<const std::string_view, CSV_COLUMN_COUNT> f,
+                            std::string_view source) {
+  MaterialRecord r;
+  assign_columns(r, f, source);
   return r;
 }
 

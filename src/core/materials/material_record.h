@@ -65,5 +65,9 @@ MaterialRecord from_row(const MaterialRow& row, std::string_view source);
 // The same from the 14 fields in CSV_COLUMNS order.
 MaterialRecord from_columns(std::span<const std::string_view, CSV_COLUMN_COUNT> fields,
                             std::string_view source);
+// The same into an existing record, so that large tables can be built in place.
+void assign_columns(MaterialRecord& record,
+                    std::span<const std::string_view, CSV_COLUMN_COUNT> fields,
+                    std::string_view source);
 
 }  // namespace orvan

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "core/materials/csv.h"
+#include "core/materials/memory_hint.h"
 #include "core/materials/text.h"
 
 namespace orvan {
@@ -36,14 +38,18 @@ std::string system_error_text(int err, const std::filesystem::path& path) {
   return fmt::format("{}: {}", std::generic_category().message(err), path.string());
 }
 
-// Reads the whole file; on failure returns false with the system's text in `error`.
-bool read_file(const std::filesystem::path& path, std::string& bytes, std::string& error) {
+}  // namespace
+
+bool read_file_bytes(const std::filesystem::path& path, std::string& bytes, std::string& error) {
   errno = 0;
   FilePtr f = open_file(path, "rb");
   if (!f) {
     error = system_error_text(errno ? errno : EIO, path);
     return false;
   }
+  std::error_code size_error;
+  const auto size = std::filesystem::file_size(path, size_error);
+  if (!size_error) bytes.reserve(static_cast<std::size_t>(size));
   char chunk[1 << 16];
   for (;;) {
     const std::size_t got = std::fread(chunk, 1, sizeof chunk, f.get());
@@ -56,6 +62,8 @@ bool read_file(const std::filesystem::path& path, std::string& bytes, std::strin
   }
   return true;
 }
+
+namespace {
 
 // Which field of a row holds each column: the header's last column of that name that
 // the row reaches, so a short row falls back to an earlier duplicate like a dict would.
@@ -80,37 +88,49 @@ class ColumnMap {
 
 }  // namespace
 
+namespace {
+
+// Feeds every material row (header and blank-name rows left out) to `row`, stopping at
+// the first malformed byte; returns the failure, if any.
+template <typename RowHandler>
+TableReadResult for_each_row(std::string_view bytes, RowHandler&& row) {
+  if (bytes.starts_with(BOM)) bytes.remove_prefix(BOM.size());
+  const std::size_t bad_utf8 = first_invalid_utf8(bytes);
+  std::optional<ColumnMap> columns;
+  bool stopped_at_bad_utf8 = false;
+  const CsvParseResult parsed =
+      parse_csv(bytes, [&](std::span<const std::string_view> fields, std::size_t end) {
+        if (end > bad_utf8) {
+          stopped_at_bad_utf8 = true;
+          return false;
+        }
+        if (!columns) {
+          columns.emplace(fields);
+        } else if (!trim_text(columns->field(fields, 0)).empty()) {
+          row(*columns, fields);
+        }
+        return true;
+      });
+  if (!parsed.complete && parsed.error_offset < bad_utf8)
+    return {false,
+            fmt::format("quoted field opened at byte {} is never closed", parsed.error_offset)};
+  if (stopped_at_bad_utf8 || bad_utf8 < bytes.size())
+    return {false, fmt::format("invalid UTF-8 at byte {}", bad_utf8)};
+  return {};
+}
+
+}  // namespace
+
 TableReadResult parse_material_table(std::string_view bytes, std::string_view source,
                                      std::vector<MaterialRecord>& out) {
   try {
-    if (bytes.starts_with(BOM)) bytes.remove_prefix(BOM.size());
-    const std::size_t bad_utf8 = first_invalid_utf8(bytes);
-
-    std::optional<ColumnMap> columns;
-    bool stopped_at_bad_utf8 = false;
-    const CsvParseResult parsed =
-        parse_csv(bytes, [&](std::span<const std::string_view> fields, std::size_t end) {
-          if (end > bad_utf8) {
-            stopped_at_bad_utf8 = true;
-            return false;
-          }
-          if (!columns) {
-            columns.emplace(fields);
-            return true;
-          }
-          if (trim_text(columns->field(fields, 0)).empty()) return true;
-          std::array<std::string_view, CSV_COLUMN_COUNT> row;
-          for (std::size_t c = 0; c < CSV_COLUMN_COUNT; ++c) row[c] = columns->field(fields, c);
-          out.push_back(from_columns(row, source));
-          return true;
-        });
-
-    if (!parsed.complete && parsed.error_offset < bad_utf8)
-      return {false,
-              fmt::format("quoted field opened at byte {} is never closed", parsed.error_offset)};
-    if (stopped_at_bad_utf8 || bad_utf8 < bytes.size())
-      return {false, fmt::format("invalid UTF-8 at byte {}", bad_utf8)};
-    return {};
+    return for_each_row(bytes,
+                        [&](const ColumnMap& columns, std::span<const std::string_view> fields) {
+                          std::array<std::string_view, CSV_COLUMN_COUNT> row;
+                          for (std::size_t c = 0; c < CSV_COLUMN_COUNT; ++c)
+                            row[c] = columns.field(fields, c);
+                          assign_columns(out.emplace_back(), row, source);
+                        });
   } catch (const std::bad_alloc&) {
     return {false, "out of memory"};
   } catch (const std::exception& e) {
@@ -118,12 +138,23 @@ TableReadResult parse_material_table(std::string_view bytes, std::string_view so
   }
 }
 
+std::size_t count_material_rows(std::string_view bytes) {
+  std::size_t rows = 0;
+  try {
+    for_each_row(bytes, [&](const ColumnMap&, std::span<const std::string_view>) { ++rows; });
+  } catch (const std::exception&) {
+  }
+  return rows;
+}
+
 TableReadResult read_material_table(const std::filesystem::path& path, std::string_view source,
                                     std::vector<MaterialRecord>& out) {
   try {
     std::string bytes;
     std::string error;
-    if (!read_file(path, bytes, error)) return {false, error};
+    if (!read_file_bytes(path, bytes, error)) return {false, error};
+    out.reserve(out.size() + count_material_rows(bytes));
+    advise_huge_pages_for_capacity(out);
     return parse_material_table(bytes, source, out);
   } catch (const std::bad_alloc&) {
     return {false, "out of memory"};

@@ -20,11 +20,19 @@ struct TableReadResult {
 
 // Appends the records of a table given as raw file bytes. A failure (invalid UTF-8, a
 // quoted field left open at the end) stops the reading; records read before it stay in
-// `out`. Never throws.
+// `out`. Never throws. For large tables reserve `out` first (count_material_rows):
+// records are big and cost more to move than to count.
 TableReadResult parse_material_table(std::string_view bytes, std::string_view source,
                                      std::vector<MaterialRecord>& out);
 
-// The same from a file; a file that cannot be opened or read is a failure too.
+// How many records parse_material_table would append.
+std::size_t count_material_rows(std::string_view bytes);
+
+// The whole file; false with the system's text in `error` when it cannot be read.
+bool read_file_bytes(const std::filesystem::path& path, std::string& bytes, std::string& error);
+
+// Reads a file (reserving `out` for its rows); a file that cannot be opened or read is a
+// failure too.
 TableReadResult read_material_table(const std::filesystem::path& path, std::string_view source,
                                     std::vector<MaterialRecord>& out);
 

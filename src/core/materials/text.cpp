@@ -1,7 +1,8 @@
 #include "core/materials/text.h"
 
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 namespace orvan {
 
@@ -74,11 +75,14 @@ std::string fold_case(std::string_view text) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
   }
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  u.foldCase(U_FOLD_CASE_DEFAULT);
+  // Folds the UTF-8 directly, without a round trip through UTF-16.
   std::string out;
-  u.toUTF8String(out);
+  out.reserve(text.size() + 8);
+  icu::StringByteSink<std::string> sink(&out);
+  UErrorCode status = U_ZERO_ERROR;
+  icu::CaseMap::utf8Fold(U_FOLD_CASE_DEFAULT,
+                         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())), sink,
+                         nullptr, status);
   return out;
 }
 

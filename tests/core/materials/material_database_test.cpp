@@ -152,6 +152,19 @@ TEST(AddSaved, ReplacesTheRecordWithTheSameFoldedDisplayName) {
   expect_consistent_lookup(db);
 }
 
+TEST(AddSaved, EarlierPointersStayValidAndKeepTheirRecord) {
+  MaterialDatabase db({rec("Cement", "", "", "1.0"), rec("Zinc")});
+  const MaterialRecord* old_cement = db.find("cement");
+  const MaterialRecord* zinc = db.find("zinc");
+  for (int i = 0; i < 100; ++i) db.add_saved(rec("Saved " + std::to_string(i)));
+  db.add_saved(rec("CEMENT", "", "", "2.0", SOURCE_CUSTOM));
+  EXPECT_EQ(old_cement->material_factor, "1.0");
+  EXPECT_EQ(zinc, db.find("ZINC"));
+  EXPECT_EQ(db.find("cement")->material_factor, "2.0");
+  EXPECT_EQ(db.size(), 102u);
+  expect_consistent_lookup(db);
+}
+
 TEST(AddSaved, EmptyNameChangesNothing) {
   MaterialDatabase db({rec("Clay")});
   EXPECT_FALSE(db.add_saved(rec("  ")));
