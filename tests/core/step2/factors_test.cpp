@@ -46,6 +46,50 @@ TEST(Step2Tables, LookupsByCodeAndDiameter) {
   EXPECT_EQ(STANDARD_DIAMETERS_IN, (std::array<int, 8>{6, 9, 12, 14, 16, 18, 20, 24}));
 }
 
+// Relations the published CEMA tables obey row by row; a mistyped entry breaks one of them.
+TEST(Step2Tables, CemaTablesKeepTheirRelations) {
+  for (std::size_t i = 0; i < STANDARD_DIAMETERS_IN.size(); ++i) {
+    const int d = STANDARD_DIAMETERS_IN[i];
+    SCOPED_TRACE(d);
+    const SpeedClassValues cap = CEMA_CAPACITY_1RPM_FT3_H[i].values;
+    const SpeedClassValues rpm = CEMA_MAX_RPM[i].values;
+    const MaxLumpRow& lump = CEMA_MAX_LUMP_IN[i];
+
+    // Capacity at 1 rpm is proportional to the nominal loading (three-digit table values).
+    EXPECT_EQ(cap.c30A, cap.c30B);
+    EXPECT_NEAR(cap.c45 / cap.c30A, 45.0 / 30.0, 0.01 * 45.0 / 30.0);
+    EXPECT_NEAR(cap.c15 / cap.c30A, 15.0 / 30.0, 0.01 * 15.0 / 30.0);
+    // 30B and 15 share their speeds; a fuller or more abrasive class runs slower.
+    EXPECT_EQ(rpm.c30B, rpm.c15);
+    EXPECT_GT(rpm.c45, rpm.c30A);
+    EXPECT_GT(rpm.c30A, rpm.c30B);
+    // More large lumps allow a smaller lump.
+    EXPECT_GT(lump.class1, lump.class2);
+    EXPECT_GT(lump.class2, lump.class3);
+    // Radial clearance = (D - pipe OD) / 2 + 1/2 in, for every listed pipe (all exact in
+    // sixteenths of an inch).
+    for (const PipeOption& pipe : CEMA_PIPE_OPTIONS[i].pipes()) {
+      EXPECT_EQ(pipe.radial_clearance_in, (d - pipe.pipe_od_in) / 2.0 + 0.5) << pipe.pipe_od_in;
+    }
+
+    if (i == 0) continue;
+    // A larger screw carries more, turns slower, passes larger lumps, never a thinner pipe.
+    const SpeedClassValues prev_cap = CEMA_CAPACITY_1RPM_FT3_H[i - 1].values;
+    const SpeedClassValues prev_rpm = CEMA_MAX_RPM[i - 1].values;
+    const MaxLumpRow& prev_lump = CEMA_MAX_LUMP_IN[i - 1];
+    for (const SpeedClass s :
+         {SpeedClass::c15, SpeedClass::c30A, SpeedClass::c30B, SpeedClass::c45}) {
+      EXPECT_GT(cap[s], prev_cap[s]);
+      EXPECT_LE(rpm[s], prev_rpm[s]);
+    }
+    EXPECT_GT(lump.class1, prev_lump.class1);
+    EXPECT_GT(lump.class2, prev_lump.class2);
+    EXPECT_GT(lump.class3, prev_lump.class3);
+    EXPECT_GE(CEMA_PIPE_OPTIONS[i].reference().pipe_od_in,
+              CEMA_PIPE_OPTIONS[i - 1].reference().pipe_od_in);
+  }
+}
+
 TEST(Step2Factors, PitchCf1) {
   struct Case {
     const char* pitch;

@@ -102,6 +102,16 @@ TEST(StandardMotorStepping, DisplaySeriesFollowsUnitSystem) {
   EXPECT_EQ(standard_motor_display_values(UnitSystem::imperial).front(), 0.25);
 }
 
+// The first-covering-rating search and the stepping both rely on strictly ascending series.
+TEST(StandardMotorStepping, SeriesAscendStrictly) {
+  for (const UnitSystem units : {UnitSystem::metric, UnitSystem::imperial}) {
+    const auto series = standard_motor_display_values(units);
+    for (std::size_t i = 1; i < series.size(); ++i) {
+      EXPECT_GT(series[i], series[i - 1]) << i;
+    }
+  }
+}
+
 TEST(DriveListNavigation, StepsWithinTheList) {
   using Opt = std::optional<std::size_t>;
   struct Case {

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvan {
@@ -284,6 +286,55 @@ TEST(PowerCalculation, ResultsMapCarriesTheEighteenNames) {
   const auto e = r.to_entries();
   EXPECT_EQ(e.front().first, "q_design_m3_h");
   EXPECT_EQ(e.back().first, "motor_margin");
+}
+
+// The validation, Step 4 and the report read the results by name, and a missing name reads as
+// 0: every name has to be spelt exactly, sit in its place and carry its own value.
+TEST(PowerCalculation, EveryResultNameCarriesItsOwnValue) {
+  auto in = worked_example();
+  in.inclination_deg = 15.0;  // Pm,i differs from Pm
+  in.bearing_code = "bronze";
+  in.paddle_count = 1;
+  in.drive_mechanisms = {"helical_single"};
+  in.material_factor = 0.6;
+  const auto r = calculate_power(in);
+  const std::pair<const char*, double PowerResult::*> names[] = {
+      {"q_design_m3_h", &PowerResult::q_design_m3_h},
+      {"density_kg_m3", &PowerResult::density_kg_m3},
+      {"fb", &PowerResult::fb},
+      {"fd", &PowerResult::fd},
+      {"ff", &PowerResult::ff},
+      {"fm", &PowerResult::fm},
+      {"fp", &PowerResult::fp},
+      {"fi", &PowerResult::fi},
+      {"efficiency", &PowerResult::efficiency},
+      {"pf_kw", &PowerResult::pf_kw},
+      {"pm_kw", &PowerResult::pm_kw},
+      {"pm_incline_kw", &PowerResult::pm_incline_kw},
+      {"subtotal_kw", &PowerResult::subtotal_kw},
+      {"overload", &PowerResult::overload},
+      {"overload_power_kw", &PowerResult::overload_power_kw},
+      {"required_kw", &PowerResult::required_kw},
+      {"selected_motor_kw", &PowerResult::selected_motor_kw},
+      {"motor_margin", &PowerResult::motor_margin},
+  };
+  const auto entries = r.to_entries();
+  const auto map = r.to_map();
+  ASSERT_EQ(entries.size(), std::size(names));
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    const auto& [name, member] = names[i];
+    SCOPED_TRACE(name);
+    EXPECT_EQ(entries[i].first, name);
+    EXPECT_EQ(entries[i].second, r.*member);
+    ASSERT_EQ(map.count(name), 1u);
+    EXPECT_EQ(map.at(name), r.*member);
+  }
+  // The fields hold the factors actually used, so a swapped binding shows.
+  EXPECT_EQ(r.fb, 1.7);
+  EXPECT_EQ(r.fp, 1.29);
+  EXPECT_EQ(r.fm, 0.6);
+  EXPECT_EQ(r.efficiency, 0.95);
+  EXPECT_NEAR(r.fi, 1.455766, 5e-7);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/steps/step3/power_tables.h"
+
 namespace orvan {
 namespace {
 
@@ -150,6 +152,19 @@ TEST(OverloadFactor, FigureThreeOneStepsAtThreePointEight) {
   }
   // Not clamped: it keeps growing towards zero power, but stays finite.
   EXPECT_NEAR(overload_factor(1e-300), 1.83 + 1.41 * 300.0, 1e-9);
+}
+
+// Table 3-2 grows with the diameter; Table 3-4 adds 0.29 per reverse paddle.
+TEST(PowerTables, DiameterAndPaddleFactorsKeepTheirRelations) {
+  for (std::size_t i = 1; i < CEMA_FD.size(); ++i) {
+    EXPECT_GT(CEMA_FD[i].diameter_in, CEMA_FD[i - 1].diameter_in) << i;
+    EXPECT_GT(CEMA_FD[i].fd, CEMA_FD[i - 1].fd) << i;
+  }
+  // The regression continues the table upwards.
+  EXPECT_GT(*screw_diameter_factor(30).fd, CEMA_FD.back().fd);
+  for (int n = 0; n <= 4; ++n) {
+    EXPECT_NEAR(*paddle_power_factor(n), 1.0 + 0.29 * n, 1e-12) << n;
+  }
 }
 
 TEST(BearingAndPaddleFactors, TableValuesAndGaps) {
