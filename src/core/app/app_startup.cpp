@@ -15,6 +15,12 @@ const char* const STEP1_CHECK_KEYS[] = {"check_material",       "check_particle"
                                         "check_special",        "check_lumps"};
 }  // namespace
 
+std::filesystem::path working_directory() {
+  std::error_code ec;
+  std::filesystem::path cwd = std::filesystem::current_path(ec);
+  return ec ? std::filesystem::path() : cwd;
+}
+
 TextField* Step1Screen::validation_status(const std::string& key) {
   for (auto& row : validation_rows)
     if (row.key == key) return &row.status;

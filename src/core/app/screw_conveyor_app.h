@@ -22,12 +22,16 @@
 
 namespace orvan {
 
-// Where the program looks for things; tests build one around temporary folders.
+// The process's working folder, empty when it cannot be told.
+std::filesystem::path working_directory();
+
+// Where the program looks for things. The defaults are the running program's own
+// folders; tests build one around temporary folders.
 struct StartupOptions {
   Environment environment = Environment::from_process();
-  std::optional<std::filesystem::path> resource_dir;  // packaged distribution's folder
-  std::filesystem::path program_dir;                  // SCRIPT_DIR
-  std::filesystem::path working_dir;
+  std::optional<std::filesystem::path> resource_dir;        // packaged distribution's folder
+  std::filesystem::path program_dir = program_directory();  // SCRIPT_DIR
+  std::filesystem::path working_dir = working_directory();
   // Defaults to the real per-user folder of `environment` when empty.
   std::optional<std::filesystem::path> user_data_dir;
 };

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "model_test_support.h"
+
+namespace orvan::test {
+namespace {
+
+const char* const TITLE = "Save custom material";
+
+class CustomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.write_reference({sand(),
+                       {.name = "Coal, anthracite", .min_kg = "800", .max_kg = "1040"},
+                       {.name = "Ashes", .particle_mm = "coal dust"},
+                       {.name = "Ashes", .particle_mm = "fine"},
+                       {.name = "Clay", .particle_mm = "3", .min_lb = "60", .max_lb = "80"}});
+    app = f.make_app(&prompts);
+  }
+  // A complete manual material: every check passes.
+  void enter_manual(const std::string& name) {
+    app->step1.material_combo.set_text(name);
+    app->load_selected_material();
+    app->step1.particle_spin.set_value(12.7);
+    app->step1.density_min_spin.set_value(1000);
+    app->step1.density_max_spin.set_value(1200);
+    app->step1.density_design_spin.set_value(1000);
+    app->on_flow_selected("III — Average flowability");
+    app->on_abrasion_selected("I — Mildly abrasive");
+    app->on_corrosion_selected("II — Mildly corrosive");
+    app->on_trough_selected("30A% — mildly abrasive / free-flowing");
+    app->step1.mf_selected_spin.set_value(1.5);
+    app->apply_special_dialog({"A", "V", "•"});
+    app->on_special_review_changed(true);
+  }
+  std::string file() const { return read_bytes(f.custom_table()); }
+  static std::size_t occurrences(const std::string& s, const std::string& what) {
+    std::size_t n = 0;
+    for (auto pos = s.find(what); pos != std::string::npos; pos = s.find(what, pos + 1)) ++n;
+    return n;
+  }
+
+  Folders f;
+  RecordingPrompts prompts;
+  std::unique_ptr<ScrewConveyorApp> app;
+};
+
+TEST_F(CustomTest, FirstSaveWritesMarkHeaderAndRowSecondOnlyARow) {
+  enter_manual("My clay");
+  ASSERT_TRUE(app->step1.next_button.enabled());
+  app->save_custom_material();
+  EXPECT_TRUE(prompts.messages.empty());
+  const std::string row1 =
+      "My clay,<0.5,<12.7,62.428,74.914,1000.000,1200.000,30A,1.500,,I,II,III,\"A, V, •\"\r\n";
+  EXPECT_EQ(file(), "\xEF\xBB\xBF" + header_line() + "\r\n" + row1);
+
+  enter_manual("Second");
+  app->step1.particle_spin.set_value(10);
+  app->save_custom_material();
+  const std::string content = file();
+  EXPECT_EQ(occurrences(content, "\xEF\xBB\xBF"), 1u);
+  EXPECT_EQ(occurrences(content, "Bulk Material,"), 1u);
+  const std::string row2 =
+      "Second,<0.3937,<10,62.428,74.914,1000.000,1200.000,30A,1.500,,I,II,III,\"A, V, •\"\r\n";
+  EXPECT_EQ(content, "\xEF\xBB\xBF" + header_line() + "\r\n" + row1 + row2);
+}
+
+TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
+  enter_manual("My clay");
+  app->save_custom_material();
+
+  const std::string path = f.custom_table().string();
+  EXPECT_EQ(app->status.text(),
+            "Material saved in the user data folder: My clay  Saved materials "
+            "are stored in: " +
+                path);
+  EXPECT_EQ(app->status.colour(), "#90EE90");
+  ASSERT_TRUE(app->current_record.has_value());
+  EXPECT_EQ(app->current_record->source, "custom");
+  EXPECT_EQ(app->current_record->display_name, "My clay");
+  EXPECT_FALSE(app->user_modified);
+  EXPECT_EQ(app->step1.data_status.text(), "Manual / user-saved material");
+  EXPECT_EQ(app->step1.material_combo.entries().back(), "Custom / material not listed");
+  EXPECT_NE(std::find(app->step1.material_combo.entries().begin(),
+                      app->step1.material_combo.entries().end(), "My clay"),
+            app->step1.material_combo.entries().end());
+
+  app->step1.material_combo.set_text("my");
+  app->filter_material_list();
+  EXPECT_EQ(app->step1.material_combo.entries(),
+            (std::vector<std::string>{"My clay", "Custom / material not listed"}));
+
+  std::vector<std::string> names;
+  for (const auto& row : app->material_table_rows("CLAY")) names.push_back(row.display_name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Clay", "My clay"}));
+}
+
+TEST_F(CustomTest, SavedRowReadsBackAtTheNextStart) {
+  enter_manual("My clay");
+  app->save_custom_material();
+  app.reset();
+  auto again = f.make_app(nullptr);
+  again->step1.material_combo.set_text("My clay");
+  again->load_selected_material();
+  EXPECT_EQ(again->particle_mode_code, "numeric");
+  EXPECT_EQ(again->step1.particle_spin.text(), "12.700");
+  EXPECT_EQ(again->step1.density_max_spin.text(), "1200.0");
+  EXPECT_EQ(again->trough_code, "30A");
+  EXPECT_EQ(again->step1.mf_selected_spin.text(), "1.50");
+  EXPECT_EQ(again->special_codes, (std::set<std::string>{"A", "V", "•"}));
+  EXPECT_EQ(again->step1.data_status.text(), "Manual / user-saved material");
+}
+
+TEST_F(CustomTest, MissingNameWarnsAndWritesNothing) {
+  for (const char* name : {"", "   ", "Custom / material not listed"}) {
+    SCOPED_TRACE(name);
+    prompts.messages.clear();
+    app->step1.material_combo.set_text(name);
+    app->save_custom_material();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].kind, "warning");
+    EXPECT_EQ(prompts.messages[0].title, TITLE);
+    EXPECT_EQ(prompts.messages[0].text, "Enter a specific material name before saving.");
+    EXPECT_FALSE(std::filesystem::exists(f.custom_table()));
+  }
+  // The Portuguese placeholder, in Portuguese; the warning stays English.
+  app->set_language("pt");
+  prompts.messages.clear();
+  app->step1.material_combo.set_text(app->tr("custom_option"));
+  app->save_custom_material();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].title, app->tr("save_custom"));
+  EXPECT_NE(prompts.messages[0].title, TITLE);
+  EXPECT_EQ(prompts.messages[0].text, "Enter a specific material name before saving.");
+}
+
+TEST_F(CustomTest, IncompleteStep1AsksFirst) {
+  app->step1.material_combo.set_text("Half done");
+  app->mark_step1_dirty();
+  prompts.answers = {false};
+  app->save_custom_material();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].kind, "question");
+  EXPECT_EQ(prompts.messages[0].title, TITLE);
+  EXPECT_EQ(prompts.messages[0].text,
+            "Complete the required Step 1 fields before continuing.\n\nSave anyway?");
+  EXPECT_FALSE(std::filesystem::exists(f.custom_table()));
+  EXPECT_EQ(app->find_material("Half done"), nullptr);
+
+  prompts.answers = {true};
+  app->save_custom_material();
+  ASSERT_TRUE(std::filesystem::exists(f.custom_table()));
+  EXPECT_NE(file().find("Half done,•,•,0.000,0.000,0.000,0.000,,0.000,,,,,\r\n"), std::string::npos)
+      << file();
+  EXPECT_NE(app->find_material("Half done"), nullptr);
+}
+
+TEST_F(CustomTest, UnwritableFolderReportsTheSystemTextAndKeepsMemory) {
+  // A regular file where the data folder should be: no folder can be made below it, even
+  // for root.
+  Folders g;
+  g.write_reference({sand()});
+  write_bytes(g.root / "blocker", "not a folder");
+  StartupOptions options = g.options();
+  options.user_data_dir = g.root / "blocker" / "data";
+  RecordingPrompts p;
+  ScrewConveyorApp blocked(options, &p);
+  blocked.step1.material_combo.set_text("Sand");
+  blocked.load_selected_material();
+  blocked.on_special_review_changed(true);
+  blocked.step1.material_combo.set_text("My sand");
+  blocked.mark_step1_dirty();
+  blocked.on_special_review_changed(true);
+  const auto size = blocked.materials.size();
+  const std::string status = blocked.status.text();
+
+  blocked.save_custom_material();
+
+  std::error_code ec;
+  std::filesystem::create_directories(g.root / "blocker" / "data", ec);
+  ASSERT_TRUE(ec);
+  ASSERT_EQ(p.messages.size(), 1u);
+  EXPECT_EQ(p.messages[0].kind, "error");
+  EXPECT_EQ(p.messages[0].title, TITLE);
+  EXPECT_NE(p.messages[0].text.find(ec.message()), std::string::npos) << p.messages[0].text;
+  EXPECT_EQ(blocked.materials.size(), size);
+  EXPECT_EQ(blocked.find_material("My sand"), nullptr);
+  EXPECT_FALSE(blocked.current_record.has_value());
+  EXPECT_TRUE(blocked.user_modified);
+  EXPECT_EQ(blocked.status.text(), status);
+  EXPECT_EQ(blocked.step1.material_combo.text(), "My sand");
+}
+
+TEST_F(CustomTest, RowTextsForTroughParticleAndSeries) {
+  struct Case {
+    const char* label;
+    std::function<void(ScrewConveyorApp&)> change;
+    const char* trough;
+    const char* particle_mm;
+    const char* particle_in;
+    const char* series;
+  } cases[] = {
+      {"custom 25 %", [](ScrewConveyorApp& a) { a.step1.trough_percent_spin.set_value(25); },
+       "25.0", "<12.7", "<0.5", ""},
+      {"fibrous", [](ScrewConveyorApp& a) { a.on_particle_mode_selected("Fibrous"); }, "30A",
+       "Fibers", "Fibers", ""},
+      {"not specified",
+       [](ScrewConveyorApp& a) {
+         a.on_particle_mode_selected("Not specified / non-dimensional entry");
+       },
+       "30A", "•", "•", ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string name = "Row " + std::to_string(++n);
+    enter_manual(name);
+    c.change(*app);
+    app->on_special_review_changed(true);
+    app->save_custom_material();
+    ASSERT_TRUE(app->current_record.has_value());
+    EXPECT_EQ(app->current_record->trough_loading, c.trough);
+    EXPECT_EQ(app->current_record->particle_mm, c.particle_mm);
+    EXPECT_EQ(app->current_record->particle_in, c.particle_in);
+    EXPECT_EQ(app->current_record->component_bearing_series, c.series);
+  }
+}
+
+TEST_F(CustomTest, LoadedRecordKeepsItsSeriesAndASameNameHidesTheListedOne) {
+  app->step1.material_combo.set_text("Sand");
+  app->load_selected_material();
+  app->on_special_review_changed(true);
+  app->step1.material_combo.set_text("SAND");
+  app->save_custom_material();
+  ASSERT_TRUE(app->current_record.has_value());
+  EXPECT_EQ(app->current_record->component_bearing_series, "B3");
+  const auto size_before = app->materials.size();
+  const MaterialRecord* found = app->find_material("sand");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->source, "custom");
+  EXPECT_EQ(found->name, "SAND");
+  EXPECT_EQ(app->materials.size(), size_before);
+}
+
+TEST_F(CustomTest, TableWindowSearchMatchesNamesNotQualifiers) {
+  std::vector<std::string> names;
+  for (const auto& row : app->material_table_rows(" COAL ")) names.push_back(row.display_name);
+  EXPECT_EQ(names, std::vector<std::string>{"Coal, anthracite"});
+
+  const auto all = app->material_table_rows("");
+  ASSERT_EQ(all.size(), 5u);
+  EXPECT_EQ(all[0].display_name, "Ashes [coal dust]");
+  std::map<std::string, std::array<std::string, 9>> cells;
+  for (const auto& row : all) {
+    EXPECT_EQ(row.cells[0], row.display_name);
+    cells[row.display_name] = row.cells;
+  }
+  EXPECT_EQ(cells["Coal, anthracite"][2], "800–1040");
+  EXPECT_EQ(cells["Clay"][2], "0–0");  // lb/ft³ only: the file texts, uninterpreted
+  EXPECT_EQ(cells["Clay"][1], "3");
+  EXPECT_EQ(cells["Sand"][3], "30B");
+  EXPECT_EQ(cells["Sand"][4], "1.7");
+  EXPECT_EQ(cells["Sand"][5], "B3");
+}
+
+TEST_F(CustomTest, UseSelectedMaterial) {
+  EXPECT_FALSE(app->use_selected_material(""));
+  EXPECT_FALSE(app->use_selected_material("Ashes"));  // the bare duplicated name is no entry
+  EXPECT_FALSE(app->current_record.has_value());
+  EXPECT_TRUE(app->use_selected_material("Ashes [fine]"));
+  ASSERT_TRUE(app->current_record.has_value());
+  EXPECT_EQ(app->current_record->particle_mm, "fine");
+  EXPECT_EQ(app->step1.material_combo.text(), "Ashes [fine]");
+  EXPECT_EQ(app->status.text(), "Material loaded: Ashes");
+}
+
+}  // namespace
+}  // namespace orvan::test

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "model_test_support.h"
+
+namespace orvan::test {
+namespace {
+
+const char* const READY =
+    "Ready. Enter the material name and properties manually, or load a previously saved "
+    "material.";
+const char* const DATABASE_MISSING =
+    "No reference material database is installed. Manual material entry is active.";
+
+TEST(Startup, FreshStateWithReferenceTable) {
+  Folders f;
+  f.write_reference({sand()});
+  RecordingPrompts prompts;
+  auto app = f.make_app(&prompts);
+
+  EXPECT_EQ(app->language, "en");
+  EXPECT_EQ(app->unit_system, "metric");
+  EXPECT_TRUE(app->reference_database_available);
+  EXPECT_TRUE(std::filesystem::is_directory(f.user_data()));
+  EXPECT_EQ(app->custom_database_path, f.custom_table());
+  EXPECT_EQ(app->status.text(), READY);
+  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_EQ(app->step1.material_combo.text(), "");
+  EXPECT_FALSE(app->custom_material_mode);
+
+  struct Row {
+    const char* key;
+    const char* text;
+    const char* colour;
+  } rows[] = {
+      {"check_material", "● Required", "#FFFF00"},
+      {"check_particle", "✓ Complete", "#90EE90"},
+      {"check_density", "● Required", "#FFFF00"},
+      {"check_classification", "● Required", "#FFFF00"},
+      {"check_trough", "● Required", "#FFFF00"},
+      {"check_mf", "● Required", "#FFFF00"},
+      {"check_special", "● Required", "#FFFF00"},
+      {"check_lumps", "Not required", "#D3D3D3"},
+  };
+  ASSERT_EQ(app->step1.validation_rows.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].key);
+    EXPECT_EQ(app->step1.validation_rows[i].key, rows[i].key);  // display order
+    EXPECT_EQ(app->step1.validation_rows[i].status.text(), rows[i].text);
+    EXPECT_EQ(app->step1.validation_rows[i].status.colour(), rows[i].colour);
+  }
+
+  EXPECT_FALSE(app->step1.next_button.enabled());
+  EXPECT_FALSE(app->step1.special_review_check.enabled());
+  EXPECT_TRUE(app->step_tabs[0].enabled());
+  for (int i = 1; i < 5; ++i) EXPECT_FALSE(app->step_tabs[static_cast<std::size_t>(i)].enabled());
+  EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
+  EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
+  EXPECT_EQ(app->selected_tab, 0);
+  EXPECT_EQ(app->header.unit_combo.text(), "Metric (SI)");
+  EXPECT_TRUE(app->step1.view_table_button.enabled());
+  EXPECT_EQ(app->step1.material_combo.entries(),
+            (std::vector<std::string>{"Sand", "Custom / material not listed"}));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(Startup, WithoutAnyTableStartsInManualEntryMode) {
+  Folders f;
+  RecordingPrompts prompts;
+  auto app = f.make_app(&prompts);
+
+  EXPECT_FALSE(app->reference_database_available);
+  EXPECT_EQ(app->status.text(), DATABASE_MISSING);
+  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_TRUE(app->custom_material_mode);
+  EXPECT_TRUE(app->user_modified);
+  EXPECT_FALSE(app->current_record.has_value());
+  EXPECT_EQ(app->step1.material_combo.entries(),
+            std::vector<std::string>{"Custom / material not listed"});
+  EXPECT_FALSE(app->step1.view_table_button.enabled());
+  EXPECT_EQ(app->step1.material_code.text(), "Manual entry / no reference code");
+  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
+  EXPECT_EQ(row_status(*app, "check_particle"), "✓ Complete");
+  EXPECT_EQ(row_status(*app, "check_lumps"), "Not required");
+}
+
+TEST(Startup, CustomTableAloneKeepsTheTableButtonAvailable) {
+  Folders f;
+  write_bytes(f.custom_table(), table_text({{.name = "My clay", .particle_mm = "3"}}));
+  RecordingPrompts prompts;
+  auto app = f.make_app(&prompts);
+
+  EXPECT_FALSE(app->reference_database_available);
+  EXPECT_EQ(app->status.text(), DATABASE_MISSING);
+  EXPECT_TRUE(app->step1.view_table_button.enabled());
+  EXPECT_EQ(app->step1.material_combo.entries(),
+            (std::vector<std::string>{"My clay", "Custom / material not listed"}));
+  ASSERT_NE(app->find_material("my clay"), nullptr);
+  EXPECT_EQ(app->find_material("my clay")->source, "custom");
+}
+
+TEST(Startup, ReferenceTableSearchOrder) {
+  struct Case {
+    const char* label;
+    bool in_program, in_working, in_resource;
+    const char* expected;  // which copy was read, or "" for none
+  } cases[] = {
+      {"program folder wins over working folder", true, true, false, "program"},
+      {"working folder when the program folder has none", false, true, false, "working"},
+      {"resource folder comes first", true, true, true, "resource"},
+      {"none", false, false, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Folders f;
+    auto put = [](const std::filesystem::path& dir, const char* name) {
+      write_bytes(dir / "Bulk_Material_Table.csv", table_text({{.name = name}}));
+    };
+    StartupOptions options = f.options();
+    if (c.in_program) put(f.program(), "program");
+    if (c.in_working) put(f.working(), "working");
+    if (c.in_resource) {
+      options.resource_dir = f.root / "resources";
+      put(*options.resource_dir, "resource");
+    }
+    ScrewConveyorApp app(options, nullptr);
+    if (*c.expected == '\0') {
+      EXPECT_FALSE(app.database_path.has_value());
+      EXPECT_TRUE(app.materials.empty());
+      continue;
+    }
+    ASSERT_EQ(app.materials.size(), 1u);
+    EXPECT_EQ(app.materials.records()[0].name, c.expected);
+    EXPECT_EQ(app.status.text(), READY);
+  }
+}
+
+TEST(Startup, UnreadableReferenceTableFallsBackToManualEntry) {
+  Folders f;
+  // A valid first row, then bytes that are not UTF-8: the row read before the failure stays.
+  write_bytes(f.program() / "Bulk_Material_Table.csv",
+              header_line() + "\r\nCement,,,,,,,,,,,,,\r\nBad\xFF\xFE,,,,,,,,,,,,,\r\n");
+  auto app = f.make_app(nullptr);
+  EXPECT_FALSE(app->reference_database_available);
+  EXPECT_EQ(app->status.text(), DATABASE_MISSING);
+  EXPECT_TRUE(app->custom_material_mode);
+  EXPECT_NE(app->find_material("Cement"), nullptr);
+  EXPECT_TRUE(app->step1.view_table_button.enabled());
+}
+
+TEST(Startup, ResetMaterialButtonKeepsManualModeWithoutReferenceTable) {
+  Folders f;
+  auto app = f.make_app(nullptr);
+  app->step1.material_combo.set_text("Gravel");
+  app->mark_step1_dirty();
+  app->_reset_step1(/*clear_material=*/true);
+  EXPECT_EQ(app->step1.material_combo.text(), "");
+  EXPECT_TRUE(app->custom_material_mode);  // re-entered after the reset
+  EXPECT_EQ(app->status.text(), DATABASE_MISSING);
+}
+
+}  // namespace
+}  // namespace orvan::test

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "model_test_support.h"
+
+namespace orvan::test {
+namespace {
+
+class SwitchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.write_reference({sand()});
+    app = f.make_app(&prompts);
+  }
+  void choose_units(const std::string& key) {
+    app->header.unit_combo.set_text(app->tr(key));
+    app->on_unit_changed();
+  }
+  void complete_step1() {
+    app->step1.material_combo.set_text("Sand");
+    app->load_selected_material();
+    app->on_special_review_changed(true);
+    app->go_to_step2();
+  }
+
+  Folders f;
+  RecordingPrompts prompts;
+  std::unique_ptr<ScrewConveyorApp> app;
+};
+
+TEST_F(SwitchTest, DensityRoundTripKeepsTheShownPrecision) {
+  app->step1.density_design_spin.set_value(1000.0);
+  choose_units("imperial");
+  EXPECT_EQ(app->unit_system, "imperial");
+  EXPECT_EQ(app->step1.density_design_spin.text(), "62.43");
+  EXPECT_EQ(app->step1.density_unit.text(), "lb/ft³");
+  EXPECT_EQ(app->step1.density_design_spin.to(), 625);
+  EXPECT_EQ(app->step1.density_design_spin.decimals(), 2);
+  // Held as shown: 62.43 lb/ft³.
+  EXPECT_DOUBLE_EQ(app->internal_density_design_kg_m3, 62.43 * KG_M3_PER_LB_FT3);
+  choose_units("metric");
+  EXPECT_EQ(app->step1.density_design_spin.text(), "1000.0");
+  EXPECT_EQ(app->step1.density_unit.text(), "kg/m³");
+  EXPECT_NEAR(app->internal_density_design_kg_m3, 1000.0, 0.05);
+}
+
+TEST_F(SwitchTest, ParticleRoundTripIsExact) {
+  app->step1.particle_spin.set_value(12.7);
+  choose_units("imperial");
+  EXPECT_EQ(app->step1.particle_spin.text(), "0.5000");
+  EXPECT_EQ(app->step1.particle_unit.text(), "in");
+  choose_units("metric");
+  EXPECT_EQ(app->step1.particle_spin.text(), "12.700");
+  EXPECT_DOUBLE_EQ(*app->internal_particle_mm, 12.7);
+}
+
+TEST_F(SwitchTest, TypedButUnconfirmedValueIsCapturedBeforeTheSwitch) {
+  app->step1.density_min_spin.set_text_from_user("1201,5", 6);
+  choose_units("imperial");
+  EXPECT_EQ(app->step1.density_min_spin.text(), "75.01");  // 1201.5 / 16.018...
+}
+
+TEST_F(SwitchTest, ImperialValuesAboveTheMetricBoundAreCut) {
+  choose_units("imperial");
+  app->step1.density_max_spin.set_value(625);  // 10011.5 kg/m³
+  choose_units("metric");
+  EXPECT_EQ(app->step1.density_max_spin.text(), "10000.0");
+}
+
+TEST_F(SwitchTest, SameUnitSystemDoesNothing) {
+  app->step1.density_min_spin.set_text_from_user("12.34567", 0);  // would be reformatted
+  const auto summary_revision = app->step1.summary.revision();
+  choose_units("metric");
+  EXPECT_EQ(app->step1.density_min_spin.text(), "12.34567");
+  EXPECT_EQ(app->step1.summary.revision(), summary_revision);  // not even a validation
+}
+
+TEST_F(SwitchTest, UnitSwitchChangesNoStepState) {
+  complete_step1();
+  choose_units("imperial");
+  EXPECT_TRUE(app->step1_completed);
+  EXPECT_TRUE(app->step_tabs[1].enabled());
+  EXPECT_EQ(app->step_tabs[0].caption(), "✓ Step 1 — Bulk Material Characteristics");
+  EXPECT_EQ(app->status.text(), "Step 1 complete. Step 2 is now available.");
+  EXPECT_FALSE(app->_loading);
+}
+
+TEST_F(SwitchTest, UnitSelectorFollowsTheLanguage) {
+  choose_units("imperial");
+  app->set_language("pt");
+  EXPECT_EQ(app->header.unit_combo.entries(),
+            (std::vector<std::string>{"Métrico (SI)", "Imperial (US)"}));
+  EXPECT_EQ(app->header.unit_combo.text(), "Imperial (US)");
+  choose_units("metric");  // the Portuguese text of `metric`
+  EXPECT_EQ(app->unit_system, "metric");
+}
+
+TEST_F(SwitchTest, LanguageRoundTripRestoresEveryText) {
+  complete_step1();
+  app->go_back(0);
+  app->on_flow_selected("III — Average flowability");
+  auto snapshot = [this] {
+    std::vector<std::string> s;
+    for (const auto& t : app->step_tabs) s.push_back(t.caption());
+    for (const ComboField* c : {&app->step1.flow_combo, &app->step1.trough_combo,
+                                &app->step1.particle_mode_combo, &app->header.unit_combo})
+      s.push_back(c->text());
+    for (const auto& r : app->step1.validation_rows) s.push_back(r.status.text());
+    s.push_back(app->step1.summary.text());
+    s.push_back(app->step1.component_duty.text());
+    s.push_back(app->step1.data_status.text());
+    return s;
+  };
+  app->set_language("en");
+  const auto english = snapshot();
+  app->set_language("pt");
+  EXPECT_EQ(app->step1.flow_combo.text(), "III — Escoabilidade média");
+  EXPECT_EQ(app->flow_code, "III");
+  EXPECT_EQ(app->step_tabs[1].caption(), "Etapa 2 — Diâmetro e rotação");
+  EXPECT_NE(snapshot(), english);
+  app->set_language("en");
+  EXPECT_EQ(snapshot(), english);
+  EXPECT_EQ(app->step1.flow_combo.text(), "III — Average flowability");
+}
+
+TEST_F(SwitchTest, LanguageSwitchKeepsStepStateAndResetsTheStatus) {
+  complete_step1();
+  app->set_language("pt");
+  EXPECT_TRUE(app->step1_completed);
+  EXPECT_TRUE(app->step_tabs[1].enabled());
+  EXPECT_EQ(app->step_tabs[0].caption(), "✓ Etapa 1 — Características do material");
+  EXPECT_EQ(app->status.text(), app->tr("ready"));
+  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  // The active language again: not short-cut, the status is reset once more.
+  app->set_status("something", "#90EE90");
+  app->set_language("pt");
+  EXPECT_EQ(app->status.text(), app->tr("ready"));
+}
+
+TEST_F(SwitchTest, PlaceholderFollowsTheLanguageTypedNameDoesNot) {
+  app->step1.material_combo.set_text("Custom / material not listed");
+  app->load_selected_material();
+  app->set_language("pt");
+  EXPECT_EQ(app->step1.material_combo.text(), "Personalizado / material não listado");
+  EXPECT_EQ(app->step1.material_combo.entries().back(), "Personalizado / material não listado");
+  app->set_language("en");
+  EXPECT_EQ(app->step1.material_combo.text(), "Custom / material not listed");
+
+  app->step1.material_combo.set_text("Gravel, washed");
+  app->mark_step1_dirty();
+  app->set_language("pt");
+  EXPECT_EQ(app->step1.material_combo.text(), "Gravel, washed");
+  // English-only texts stay English in Portuguese.
+  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
+}
+
+TEST_F(SwitchTest, UnsupportedLanguageChangesNothing) {
+  app->set_status("kept", "#90EE90");
+  const auto tab_revision = app->step_tabs[0].revision();
+  for (const char* code : {"de", "", "EN", "pt-BR"}) {
+    SCOPED_TRACE(code);
+    app->set_language(code);
+    EXPECT_EQ(app->language, "en");
+    EXPECT_EQ(app->status.text(), "kept");
+    EXPECT_EQ(app->step_tabs[0].revision(), tab_revision);
+  }
+}
+
+TEST_F(SwitchTest, WithoutReferenceTableTheLanguageSwitchShowsDatabaseMissing) {
+  Folders g;
+  auto manual = g.make_app(nullptr);
+  manual->set_language("pt");
+  EXPECT_EQ(manual->status.text(), manual->tr("database_missing"));
+  EXPECT_NE(manual->status.text(),
+            "No reference material database is installed. Manual material entry is active.");
+}
+
+}  // namespace
+}  // namespace orvan::test
