@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/app/palette.h"
@@ -43,9 +44,16 @@ QFrame* make_row(QWidget* parent, const ScrewConveyorApp::SpecialDialogRow& row,
   description->setObjectName(QStringLiteral("special_description_") + name);
   description->setWordWrap(true);
   description->setMaximumWidth(DESCRIPTION_WRAP);
-  description->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(LIGHT_GREY)));
+  // Through the palette: a style sheet here would cut the label off the dialog's font.
+  QPalette text = description->palette();
+  text.setColor(QPalette::WindowText, palette_colour(LIGHT_GREY));
+  description->setPalette(text);
   // Aligned with the check box's caption rather than its indicator.
-  description->setContentsMargins(22, 0, 0, 0);
+  const QStyle* style = check->style();
+  description->setContentsMargins(
+      style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
+          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check),
+      0, 0, 0);
   layout->addWidget(description);
 
   *check_out = check;
