@@ -14,7 +14,7 @@ namespace orvan {
 std::string_view trim_text(std::string_view text);
 
 // Unicode full case folding (ß -> ss); the results compare by code point, which for
-// UTF-8 is plain byte order. Invalid UTF-8 is folded as U+FFFD.
+// UTF-8 is plain byte order. Ill-formed UTF-8 bytes are kept as they are.
 std::string fold_case(std::string_view text);
 
 // Offset of the first byte that is not part of a well-formed UTF-8 sequence, or

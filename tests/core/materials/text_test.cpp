@@ -50,6 +50,10 @@ TEST(FoldCase, UsesFullUnicodeFolding) {
        "ne",
        "fine"},  // ﬁ ligature
       {"", ""},
+      {"AB\xFF"
+       "CD",
+       "ab\xFF"
+       "cd"},  // ill-formed bytes pass through
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
