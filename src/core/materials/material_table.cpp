@@ -38,9 +38,22 @@ std::string system_error_text(int err, const std::filesystem::path& path) {
   return fmt::format("{}: {}", std::generic_category().message(err), path.string());
 }
 
+// Tables are plain files; a pipe or device would block or never end. Folders are left
+// to the system, which names the error itself.
+bool is_special_file(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(path, ec);
+  return !ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st) &&
+         !std::filesystem::is_directory(st);
+}
+
 }  // namespace
 
 bool read_file_bytes(const std::filesystem::path& path, std::string& bytes, std::string& error) {
+  if (is_special_file(path)) {
+    error = fmt::format("not a regular file: {}", path.string());
+    return false;
+  }
   errno = 0;
   FilePtr f = open_file(path, "rb");
   if (!f) {
@@ -217,6 +230,7 @@ WriteResult append_material_row(const std::filesystem::path& path,
       if (ec) return {false, fmt::format("{}: {}", ec.message(), folder.string())};
     }
 
+    if (is_special_file(path)) return {false, fmt::format("not a regular file: {}", path.string())};
     const FileTail before = inspect_tail(path);
     std::string payload;
     if (before.size == 0 || before.only_bom) {

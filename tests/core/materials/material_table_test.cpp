@@ -1,6 +1,7 @@
 #include "core/materials/material_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "test_support.h"
 
@@ -146,7 +147,8 @@ TEST(MaterialTableFile, ReadsAFileAndReportsOnesThatCannotBeRead) {
   EXPECT_TRUE(read_material_table(dir / "t.csv", "database", out).ok);
   EXPECT_EQ(names(out), (std::vector<std::string>{"Clay"}));
 
-  for (const auto& path : {dir / "missing.csv", dir.path()}) {
+  ASSERT_EQ(mkfifo((dir / "pipe.csv").c_str(), 0600), 0);  // would block a plain read
+  for (const auto& path : {dir / "missing.csv", dir.path(), dir / "pipe.csv"}) {
     SCOPED_TRACE(path.string());
     const TableReadResult r = read_material_table(path, "database", out);
     EXPECT_FALSE(r.ok);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/materials/custom_row.h"
 #include "core/materials/material_table.h"
@@ -69,6 +70,7 @@ TEST(AppendRow, UnwritableTargetsReportTheSystemErrorAndChangeNothing) {
   const std::string existing_bytes = HEADER + "Old,,,,,,,,,,,,,\r\n";
   test::write_bytes(existing, existing_bytes);
   std::filesystem::create_directory(dir / "folder.csv");
+  ASSERT_EQ(mkfifo((dir / "pipe.csv").c_str(), 0600), 0);  // opening it would block
 
   const struct {
     const char* label;
@@ -77,6 +79,7 @@ TEST(AppendRow, UnwritableTargetsReportTheSystemErrorAndChangeNothing) {
       {"parent is a regular file", blocker / "Custom_Bulk_Materials.csv"},
       {"deeper below a regular file", blocker / "x" / "Custom_Bulk_Materials.csv"},
       {"target is a folder", dir / "folder.csv"},
+      {"target is a pipe", dir / "pipe.csv"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
