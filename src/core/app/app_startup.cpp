@@ -96,6 +96,8 @@ void ScrewConveyorApp::build_step1_fields() {
   step1.angle_repose_spin.set_command(command(&ScrewConveyorApp::on_angle_repose_changed));
   step1.trough_percent_spin.set_command(command(&ScrewConveyorApp::on_trough_percent_changed));
   step1.mf_selected_spin.set_command(command(&ScrewConveyorApp::on_mf_value_changed));
+  for (SpinField* spin : step1_spins())
+    spin->set_reject_command([this](const std::string& text) { _report_rejected_number(text); });
   step1.material_combo.set_editable(true);
   step1.particle_unit.set_text("mm");
   step1.density_unit.set_text("kg/m³");
@@ -132,7 +134,10 @@ void ScrewConveyorApp::_synchronize_material_entry_mode() {
   if (find_material(text) == nullptr || text == tr("custom_option")) {
     current_record.reset();
     custom_material_mode = true;
-    step1.material_code.set_text(tr("material_code_unavailable"));
+    // This runs at every keystroke of the material code field: a code the user typed
+    // for a manual material must survive it, so the note only fills an empty field.
+    if (trim_text(step1.material_code.text()).empty())
+      step1.material_code.set_text(tr("material_code_unavailable"));
     step1.data_status.set_text(tr("manual_entry_status"));
   }
 }

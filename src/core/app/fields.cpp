@@ -58,12 +58,14 @@ std::optional<double> read_number_text(std::string_view raw) {
 SpinField::SpinField(double from, double to, int decimals, Callback command)
     : from_(from), to_(to), decimals_(std::max(decimals, 0)), command_(std::move(command)) {
   text_ = format_value(from_);
+  accepted_text_ = text_;
 }
 
 void SpinField::configure(double from, double to, int decimals) {
   from_ = from;
   to_ = to;
   decimals_ = std::max(decimals, 0);
+  touch();  // the shown text stays; the bounds of the bound widget change
 }
 
 void SpinField::set_enabled(bool enabled) {
@@ -102,6 +104,7 @@ void SpinField::set_value(double value) {
   if (std::isnan(value)) value = from_;
   value = std::clamp(value, std::min(from_, to_), std::max(from_, to_));
   replace_text(format_value(value));
+  accepted_text_ = text_;
   if (command_) command_();
 }
 
@@ -132,9 +135,17 @@ void SpinField::decrement() { set_value(get_value() - get_step_size()); }
 void SpinField::validate_and_call() {
   if (auto v = read_number_text(text_)) {
     set_value(*v);
-  } else {
-    replace_text(format_value(from_));
+    return;
   }
+  std::string refused = text_;
+  replace_text(accepted_text_);
+  if (reject_command_) reject_command_(refused);
+}
+
+bool SpinField::revert_unreadable() {
+  if (read_number_text(text_)) return false;
+  replace_text(accepted_text_);
+  return true;
 }
 
 // ---- the simple fields ----

@@ -59,9 +59,17 @@ class SpinField : public Field {
   double get_step_size(std::size_t cursor) const;
   void increment();
   void decrement();
-  // Return pressed: a number is set (clamped, callback); anything else shows the
-  // formatted lower bound without calling back.
+  // Return pressed: a number is set (clamped, callback). Anything else brings back the
+  // last value the field accepted (the formatted lower bound for a field never set), so
+  // a typing slip loses nothing; the main callback is not called, the reject callback
+  // gets the refused text.
   void validate_and_call();
+  // Called with text that Return refused, so the owner can say why it came back.
+  using RejectCallback = std::function<void(const std::string&)>;
+  void set_reject_command(RejectCallback command) { reject_command_ = std::move(command); }
+  // Unreadable text (typed, never confirmed) is replaced by the last accepted value
+  // without any callback; true when that happened.
+  bool revert_unreadable();
 
  private:
   void replace_text(std::string text);
@@ -70,7 +78,9 @@ class SpinField : public Field {
   double to_;
   int decimals_;
   Callback command_;
+  RejectCallback reject_command_;
   std::string text_;
+  std::string accepted_text_;  // what the last set_value showed
   std::size_t cursor_ = 0;
   bool enabled_ = true;
 };

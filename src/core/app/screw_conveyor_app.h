@@ -91,6 +91,12 @@ struct Step1Screen {
   TextField* validation_status(const std::string& key);
 };
 
+// The seven numeric fields of Step 1.
+inline std::array<SpinField*, 7> step1_spins_of(Step1Screen& s) {
+  return {&s.particle_spin,     &s.density_min_spin,    &s.density_max_spin, &s.density_design_spin,
+          &s.angle_repose_spin, &s.trough_percent_spin, &s.mf_selected_spin};
+}
+
 // Steps 2 to 5: what gating needs today (review box, forward button, validation rows);
 // their calculations and inputs plug in here.
 struct LaterStepScreen {
@@ -177,6 +183,9 @@ class ScrewConveyorApp {
   void on_mf_source_selected(const std::string& text);
   void on_contains_lumps_changed(bool checked);
   void on_special_review_changed(bool checked);
+  // A number field refused what Return confirmed and shows its previous value again.
+  void _report_rejected_number(const std::string& text);
+  std::array<SpinField*, 7> step1_spins() { return step1_spins_of(step1); }
   void _set_lump_controls_state();
   void _update_lump_ratio();
   void _refresh_special_tags();

@@ -49,6 +49,13 @@ void ScrewConveyorApp::_update_numeric_displays() {
 void ScrewConveyorApp::on_unit_changed() {
   const std::string new_system = header.unit_combo.text() == tr("metric") ? "metric" : "imperial";
   if (new_system == unit_system) return;
+  // The fields are rewritten below; unreadable typed text would come back as 0 and take
+  // the previous value with it.
+  for (SpinField* spin : {&step1.particle_spin, &step1.density_min_spin, &step1.density_max_spin,
+                          &step1.density_design_spin}) {
+    const std::string typed = spin->text();
+    if (spin->revert_unreadable()) _report_rejected_number(typed);
+  }
   _capture_numeric_displays_to_internal();
   _capture_step2_displays_to_internal();
   _capture_step3_displays_to_internal();

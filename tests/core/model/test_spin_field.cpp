@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/app/fields.h"
 
 namespace orvan {
@@ -35,12 +38,20 @@ TEST(SpinField, StepFollowsTheDigitAtTheCursor) {
     int decimals;
     double step;
   } cases[] = {
-      {"1500", 0, 0, 1000},   {"1500", 2, 0, 100},     {"1500", 4, 0, 1},  {"12.345", 3, 3, 1},
-      {"12.345", 4, 3, 0.1},  {"12.345", 6, 3, 0.001}, {"-7.5", 0, 1, 1},  {"", 5, 2, 0.01},
-      {"", 0, 0, 1},          {"12,345", 4, 3, 0.1},   {"abc", 2, 2, 100},  // no digit: index 0
-                                                                            // against a point at
-                                                                            // the end {"1500", 99,
-                                                                            // 0, 1},
+      {"1500", 0, 0, 1000},
+      {"1500", 2, 0, 100},
+      {"1500", 4, 0, 1},
+      {"12.345", 3, 3, 1},
+      {"12.345", 4, 3, 0.1},
+      {"12.345", 6, 3, 0.001},
+      {"-7.5", 0, 1, 1},
+      {"", 5, 2, 0.01},
+      {"", 0, 0, 1},
+      {"12,345", 4, 3, 0.1},
+      // No digit at all: index 0 against the text's end, so the "hundreds" place.
+      {"abc", 2, 2, 100},
+      // A cursor beyond the text counts as the end.
+      {"1500", 99, 0, 1},
       {"  1500", 0, 0, 1000},
   };
   for (const auto& c : cases) {
@@ -92,6 +103,41 @@ TEST(SpinField, ReturnAcceptsCommaClampsOrRestoresLowerBound) {
     EXPECT_EQ(f.text(), c.shown);
     EXPECT_EQ(calls, c.calls);
   }
+}
+
+TEST(SpinField, RefusedTextBringsBackTheLastAcceptedValue) {
+  int calls = 0;
+  std::vector<std::string> refused;
+  SpinField f(0, 100, 1, [&] { ++calls; });
+  f.set_reject_command([&](const std::string& t) { refused.push_back(t); });
+  f.set_value(12.5);
+  calls = 0;
+  for (const char* typed : {"abc", "", "1.2.3", "nan"}) {
+    SCOPED_TRACE(typed);
+    f.set_text_from_user(typed, 1);
+    f.validate_and_call();
+    EXPECT_EQ(f.text(), "12.5");
+  }
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(refused, (std::vector<std::string>{"abc", "", "1.2.3", "nan"}));
+  // A value clamped on its way in is what comes back.
+  f.set_value(500);
+  f.set_text_from_user("x", 0);
+  f.validate_and_call();
+  EXPECT_EQ(f.text(), "100.0");
+}
+
+TEST(SpinField, RevertUnreadableLeavesNumbersAlone) {
+  int calls = 0;
+  SpinField f(0, 100, 1, [&] { ++calls; });
+  f.set_value(7);
+  f.set_text_from_user("8,5", 3);  // readable, not yet confirmed
+  EXPECT_FALSE(f.revert_unreadable());
+  EXPECT_EQ(f.text(), "8,5");
+  f.set_text_from_user("eight", 5);
+  EXPECT_TRUE(f.revert_unreadable());
+  EXPECT_EQ(f.text(), "7.0");
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(SpinField, UnconfirmedTextIsReadAsTypedAndUnclamped) {

@@ -283,6 +283,44 @@ TEST_F(Step1Test, FilterListsAtMost150MatchesThenTheCustomEntry) {
   EXPECT_EQ(row_status(*big, "check_material"), "● Required");
 }
 
+TEST_F(Step1Test, TypedMaterialCodeOfAManualMaterialSurvivesItsKeystrokes) {
+  app->step1.material_combo.set_text("Mystery powder");
+  app->load_selected_material();
+  EXPECT_EQ(app->step1.material_code.text(), "Manual entry / no reference code");
+  for (const char* typed : {"", "4", "45B", "45B2PQ"}) {  // one change handling per key
+    SCOPED_TRACE(typed);
+    app->on_material_code_changed(typed);
+    EXPECT_EQ(app->step1.material_code.text(), *typed ? typed : "Manual entry / no reference code");
+  }
+  EXPECT_TRUE(app->custom_material_mode);
+  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
+}
+
+TEST_F(Step1Test, NumberFieldKeepsItsValueWhenReturnConfirmsText) {
+  load_sand();
+  SpinField& design = app->step1.density_design_spin;
+  design.set_text_from_user("l44O", 4);  // letters where digits were meant
+  design.validate_and_call();
+  EXPECT_EQ(design.text(), "1441.7");
+  EXPECT_DOUBLE_EQ(app->internal_density_design_kg_m3, 1441.7);
+  EXPECT_EQ(app->status.text(), "“l44O” is not a number; the previous value was kept.");
+  EXPECT_FALSE(app->user_modified);  // nothing changed, so no change handling ran
+  app->set_language("pt");
+  app->step1.mf_selected_spin.set_text_from_user("um", 2);
+  app->step1.mf_selected_spin.validate_and_call();
+  EXPECT_EQ(app->step1.mf_selected_spin.text(), "1.70");
+  EXPECT_EQ(app->status.text(), "“um” não é um número; o valor anterior foi mantido.");
+}
+
+TEST_F(Step1Test, UnitSwitchDoesNotTurnUnreadableTextIntoZero) {
+  load_sand();
+  app->step1.density_min_spin.set_text_from_user("??", 2);  // typed, never confirmed
+  app->header.unit_combo.set_text(app->tr("imperial"));
+  app->on_unit_changed();
+  EXPECT_EQ(app->step1.density_min_spin.text(), "90.00");  // 1441.7 kg/m³
+  EXPECT_EQ(app->status.text(), "“??” is not a number; the previous value was kept.");
+}
+
 TEST_F(Step1Test, HandlersDoNothingWhileLoading) {
   app->_loading = true;
   commit(app->step1.mf_selected_spin, 2.0);

@@ -1,6 +1,8 @@
 // Step 1 inputs: the material list, loading a record or starting a manual material,
 // the reset, and the reaction of every Step 1 field.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -269,6 +271,16 @@ void ScrewConveyorApp::on_mf_value_changed() {
 void ScrewConveyorApp::on_angle_repose_changed() {
   if (_loading) return;
   mark_step1_dirty();
+}
+
+void ScrewConveyorApp::_report_rejected_number(const std::string& text) {
+  // Not a catalogue text: the catalogue has no key for it, so it carries its own two
+  // languages like the summary labels.
+  const std::string shown(trim_text(text));
+  set_status(language == "pt"
+                 ? fmt::format("“{}” não é um número; o valor anterior foi mantido.", shown)
+                 : fmt::format("“{}” is not a number; the previous value was kept.", shown),
+             LIGHT_GREY);
 }
 
 void ScrewConveyorApp::on_material_code_changed(const std::string& text) {
