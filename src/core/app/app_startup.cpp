@@ -115,6 +115,7 @@ void ScrewConveyorApp::_load_material_database() {
   if (!custom_database_path.empty()) custom = custom_database_path;
   MaterialLoadResult result = load_material_database(database_path, custom);
   materials = std::move(result.database);
+  all_material_entries_.reset();
   if (!result.reference_database_available) reference_database_available = false;
 }
 

@@ -91,6 +91,7 @@ void ScrewConveyorApp::save_custom_material() {
   MaterialRecord record = from_columns(fields, SOURCE_CUSTOM);
   record.display_name = record.name;
   auto index = materials.add_saved(record);
+  all_material_entries_.reset();
   current_record = index ? materials.records()[*index] : record;
   user_modified = false;
 

@@ -150,10 +150,18 @@ bool SpinField::revert_unreadable() {
 
 // ---- the simple fields ----
 
-void ComboField::set_entries(std::vector<std::string> entries) {
-  if (entries_ == entries) return;
-  entries_ = std::move(entries);
+void ComboField::set_entries(Entries entries) {
+  if (*entries_ == entries) return;
+  entries_ = std::make_shared<const Entries>(std::move(entries));
   touch();
+}
+
+void ComboField::set_entries(std::shared_ptr<const Entries> entries) {
+  if (!entries) entries = std::make_shared<const Entries>();
+  if (entries_ == entries) return;
+  const bool same = *entries_ == *entries;
+  entries_ = std::move(entries);
+  if (!same) touch();
 }
 
 void ComboField::set_text(std::string text) {
@@ -175,9 +183,9 @@ void ComboField::set_editable(bool editable) {
 }
 
 std::optional<std::size_t> ComboField::current_index() const {
-  auto it = std::find(entries_.begin(), entries_.end(), text_);
-  if (it == entries_.end()) return std::nullopt;
-  return static_cast<std::size_t>(it - entries_.begin());
+  auto it = std::find(entries_->begin(), entries_->end(), text_);
+  if (it == entries_->end()) return std::nullopt;
+  return static_cast<std::size_t>(it - entries_->begin());
 }
 
 void CheckField::set_checked(bool checked) {

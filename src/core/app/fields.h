@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,12 +92,16 @@ std::optional<double> read_number_text(std::string_view text);
 
 class ComboField : public Field {
  public:
-  const std::vector<std::string>& entries() const { return entries_; }
+  using Entries = std::vector<std::string>;
+  const Entries& entries() const { return *entries_; }
   const std::string& text() const { return text_; }
   bool enabled() const { return enabled_; }
   bool editable() const { return editable_; }
 
-  void set_entries(std::vector<std::string> entries);
+  void set_entries(Entries entries);
+  // A list the owner keeps and hands out again (the full material list): shared, not
+  // copied, and a list already shown is recognised without comparing its entries.
+  void set_entries(std::shared_ptr<const Entries> entries);
   void set_text(std::string text);
   void set_enabled(bool enabled);
   void set_editable(bool editable);
@@ -104,7 +109,7 @@ class ComboField : public Field {
   std::optional<std::size_t> current_index() const;
 
  private:
-  std::vector<std::string> entries_;
+  std::shared_ptr<const Entries> entries_ = std::make_shared<const Entries>();
   std::string text_;
   bool enabled_ = true;
   bool editable_ = false;

@@ -56,13 +56,21 @@ void ScrewConveyorApp::_configure_combo(ComboField& combo, OptionList list,
   combo.set_text(_option_display(language, list, code));
 }
 
+std::shared_ptr<const ComboField::Entries> ScrewConveyorApp::all_material_entries() {
+  if (!all_material_entries_ || all_material_entries_language_ != language) {
+    ComboField::Entries names;
+    names.reserve(materials.size() + 1);
+    for (const auto& r : materials.records())
+      names.push_back(r.display_name.empty() ? r.name : r.display_name);
+    names.push_back(tr("custom_option"));
+    all_material_entries_ = std::make_shared<const ComboField::Entries>(std::move(names));
+    all_material_entries_language_ = language;
+  }
+  return all_material_entries_;
+}
+
 void ScrewConveyorApp::_render_all_combo_values() {
-  std::vector<std::string> names;
-  names.reserve(materials.records().size() + 1);
-  for (const auto& r : materials.records())
-    names.push_back(r.display_name.empty() ? r.name : r.display_name);
-  names.push_back(tr("custom_option"));
-  step1.material_combo.set_entries(std::move(names));
+  step1.material_combo.set_entries(all_material_entries());
   _configure_combo(step1.particle_mode_combo, PARTICLE_MODE_OPTIONS, particle_mode_code);
   _configure_combo(step1.lump_behavior_combo, LUMP_BEHAVIOR_OPTIONS, lump_behavior_code);
   _configure_combo(step1.lump_class_combo, LUMP_CLASS_OPTIONS, lump_class_code);

@@ -354,10 +354,16 @@ class ScrewConveyorApp {
 
  private:
   void reset_state_defaults();
+  // Every display name and the custom entry, in the current language: what the
+  // material list holds whenever it is not filtered. Kept until the list or the
+  // language changes, so an empty filter costs nothing even for a huge table.
+  std::shared_ptr<const ComboField::Entries> all_material_entries();
   void build_step1_fields();
   void lock_from(int changed_step);
   void go_forward(int step);
 
+  std::shared_ptr<const ComboField::Entries> all_material_entries_;
+  std::string all_material_entries_language_;
   Prompts* prompts_;
   SilentPrompts silent_prompts_;
   StartupOptions options_;

@@ -89,6 +89,11 @@ TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
                       app->step1.material_combo.entries().end(), "My clay"),
             app->step1.material_combo.entries().end());
 
+  app->step1.material_combo.set_text("");  // the unfiltered list has it too
+  app->filter_material_list();
+  EXPECT_EQ(app->step1.material_combo.entries().size(), 7u);
+  EXPECT_EQ(app->step1.material_combo.entries()[4], "My clay");  // sorted in
+
   app->step1.material_combo.set_text("my");
   app->filter_material_list();
   EXPECT_EQ(app->step1.material_combo.entries(),

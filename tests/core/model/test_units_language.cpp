@@ -142,6 +142,11 @@ TEST_F(SwitchTest, PlaceholderFollowsTheLanguageTypedNameDoesNot) {
   app->set_language("pt");
   EXPECT_EQ(app->step1.material_combo.text(), "Personalizado / material não listado");
   EXPECT_EQ(app->step1.material_combo.entries().back(), "Personalizado / material não listado");
+  app->step1.material_combo.set_text("");
+  app->filter_material_list();
+  EXPECT_EQ(app->step1.material_combo.entries(),
+            (std::vector<std::string>{"Sand", "Personalizado / material não listado"}));
+  app->step1.material_combo.set_text("Personalizado / material não listado");
   app->set_language("en");
   EXPECT_EQ(app->step1.material_combo.text(), "Custom / material not listed");
 

@@ -58,17 +58,16 @@ std::string designation_from_text(std::string_view mm_text) {
 
 void ScrewConveyorApp::filter_material_list() {
   const std::string text(trim_text(step1.material_combo.text()));
-  std::vector<std::string> names;
   if (text.empty()) {
-    names.reserve(materials.records().size() + 1);
-    for (const auto& r : materials.records()) names.push_back(r.display_name);
-  } else {
-    const std::string term = fold_case(text);
-    for (std::size_t i = 0; i < materials.records().size() && names.size() < MATERIAL_LIST_LIMIT;
-         ++i) {
-      if (materials.folded_display_name(i).find(term) != std::string::npos)
-        names.push_back(materials.records()[i].display_name);
-    }
+    step1.material_combo.set_entries(all_material_entries());
+    return;
+  }
+  const std::string term = fold_case(text);
+  std::vector<std::string> names;
+  const std::size_t n = materials.size();
+  for (std::size_t i = 0; i < n && names.size() < MATERIAL_LIST_LIMIT; ++i) {
+    if (materials.folded_display_name(i).find(term) != std::string::npos)
+      names.push_back(materials.record(i).display_name);
   }
   names.push_back(tr("custom_option"));
   step1.material_combo.set_entries(std::move(names));
