@@ -29,10 +29,12 @@ class CustomTest : public ::testing::Test {
     app->step1.density_min_spin.set_value(1000);
     app->step1.density_max_spin.set_value(1200);
     app->step1.density_design_spin.set_value(1000);
-    app->on_flow_selected("III — Average flowability");
-    app->on_abrasion_selected("I — Mildly abrasive");
-    app->on_corrosion_selected("II — Mildly corrosive");
-    app->on_trough_selected("30A% — mildly abrasive / free-flowing");
+    // Picks as the lists show them in the current language.
+    const std::string& lang = app->language;
+    app->on_flow_selected(_option_display(lang, FLOW_OPTIONS, "III"));
+    app->on_abrasion_selected(_option_display(lang, ABRASION_OPTIONS, "I"));
+    app->on_corrosion_selected(_option_display(lang, CORROSION_OPTIONS, "II"));
+    app->on_trough_selected(_option_display(lang, TROUGH_OPTIONS, "30A"));
     app->step1.mf_selected_spin.set_value(1.5);
     app->apply_special_dialog({"A", "V", "•"});
     app->on_special_review_changed(true);
@@ -102,6 +104,19 @@ TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
   std::vector<std::string> names;
   for (const auto& row : app->material_table_rows("CLAY")) names.push_back(row.display_name);
   EXPECT_EQ(names, (std::vector<std::string>{"Clay", "My clay"}));
+}
+
+TEST_F(CustomTest, PortugueseSaveStatusEndsWithTheEnglishStorageNote) {
+  app->set_language("pt");
+  enter_manual("Argila");
+  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
+  app->save_custom_material();
+  const std::string status = app->status.text();
+  EXPECT_EQ(status.rfind(app->tr("custom_saved", "name", "Argila") + "  ", 0), 0u) << status;
+  const std::string tail = "Saved materials are stored in: " + f.custom_table().string();
+  ASSERT_GE(status.size(), tail.size());
+  EXPECT_EQ(status.substr(status.size() - tail.size()), tail);
+  EXPECT_EQ(status.find("Material saved"), std::string::npos);  // the first half is Portuguese
 }
 
 TEST_F(CustomTest, SavedRowReadsBackAtTheNextStart) {
