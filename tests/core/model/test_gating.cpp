@@ -199,6 +199,36 @@ TEST_F(GatingTest, ChangeHandlersReturnWhileLoading) {
   EXPECT_TRUE(app->step_screen(2).review_check.checked());
 }
 
+TEST_F(GatingTest, ResetAfterCompletionLocksWithTheReadyMessage) {
+  complete_step1();
+  app->go_back(0);
+  app->_reset_step1(/*clear_material=*/true);
+  EXPECT_FALSE(app->step1_completed);
+  EXPECT_FALSE(app->step_tabs[1].enabled());
+  EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
+  EXPECT_EQ(app->status.text(), app->tr("ready"));
+  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_FALSE(app->step1.next_button.enabled());
+}
+
+TEST_F(GatingTest, StartingAManualMaterialKeepsTheResetStatus) {
+  complete_step1();
+  app->go_back(0);
+  app->step1.material_combo.set_text("Crushed glass");
+  app->load_selected_material();
+  EXPECT_FALSE(app->step_tabs[1].enabled());
+  EXPECT_EQ(app->status.text(), app->tr("ready"));
+  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+}
+
+TEST_F(GatingTest, FinishingWhileStep5IsInvalidWarns) {
+  app->complete_step5();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].title, "Step 5 — Component Selection");
+  EXPECT_EQ(prompts.messages[0].text, "Complete the required Step 5 fields before finalizing.");
+  EXPECT_FALSE(app->step5_completed);
+}
+
 TEST_F(GatingTest, DisabledTabsCannotBeSelected) {
   app->select_tab(3);
   EXPECT_EQ(app->selected_tab, 0);
