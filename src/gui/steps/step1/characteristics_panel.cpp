@@ -1,0 +1,86 @@
+// Middle Step 1 panel, "Conveying characteristics": classifications, trough loading, the
+// material factor, the special-characteristic tags and the review check box.
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/materials/special_dialog.h"
+#include "gui/steps/step1/special_tags_view.h"
+#include "gui/steps/step1/step1_panels.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/form_grid.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+#include "gui/ui/wrapping_check_box.h"
+
+namespace orvan {
+
+void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
+  ScrewConveyorApp& app = ctx.app();
+  Step1Screen& s = app.step1;
+  FormGrid grid(ctx, inner);
+
+  grid.add_row_label(0, "flowability", "flow");
+  grid.add_field(
+      0, bound_combo(
+             ctx, inner, s.flow_combo, [&app](const std::string& t) { app.on_flow_selected(t); },
+             QStringLiteral("flow_combo")));
+  grid.add_row_label(1, "angle_repose");
+  grid.add_spin(1, s.angle_repose_spin, QStringLiteral("angle_repose_spin"), nullptr,
+                QStringLiteral("°"));
+  grid.add_row_label(2, "abrasiveness", "abrasion");
+  grid.add_field(2, bound_combo(
+                        ctx, inner, s.abrasion_combo,
+                        [&app](const std::string& t) { app.on_abrasion_selected(t); },
+                        QStringLiteral("abrasion_combo")));
+  grid.add_row_label(3, "corrosiveness", "corrosion");
+  grid.add_field(3, bound_combo(
+                        ctx, inner, s.corrosion_combo,
+                        [&app](const std::string& t) { app.on_corrosion_selected(t); },
+                        QStringLiteral("corrosion_combo")));
+  grid.add_row_label(4, "trough_loading", "trough");
+  grid.add_field(4, bound_combo(
+                        ctx, inner, s.trough_combo,
+                        [&app](const std::string& t) { app.on_trough_selected(t); },
+                        QStringLiteral("trough_combo")));
+  grid.add_row_label(5, "trough_percent", "trough");
+  grid.add_spin(5, s.trough_percent_spin, QStringLiteral("trough_percent_spin"), nullptr,
+                QStringLiteral("%"));
+  grid.add_row_label(6, "mf_recommended", "mf");
+  grid.readonly_entry(s.mf_recommended, 6, QStringLiteral("mf_recommended_entry"));
+  grid.add_row_label(7, "mf_selected", "mf");
+  grid.add_spin(7, s.mf_selected_spin, QStringLiteral("mf_selected_spin"), nullptr,
+                QStringLiteral("MF"));
+  grid.add_row_label(8, "mf_source", "mf");
+  grid.add_field(8, bound_combo(
+                        ctx, inner, s.mf_source_combo,
+                        [&app](const std::string& t) { app.on_mf_source_selected(t); },
+                        QStringLiteral("mf_source_combo")));
+
+  grid.add_heading(9, "special_characteristics", 11, 4,
+                   QStringLiteral("special_characteristics_heading"));
+  grid.add_spanning(10, new SpecialTagsView(ctx, inner), QMargins(7, 3, 7, 3));
+
+  QPushButton* edit = ctx.captions()._button(
+      inner, "edit_special",
+      [&ctx, &app] {
+        ctx.run([&ctx, &app] { edit_special_characteristics(ctx.main_window(), app); });
+      },
+      20, QStringLiteral("edit_special_button"));
+  grid.add_spanning(11, edit, QMargins(0, 4, 0, 4), Qt::AlignHCenter);
+
+  WrappingCheckBox* review = bound_check(
+      ctx, inner, s.special_review_check, "review_special",
+      [&app](bool checked) { app.on_special_review_changed(checked); },
+      QStringLiteral("special_review_check"));
+  review->set_caption_font(orvan_font(11, true));
+  fill_background(review, FormGrid::row_background(12));
+  grid.add_spanning(12, review, QMargins(7, 6, 7, 6));
+  grid.finish();
+}
+
+}  // namespace orvan

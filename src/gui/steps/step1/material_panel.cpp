@@ -1,0 +1,170 @@
+// Left Step 1 panel, "Material definition": the material list with its Load button, the
+// code, particle size and lumps, and the three densities with their source.
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/steps/step1/step1_panels.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/form_grid.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+#include "gui/ui/wrapping_check_box.h"
+
+namespace orvan {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// The editable material list: typed text narrows the list, a chosen entry loads it.
+// Redrawing the list never disturbs what the user is typing.
+QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
+  ScrewConveyorApp& app = ctx.app();
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QStringLiteral("material_combo"));
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);  // no inline completion fighting the typed text
+  box->setMaxVisibleItems(20);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(6);
+  box->lineEdit()->setObjectName(QStringLiteral("material_entry"));
+
+  auto drawn = std::make_shared<std::vector<std::string>>();
+  ctx.binders().bind(app.step1.material_combo, box, [box, &app, drawn] {
+    const ComboField& field = app.step1.material_combo;
+    QSignalBlocker block(box);
+    QLineEdit* edit = box->lineEdit();
+    const QString typed = edit->text();
+    const int cursor = edit->cursorPosition();
+    if (*drawn != field.entries()) {
+      box->clear();
+      QStringList items;
+      items.reserve(static_cast<qsizetype>(field.entries().size()));
+      for (const auto& e : field.entries()) items << q(e);
+      box->addItems(items);
+      *drawn = field.entries();
+    }
+    const QString text = q(field.text());
+    const auto index = field.current_index();
+    box->setCurrentIndex(index ? static_cast<int>(*index) : -1);
+    if (edit->text() != text) edit->setText(text);
+    if (text == typed) edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+    box->setEnabled(field.enabled());
+  });
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [&ctx, &app](const QString& t) {
+    const std::string text = t.toStdString();
+    ctx.run([&] {
+      app.step1.material_combo.set_text(text);
+      app.filter_material_list();
+    });
+  });
+  QObject::connect(box, &QComboBox::activated, box, [&ctx, &app, box](int index) {
+    const std::string text = box->itemText(index).toStdString();
+    ctx.run([&] {
+      app.step1.material_combo.set_text(text);
+      app.load_selected_material();
+    });
+  });
+  return box;
+}
+
+QLineEdit* material_code_entry(ViewContext& ctx, QWidget* parent) {
+  ScrewConveyorApp& app = ctx.app();
+  auto* entry = new QLineEdit(parent);
+  entry->setObjectName(QStringLiteral("material_code_entry"));
+  entry->setMinimumWidth(width_of_chars(entry->font(), 12, 10));
+  ctx.binders().bind(app.step1.material_code, entry, [entry, &app] {
+    const QString text = q(app.step1.material_code.text());
+    if (entry->text() != text) entry->setText(text);
+  });
+  QObject::connect(entry, &QLineEdit::textEdited, entry, [&ctx, &app](const QString& t) {
+    const std::string text = t.toStdString();
+    ctx.run([&] { app.on_material_code_changed(text); });
+  });
+  return entry;
+}
+
+}  // namespace
+
+void build_material_panel(ViewContext& ctx, QWidget* inner) {
+  ScrewConveyorApp& app = ctx.app();
+  Step1Screen& s = app.step1;
+  FormGrid grid(ctx, inner);
+
+  grid.add_row_label(0, "material");
+  auto* material_row = new QWidget(inner);
+  auto* material_box = new QHBoxLayout(material_row);
+  material_box->setContentsMargins(0, 0, 0, 0);
+  material_box->setSpacing(4);
+  QComboBox* material = material_combo(ctx, material_row);
+  ctx.captions()._tooltip(material, "material");
+  material_box->addWidget(material, 1);
+  QPushButton* load = ctx.captions()._button(
+      material_row, "load_material",
+      [&ctx, &app] { ctx.run([&app] { app.load_selected_material(); }); }, 11,
+      QStringLiteral("load_material_button"));
+  material_box->addWidget(load);
+  grid.add_field(0, material_row);
+
+  grid.add_row_label(1, "material_code");
+  grid.add_field(1, material_code_entry(ctx, inner));
+
+  grid.add_row_label(2, "reference_particle");
+  grid.readonly_entry(s.reference_particle, 2, QStringLiteral("reference_particle_entry"));
+
+  grid.add_row_label(3, "particle_mode", "particle");
+  grid.add_field(3, bound_combo(
+                        ctx, inner, s.particle_mode_combo,
+                        [&app](const std::string& t) { app.on_particle_mode_selected(t); },
+                        QStringLiteral("particle_mode_combo")));
+
+  grid.add_row_label(4, "max_particle", "particle");
+  grid.add_spin(4, s.particle_spin, QStringLiteral("particle_spin"), &s.particle_unit);
+
+  WrappingCheckBox* lumps = bound_check(
+      ctx, inner, s.contains_lumps_check, "contains_lumps",
+      [&app](bool checked) { app.on_contains_lumps_changed(checked); },
+      QStringLiteral("contains_lumps_check"));
+  fill_background(lumps, FormGrid::row_background(5));
+  grid.add_spanning(5, lumps, QMargins(7, 5, 7, 5));
+
+  grid.add_row_label(6, "lump_behavior");
+  grid.add_field(6, bound_combo(
+                        ctx, inner, s.lump_behavior_combo,
+                        [&app](const std::string& t) { app.on_lump_behavior_selected(t); },
+                        QStringLiteral("lump_behavior_combo")));
+  grid.add_row_label(7, "lump_class");
+  grid.add_field(7, bound_combo(
+                        ctx, inner, s.lump_class_combo,
+                        [&app](const std::string& t) { app.on_lump_class_selected(t); },
+                        QStringLiteral("lump_class_combo")));
+  grid.add_row_label(8, "lump_ratio");
+  grid.readonly_entry(s.lump_ratio, 8, QStringLiteral("lump_ratio_entry"));
+
+  grid.add_row_label(9, "density_min", "density");
+  grid.add_spin(9, s.density_min_spin, QStringLiteral("density_min_spin"), &s.density_unit);
+  grid.add_row_label(10, "density_max", "density");
+  grid.add_spin(10, s.density_max_spin, QStringLiteral("density_max_spin"), &s.density_unit);
+  grid.add_row_label(11, "density_design", "density");
+  grid.add_spin(11, s.density_design_spin, QStringLiteral("density_design_spin"), &s.density_unit);
+  grid.add_row_label(12, "density_source", "density");
+  grid.add_field(12, bound_combo(
+                         ctx, inner, s.density_source_combo,
+                         [&app](const std::string& t) { app.on_density_source_selected(t); },
+                         QStringLiteral("density_source_combo")));
+  grid.finish();
+}
+
+}  // namespace orvan

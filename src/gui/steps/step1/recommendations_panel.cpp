@@ -1,0 +1,80 @@
+// Right Step 1 panel, "Recommendations and validation": what the material data imply,
+// the eight validation rows and the completion summary.
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/steps/step1/step1_panels.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/form_grid.h"
+#include "gui/ui/row_caption.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+
+namespace orvan {
+
+namespace {
+
+QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(space);
+  box->addWidget(widget, 0, alignment);
+  return box;
+}
+
+}  // namespace
+
+void build_recommendations_panel(ViewContext& ctx, QWidget* inner) {
+  ScrewConveyorApp& app = ctx.app();
+  Step1Screen& s = app.step1;
+  FormGrid grid(ctx, inner);
+
+  const std::pair<const char*, const TextField*> recommendations[] = {
+      {"component_series", &s.component_series},
+      {"component_duty", &s.component_duty},
+      {"bearing_series", &s.bearing_series},
+      {"vertical_suitability", &s.vertical_suitability},
+      {"consult_manufacturer", &s.consult_manufacturer},
+      {"data_status", &s.data_status}};
+  int row = 0;
+  for (const auto& [key, field] : recommendations) {
+    grid.add_row_label(row, key, "component");
+    grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
+    ++row;
+  }
+
+  grid.add_heading(6, "validation", 12, 4, QStringLiteral("validation_heading"));
+  row = 7;
+  for (const ValidationRow& check : s.validation_rows) {
+    const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
+    auto* caption = new RowCaption(inner, FormGrid::CAPTION_WRAP);
+    caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
+    fill_background(caption, FormGrid::row_background(row));
+    set_text_colour(caption, colour(TEXT_COLOR));
+    ctx.captions()._register_text(caption, check.key);
+    grid.layout()->addLayout(padded(caption, QMargins(7, 3, 4, 3)), row, 0);
+
+    QLabel* status = bound_label(ctx, inner, check.status, name);
+    status->setMargin(2);
+    fill_background(status, FormGrid::row_background(row));
+    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
+    ++row;
+  }
+
+  grid.add_heading(15, "summary", 12, 4, QStringLiteral("summary_heading"));
+  QLabel* summary = bound_label(ctx, inner, s.summary, QStringLiteral("summary_label"));
+  summary->setWordWrap(true);
+  summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  summary->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  summary->setLineWidth(1);
+  summary->setMargin(8);
+  summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  fill_background(summary, colour(BG_DARK));
+  grid.add_spanning(16, summary, QMargins(7, 3, 7, 8));
+  grid.finish();
+}
+
+}  // namespace orvan

@@ -1,0 +1,97 @@
+#include "gui/steps/step1/special_tags_view.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/tooltip.h"
+#include "gui/ui/view_context.h"
+
+namespace orvan {
+
+namespace {
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QString tag_name(const std::string& code) {
+  return code == "•" ? QStringLiteral("bullet") : q(code);
+}
+}  // namespace
+
+SpecialTagsView::SpecialTagsView(ViewContext& ctx, QWidget* parent)
+    : QFrame(parent), ctx_(ctx), grid_(nullptr) {
+  setObjectName(QStringLiteral("special_tags_frame"));
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  fill_background(this, colour(BG_DARK));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(1, 1, 1, 1);
+  column->setSpacing(0);
+
+  // The note follows the language through the caption registry, so it is kept and only
+  // hidden while codes are shown.
+  note_ = ctx.captions()._label(this, "no_special", QStringLiteral("no_special_note"));
+  note_->setWordWrap(true);
+  note_->setContentsMargins(7, 7, 7, 7);
+  set_text_colour(note_, colour(TAG_NOTE_GREY));
+  column->addWidget(note_);
+
+  ctx.binders().bind(ctx.app().step1.special_tags, this, [this] { rebuild(); });
+}
+
+void SpecialTagsView::rebuild() {
+  const auto& rows = ctx_.app().step1.special_tags.rows();
+  if (tags_) {
+    // Later: the button being pressed may be the one that asked for this rebuild.
+    tags_->hide();
+    tags_->deleteLater();
+    tags_ = nullptr;
+  }
+  note_->setVisible(rows.empty());
+  if (rows.empty()) return;
+
+  tags_ = new QWidget(this);
+  tags_->setObjectName(QStringLiteral("special_tags"));
+  auto* grid = new QGridLayout(tags_);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ListRow& row = rows[i];
+    const std::string code = row.cells.empty() ? std::string() : row.cells[0];
+    const QString title = row.cells.size() > 1 ? q(row.cells[1]) : q(code);
+    const QString description = row.cells.size() > 2 ? q(row.cells[2]) : QString();
+    const int r = static_cast<int>(i / 3);
+    const int c = static_cast<int>(i % 3) * 2;
+
+    auto* button = new QPushButton(q(code), tags_);
+    button->setObjectName(QStringLiteral("special_tag_") + tag_name(code));
+    button->setAutoDefault(false);
+    button->setFixedWidth(width_of_chars(button->font(), 4, 8));
+    const char* background = row.tag == "danger" ? DANGER_COLOR : ACCENT_COLOR;
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(background));
+    new ToolTip(button, description);
+    ViewContext& ctx = ctx_;
+    QObject::connect(button, &QPushButton::clicked, button, [&ctx, code] {
+      ctx.run([&ctx, code] { ctx.app()._remove_special_code(code); });
+    });
+    grid->addWidget(button, r, c, Qt::AlignTop);
+
+    auto* label = new QLabel(title, tags_);
+    label->setObjectName(QStringLiteral("special_title_") + tag_name(code));
+    label->setTextFormat(Qt::PlainText);
+    // Wraps at the column's width (about the old 105 px); a maximum width would make the
+    // layout ask for the height of a wider label and cut the last line.
+    label->setWordWrap(true);
+    set_text_colour(label, colour(TEXT_COLOR));
+    new ToolTip(label, description);
+    grid->addWidget(label, r, c + 1, Qt::AlignTop | Qt::AlignLeft);
+  }
+  for (int c = 1; c < 6; c += 2) grid->setColumnStretch(c, 1);
+  layout()->addWidget(tags_);
+}
+
+}  // namespace orvan

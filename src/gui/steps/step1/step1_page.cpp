@@ -1,0 +1,126 @@
+#include "gui/steps/step1/step1_page.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/materials/material_table_window.h"
+#include "gui/steps/step1/step1_panels.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/scrollable_frame.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+
+namespace orvan {
+
+namespace {
+
+// A titled column holding a scrolling panel.
+QGroupBox* titled_column(ViewContext& ctx, QWidget* parent, const char* key, const QString& name,
+                         ScrollableFrame*& panel) {
+  auto* group = new QGroupBox(parent);
+  group->setObjectName(name);
+  group->setFont(orvan_font(10, true));
+  set_text_colour(group, colour(TEXT_COLOR));
+  ctx.captions()._register_text(group, key);
+  auto* box = new QVBoxLayout(group);
+  box->setContentsMargins(4, 4, 4, 4);
+  panel = new ScrollableFrame(group);
+  panel->setObjectName(name + QStringLiteral("_panel"));
+  panel->inner()->setFont(orvan_font(10));  // the bold title is not for the content
+  box->addWidget(panel);
+  // Equal thirds whatever the content asks for.
+  group->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  return group;
+}
+
+}  // namespace
+
+Step1Page::Step1Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("step1_page"));
+  fill_background(this, colour(BACKGROUND_COLOR));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  QLabel* intro = ctx.captions()._label(this, "step1_intro", QStringLiteral("step1_intro"));
+  intro->setFont(orvan_font(10));
+  intro->setWordWrap(true);
+  set_text_colour(intro, colour(LIGHT_GREY));
+  auto* intro_box = new QHBoxLayout;
+  intro_box->setContentsMargins(10, 8, 10, 3);
+  intro_box->addWidget(intro);
+  column->addLayout(intro_box);
+
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(7, 4, 7, 4);
+  body->setSpacing(0);
+  QGroupBox* left = titled_column(ctx, this, "material_definition",
+                                  QStringLiteral("material_definition"), panels_[0]);
+  QGroupBox* middle = titled_column(ctx, this, "conveying_characteristics",
+                                    QStringLiteral("conveying_characteristics"), panels_[1]);
+  QGroupBox* right =
+      titled_column(ctx, this, "recommendations", QStringLiteral("recommendations"), panels_[2]);
+  body->addSpacing(3);
+  body->addWidget(left, 1);
+  body->addSpacing(4 + 4);
+  body->addWidget(middle, 1);
+  body->addSpacing(4 + 4);
+  body->addWidget(right, 1);
+  body->addSpacing(3);
+  column->addLayout(body, 1);
+
+  build_material_panel(ctx, panels_[0]->inner());
+  build_characteristics_panel(ctx, panels_[1]->inner());
+  build_recommendations_panel(ctx, panels_[2]->inner());
+
+  column->addWidget(build_action_row());
+}
+
+QWidget* Step1Page::build_action_row() {
+  ViewContext& ctx = ctx_;
+  ScrewConveyorApp& app = ctx.app();
+  auto* row = new QWidget(this);
+  row->setObjectName(QStringLiteral("step1_actions"));
+  auto* box = new QHBoxLayout(row);
+  box->setContentsMargins(10, 2, 10, 8);
+  box->setSpacing(3 + 3);
+  Captions& captions = ctx.captions();
+
+  QPushButton* reset = captions._button(
+      row, "reset",
+      [&ctx, &app] { ctx.run([&app] { app._reset_step1(/*clear_material=*/true); }); }, 16,
+      QStringLiteral("reset_button"));
+  QPushButton* save = captions._button(
+      row, "save_custom", [&ctx, &app] { ctx.run([&app] { app.save_custom_material(); }); }, 19,
+      QStringLiteral("save_custom_button"));
+  QPushButton* table = captions._button(
+      row, "view_table",
+      [&ctx, &app] {
+        ctx.run([&ctx, &app] {
+          show_material_table(ctx.main_window(), app, [&ctx] { ctx.refresh(); });
+        });
+      },
+      18, QStringLiteral("view_table_button"));
+  QPushButton* next = captions._button(
+      row, "next", [&ctx, &app] { ctx.run([&app] { app.go_to_step2(); }); }, 34,
+      QStringLiteral("next_button"));
+  next->setFont(orvan_font(10, true));
+  bind_button(ctx, reset, app.step1.reset_button);
+  bind_button(ctx, save, app.step1.save_custom_button);
+  bind_button(ctx, table, app.step1.view_table_button);
+  bind_button(ctx, next, app.step1.next_button);
+
+  box->addWidget(reset);
+  box->addWidget(save);
+  box->addWidget(table);
+  box->addStretch(1);
+  box->addWidget(next);
+  return row;
+}
+
+}  // namespace orvan

@@ -1,0 +1,55 @@
+#pragma once
+
+// Widgets drawn from field models. Each factory creates the widget, binds it to its field
+// through the view context and forwards the user's own actions (never programmatic
+// changes) to the given handler.
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace orvan {
+
+class ButtonField;
+class CheckField;
+class ComboField;
+class SpinField;
+class SmartSpinbox;
+class TextField;
+class ViewContext;
+class WrappingCheckBox;
+
+// Read-only drop-down list; `on_pick` gets the picked text.
+QComboBox* bound_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
+                       std::function<void(const std::string&)> on_pick, const QString& name);
+// Redraws entries, shown text and enabled state (also used by the editable material list).
+void draw_combo(QComboBox* box, const ComboField& field);
+
+// One-line read-only field, `width_chars` wide at least.
+QLineEdit* bound_readonly_entry(ViewContext& ctx, QWidget* parent, const TextField& field,
+                                const QString& name, int width_chars = 24);
+
+// A label showing the field's text in the field's colour (validation rows, notes).
+QLabel* bound_label(ViewContext& ctx, QWidget* parent, const TextField& field, const QString& name);
+
+// A check box captioned by `key` (the box itself carries `name`); `on_toggle` gets the
+// new state on a user click. The caption wraps when the panel is narrow.
+WrappingCheckBox* bound_check(ViewContext& ctx, QWidget* parent, const CheckField& field,
+                              const std::string& key, std::function<void(bool)> on_toggle,
+                              const QString& name);
+
+// Enables and disables `button` with its field.
+void bind_button(ViewContext& ctx, QPushButton* button, const ButtonField& field);
+
+// A smart spin box whose commits run through the view context.
+SmartSpinbox* bound_spinbox(ViewContext& ctx, QWidget* parent, SpinField& field,
+                            const QString& name, int width_chars = 8);
+
+}  // namespace orvan

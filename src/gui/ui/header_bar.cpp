@@ -1,0 +1,110 @@
+#include "gui/ui/header_bar.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+
+namespace orvan {
+
+namespace {
+
+bool flags_drawable() {
+  static const bool drawable = [] {
+    // Flags live in colour-emoji fonts; the text fonts never carry them.
+    for (const QString& family : QFontDatabase::families()) {
+      if (!family.contains(QLatin1String("emoji"), Qt::CaseInsensitive)) continue;
+      if (QFontMetrics(QFont(family)).inFontUcs4(0x1F1EC)) return true;
+    }
+    return false;
+  }();
+  return drawable;
+}
+
+}  // namespace
+
+QString HeaderBar::language_caption(const QString& code, const QString& region) {
+  if (!flags_drawable()) return code + QLatin1Char(' ') + region;
+  QString flag;
+  for (QChar c : region) {
+    const char32_t indicator = 0x1F1E6 + static_cast<char32_t>(c.toUpper().unicode() - 'A');
+    flag += QString::fromUcs4(&indicator, 1);
+  }
+  return code + QLatin1Char(' ') + flag;
+}
+
+HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("header"));
+  fill_background(this, colour(BACKGROUND_COLOR));
+  Captions& captions = ctx.captions();
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+
+  auto* titles = new QVBoxLayout;
+  titles->setContentsMargins(5, 0, 10, 0);
+  titles->setSpacing(0);
+  title_ = captions._label(this, "title", QStringLiteral("title_label"));
+  title_->setFont(orvan_font(17, true));
+  subtitle_ = captions._label(this, "subtitle", QStringLiteral("subtitle_label"));
+  subtitle_->setFont(orvan_font(9));
+  set_text_colour(subtitle_, colour(LIGHT_GREY));
+  titles->addWidget(title_);
+  titles->addWidget(subtitle_);
+  row->addLayout(titles, 1);
+
+  auto language_button = [&](const QString& code, const QString& region, const char* lang) {
+    auto* button = new QPushButton(language_caption(code, region), this);
+    button->setObjectName(QStringLiteral("lang_") + QString::fromLatin1(lang));
+    button->setAutoDefault(false);
+    button->setMinimumWidth(width_of_chars(button->font(), 7, 12));
+    const std::string language = lang;
+    auto set_language = actions.set_language;
+    connect(button, &QPushButton::clicked, this,
+            [set_language, language] { set_language(language); });
+    return button;
+  };
+  auto* en = language_button(QStringLiteral("EN"), QStringLiteral("GB"), "en");
+  auto* pt = language_button(QStringLiteral("PT"), QStringLiteral("BR"), "pt");
+  row->addSpacing(2);
+  row->addWidget(en, 0, Qt::AlignVCenter);
+  row->addSpacing(4);
+  row->addWidget(pt, 0, Qt::AlignVCenter);
+  row->addSpacing(2 + 8);
+
+  QLabel* units = captions._label(this, "units", QStringLiteral("units_label"));
+  units->setFont(orvan_font(9));
+  row->addWidget(units, 0, Qt::AlignVCenter);
+  row->addSpacing(2 + 4);
+
+  ScrewConveyorApp& app = ctx.app();
+  unit_combo_ = bound_combo(
+      ctx, this, app.header.unit_combo,
+      [&app](const std::string& text) {
+        app.header.unit_combo.set_text(text);
+        app.on_unit_changed();
+      },
+      QStringLiteral("unit_combo"));
+  unit_combo_->setMinimumWidth(width_of_chars(unit_combo_->font(), 14, 24));
+  row->addWidget(unit_combo_, 0, Qt::AlignVCenter);
+  row->addSpacing(4 + 3);
+
+  QPushButton* about =
+      captions._button(this, "about", actions.show_about, 9, QStringLiteral("about_button"));
+  row->addWidget(about, 0, Qt::AlignVCenter);
+  row->addSpacing(6);
+  QPushButton* exporter =
+      captions._button(this, "export", actions.export_report, 14, QStringLiteral("export_button"));
+  row->addWidget(exporter, 0, Qt::AlignVCenter);
+  row->addSpacing(3);
+}
+
+}  // namespace orvan

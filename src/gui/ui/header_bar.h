@@ -1,0 +1,43 @@
+#pragma once
+
+// The top of the main window: program title and subtitle on the left; language buttons,
+// unit selector, About and Export report on the right.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace orvan {
+
+class ViewContext;
+
+class HeaderBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Actions {
+    std::function<void(const std::string&)> set_language;
+    std::function<void()> show_about;
+    std::function<void()> export_report;
+  };
+
+  HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent = nullptr);
+
+  QLabel* title_label() const { return title_; }
+  QComboBox* unit_combo() const { return unit_combo_; }
+
+  // "EN 🇬🇧": the flag as regional-indicator letters when some font can draw them,
+  // otherwise the two plain letters, so the button never shows empty boxes.
+  static QString language_caption(const QString& code, const QString& region);
+
+ private:
+  QLabel* title_;
+  QLabel* subtitle_;
+  QComboBox* unit_combo_;
+};
+
+}  // namespace orvan

@@ -1,0 +1,155 @@
+#include "gui/ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/app/base/app_constants.h"
+#include "core/app/palette.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/about/about_window.h"
+#include "gui/steps/step1/step1_page.h"
+#include "gui/ui/header_bar.h"
+#include "gui/ui/language_hub.h"
+#include "gui/ui/logo.h"
+#include "gui/ui/qt_prompts.h"
+#include "gui/ui/status_bar.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+
+namespace orvan {
+
+namespace {
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// The report is not part of this version; say so rather than pretend to write one.
+constexpr const char* REPORT_UNAVAILABLE = "Report export is not available in this version.";
+}  // namespace
+
+MainWindow::MainWindow(ScrewConveyorApp& app, QWidget* parent)
+    : QMainWindow(parent),
+      app_(app),
+      prompts_(std::make_unique<QtPrompts>(this)),
+      ctx_(std::make_unique<ViewContext>(app, this)) {
+  if (qApp) apply_orvan_theme(*qApp);
+  setObjectName(QStringLiteral("main_window"));
+  setWindowTitle(QString::fromLatin1(APP_TITLE));
+  const QIcon icon = load_orvan_app_icon();
+  if (!icon.isNull()) {
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);  // every later window carries it too
+  }
+  resize(START_WIDTH, START_HEIGHT);
+  setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+  app_.set_prompts(prompts_.get());
+
+  auto* main = new QWidget(this);
+  main->setObjectName(QStringLiteral("main"));
+  fill_background(main, colour(BACKGROUND_COLOR));
+  setCentralWidget(main);
+  auto* column = new QVBoxLayout(main);
+  column->setContentsMargins(8, 8, 8, 8);
+  column->setSpacing(0);
+
+  HeaderBar::Actions actions;
+  actions.set_language = [this](const std::string& code) { set_language(code); };
+  actions.show_about = [this] { show_about(); };
+  actions.export_report = [this] { export_report(); };
+  header_ = new HeaderBar(*ctx_, actions, main);
+  column->addWidget(header_);
+  column->addSpacing(6);
+
+  notebook_ = new QTabWidget(main);
+  notebook_->setObjectName(QStringLiteral("workflow_notebook"));
+  notebook_->tabBar()->setObjectName(QStringLiteral("tab_bar"));
+  notebook_->setDocumentMode(true);
+  column->addWidget(notebook_, 1);
+
+  // Fixed height: when the window gets small the notebook gives up the space.
+  status_bar_ = new OrvanStatusBar(main, ctx_->tr("ready"), QString::fromLatin1(LIGHT_GREY));
+  column->addSpacing(4);
+  column->addWidget(status_bar_);
+  column->addSpacing(2);
+  ctx_->binders().bind(app_.status, status_bar_, [this] {
+    status_bar_->set_status(
+        q(app_.status.text()),
+        q(app_.status.colour().empty() ? std::string(LIGHT_GREY) : app_.status.colour()));
+  });
+
+  build_notebook();
+  ctx_->refresh(/*force=*/true);
+}
+
+MainWindow::~MainWindow() {
+  // The model may outlive the window (tests); it must not call into dead dialogs.
+  app_.set_prompts(nullptr);
+}
+
+void MainWindow::build_notebook() {
+  for (int i = 0; i < 5; ++i) {
+    QWidget* page = nullptr;
+    if (i == 0) {
+      step1_ = new Step1Page(*ctx_, notebook_);
+      page = step1_;
+    } else {
+      // The screens of Steps 2 to 5 join here; until then their pages stay empty.
+      page = new QWidget(notebook_);
+      page->setObjectName(QStringLiteral("step%1_page").arg(i + 1));
+    }
+    fill_background(page, colour(BACKGROUND_COLOR));
+    notebook_->addTab(page, QString());
+    const auto index = static_cast<std::size_t>(i);
+    ctx_->binders().bind(app_.step_tabs[index], notebook_, [this, i, index] {
+      const TabField& tab = app_.step_tabs[index];
+      syncing_tabs_ = true;
+      notebook_->setTabText(i, q(tab.caption()));
+      notebook_->setTabEnabled(i, tab.enabled());
+      syncing_tabs_ = false;
+    });
+  }
+  ctx_->binders().bind_counter(app_.selected_tab_revision, notebook_, [this] {
+    syncing_tabs_ = true;
+    if (notebook_->currentIndex() != app_.selected_tab)
+      notebook_->setCurrentIndex(app_.selected_tab);
+    syncing_tabs_ = false;
+  });
+  connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (syncing_tabs_ || index == app_.selected_tab) return;
+    ctx_->run([this, index] { app_.select_tab(index); });
+    if (notebook_->currentIndex() != app_.selected_tab) {
+      // The model refused (a locked step): show the tab it kept.
+      syncing_tabs_ = true;
+      notebook_->setCurrentIndex(app_.selected_tab);
+      syncing_tabs_ = false;
+    }
+  });
+}
+
+void MainWindow::start() {
+  show();
+  QTimer::singleShot(MAXIMISE_DELAY_MS, this,
+                     [this] { setWindowState(windowState() | Qt::WindowMaximized); });
+}
+
+void MainWindow::set_language(const std::string& code) {
+  ctx_->run([this, &code] {
+    app_.set_language(code);
+    ctx_->captions().apply();
+  });
+  setWindowTitle(QString::fromLatin1(APP_TITLE));
+  emit LanguageHub::instance().languageChanged();
+}
+
+void MainWindow::export_report() { app_.prompts().info(app_.tr("export"), REPORT_UNAVAILABLE); }
+
+void MainWindow::show_about() { show_about_window(this, app_); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted()) emit closed();
+}
+
+}  // namespace orvan

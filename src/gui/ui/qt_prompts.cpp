@@ -1,0 +1,56 @@
+#include "gui/ui/qt_prompts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace orvan {
+
+namespace {
+QString q(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+void QtPrompts::warning(const std::string& title, const std::string& text) {
+  QMessageBox::warning(parent_, q(title), q(text));
+}
+
+void QtPrompts::error(const std::string& title, const std::string& text) {
+  QMessageBox::critical(parent_, q(title), q(text));
+}
+
+void QtPrompts::info(const std::string& title, const std::string& text) {
+  QMessageBox::information(parent_, q(title), q(text));
+}
+
+bool QtPrompts::ask_yes_no(const std::string& title, const std::string& text) {
+  return QMessageBox::question(parent_, q(title), q(text), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString QtPrompts::filter_text(const SaveRequest& request) {
+  QStringList filters;
+  for (const auto& [label, pattern] : request.file_types) {
+    // Old-style patterns name every file "*.*"; Qt reads "*" as that.
+    QString p = q(pattern) == QLatin1String("*.*") ? QStringLiteral("*") : q(pattern);
+    filters << QStringLiteral("%1 (%2)").arg(q(label), p);
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> QtPrompts::ask_save_path(const SaveRequest& request) {
+  QFileDialog dialog(parent_, q(request.title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QString filters = filter_text(request);
+  if (!filters.isEmpty()) dialog.setNameFilter(filters);
+  QString suffix = q(request.default_extension);
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+  dialog.setDirectory(QDir::currentPath());
+  dialog.selectFile(q(request.proposed_name));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace orvan

@@ -1,0 +1,23 @@
+#pragma once
+
+// Caption of a form row: wraps at a fixed width but asks for no more than its text needs,
+// so the caption column is as wide as its longest (wrapped) caption.
+
+#include <QLabel>
+
+namespace orvan {
+
+class RowCaption : public QLabel {
+  Q_OBJECT
+
+ public:
+  RowCaption(QWidget* parent, int wrap_width);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ private:
+  int wrap_width_;
+};
+
+}  // namespace orvan

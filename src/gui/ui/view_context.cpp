@@ -1,0 +1,31 @@
+#include "gui/ui/view_context.h"
+
+#include <exception>
+
+#include "core/app/base/app_constants.h"
+#include "core/app/screw_conveyor_app.h"
+
+namespace orvan {
+
+ViewContext::ViewContext(ScrewConveyorApp& app, QWidget* main_window)
+    : app_(app), main_window_(main_window), captions_(app) {}
+
+QString ViewContext::tr(const std::string& key) const {
+  return QString::fromStdString(app_.tr(key));
+}
+
+void ViewContext::run(const std::function<void()>& action) {
+  ++depth_;
+  try {
+    action();
+  } catch (const std::exception& e) {
+    app_.prompts().error(APP_TITLE, e.what());
+  }
+  --depth_;
+  // A nested action (a dialog run from an action) redraws once, at the outermost level.
+  if (depth_ == 0) refresh();
+}
+
+void ViewContext::refresh(bool force) { binders_.refresh(force); }
+
+}  // namespace orvan

@@ -1,0 +1,44 @@
+#pragma once
+
+// What every screen of the main window shares: the model, the caption registry, the
+// binders, and the one way to run a user action (model first, then redraw what moved).
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "gui/ui/binders.h"
+#include "gui/ui/captions.h"
+
+namespace orvan {
+
+class ScrewConveyorApp;
+
+class ViewContext {
+ public:
+  ViewContext(ScrewConveyorApp& app, QWidget* main_window);
+
+  ScrewConveyorApp& app() { return app_; }
+  Captions& captions() { return captions_; }
+  Binders& binders() { return binders_; }
+  QWidget* main_window() const { return main_window_; }
+
+  // Runs a user action on the model and redraws the widgets whose fields moved. A failure
+  // inside the action is shown in an error box instead of ending the program.
+  void run(const std::function<void()>& action);
+  // Redraws what moved (everything when forced).
+  void refresh(bool force = false);
+
+  QString tr(const std::string& key) const;
+
+ private:
+  ScrewConveyorApp& app_;
+  QPointer<QWidget> main_window_;
+  Captions captions_;
+  Binders binders_;
+  int depth_ = 0;
+};
+
+}  // namespace orvan
