@@ -31,6 +31,8 @@ struct StringHash {
 MaterialDatabase::MaterialDatabase(std::vector<MaterialRecord> records)
     : loaded_(std::move(records)) {
   const std::size_t n = loaded_.size();
+  keys_.reserve(n);
+  advise_huge_pages_for_capacity(keys_);
   keys_.resize(n);
   for (std::size_t i = 0; i < n; ++i) keys_[i].name = fold_case(loaded_[i].name);
 
@@ -83,14 +85,14 @@ MaterialDatabase::MaterialDatabase(std::vector<MaterialRecord> records)
       ++number;
     }
     r.display_name = std::move(candidate);
-    keys_[i].display = std::move(folded);
-    index_.insert(i, keys_[i].display);
+    if (folded != keys_[i].name) keys_[i].display = std::move(folded);
+    index_.insert(i, display_key(i));
   }
 
   for (const auto& [b, e] : groups)
     std::sort(order_.begin() + static_cast<std::ptrdiff_t>(b),
               order_.begin() + static_cast<std::ptrdiff_t>(e),
-              [&](std::size_t x, std::size_t y) { return keys_[x].display < keys_[y].display; });
+              [&](std::size_t x, std::size_t y) { return display_key(x) < display_key(y); });
   position_of_.resize(n);
   for (std::size_t pos = 0; pos < n; ++pos) position_of_[order_[pos]] = pos;
 }
@@ -116,22 +118,21 @@ std::optional<std::size_t> MaterialDatabase::add_saved(MaterialRecord record) {
   if (trim_text(record.name).empty()) return std::nullopt;
   record.display_name = record.name;
   Keys key{fold_case(record.name), {}};
-  key.display = key.name;
 
   // The new record gets a slot of its own; one it replaces keeps its slot (pointers to it
   // stay valid) but leaves the list and the lookup.
   const std::size_t slot = keys_.size();
   const auto display_of = [this](std::size_t s) { return display_key(s); };
-  const auto replaced = index_.find(key.display, display_of);
+  const auto replaced = index_.find(key.name, display_of);
   saved_.push_back(std::move(record));
   keys_.push_back(std::move(key));
   position_of_.push_back(NO_POSITION);
   if (replaced) {
     order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(position_of_[*replaced]));
     position_of_[*replaced] = NO_POSITION;
-    index_.reassign(keys_[slot].display, slot, display_of);
+    index_.reassign(display_key(slot), slot, display_of);
   } else {
-    index_.insert(slot, keys_[slot].display);
+    index_.insert(slot, display_key(slot));
   }
   const auto at =
       std::lower_bound(order_.begin(), order_.end(), slot,

@@ -41,7 +41,7 @@ class MaterialDatabase {
     return keys_[order_[position]].name;
   }
   const std::string& folded_display_name(std::size_t position) const {
-    return keys_[order_[position]].display;
+    return keys_[order_[position]].folded_display();
   }
 
   // Lookup by already-folded display name (material_by_name): the position.
@@ -61,9 +61,10 @@ class MaterialDatabase {
  private:
   struct Keys {
     std::string name;
-    std::string display;
+    std::string display;  // empty when it equals `name`, as for most records
+    const std::string& folded_display() const { return display.empty() ? name : display; }
     bool operator<(const Keys& o) const {
-      return name != o.name ? name < o.name : display < o.display;
+      return name != o.name ? name < o.name : folded_display() < o.folded_display();
     }
   };
 
@@ -72,7 +73,7 @@ class MaterialDatabase {
   const MaterialRecord& at_slot(std::size_t slot) const {
     return slot < loaded_.size() ? loaded_[slot] : saved_[slot - loaded_.size()];
   }
-  std::string_view display_key(std::size_t slot) const { return keys_[slot].display; }
+  std::string_view display_key(std::size_t slot) const { return keys_[slot].folded_display(); }
 
   std::vector<MaterialRecord> loaded_;
   std::deque<MaterialRecord> saved_;

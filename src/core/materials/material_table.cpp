@@ -62,7 +62,10 @@ bool read_file_bytes(const std::filesystem::path& path, std::string& bytes, std:
   }
   std::error_code size_error;
   const auto size = std::filesystem::file_size(path, size_error);
-  if (!size_error) bytes.reserve(static_cast<std::size_t>(size));
+  if (!size_error) {
+    bytes.reserve(static_cast<std::size_t>(size));
+    advise_huge_pages(bytes.data(), bytes.capacity());
+  }
   char chunk[1 << 16];
   for (;;) {
     const std::size_t got = std::fread(chunk, 1, sizeof chunk, f.get());
