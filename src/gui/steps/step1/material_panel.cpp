@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -27,6 +28,27 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
+// Up and Down open the list instead of loading the neighbouring record: every load
+// resets Step 1, which is too much for a key pressed while browsing.
+class OpenListOnArrows : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (auto* box = qobject_cast<QComboBox*>(watched)) {
+          box->showPopup();
+          return true;
+        }
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 // The editable material list: typed text narrows the list, a chosen entry loads it.
 // Redrawing the list never disturbs what the user is typing.
 QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
@@ -40,6 +62,7 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   box->setMinimumContentsLength(6);
   box->lineEdit()->setObjectName(QStringLiteral("material_entry"));
+  box->installEventFilter(new OpenListOnArrows(box));
 
   auto drawn = std::make_shared<std::vector<std::string>>();
   ctx.binders().bind(app.step1.material_combo, box, [box, &app, drawn] {

@@ -45,8 +45,9 @@ SpecialTagsView::SpecialTagsView(ViewContext& ctx, QWidget* parent)
 void SpecialTagsView::rebuild() {
   const auto& rows = ctx_.app().step1.special_tags.rows();
   if (tags_) {
-    // Later: the button being pressed may be the one that asked for this rebuild.
-    tags_->hide();
+    // Out of the window now, deleted later: the button being pressed may be the one that
+    // asked for this rebuild.
+    tags_->setParent(nullptr);
     tags_->deleteLater();
     tags_ = nullptr;
   }

@@ -1,0 +1,156 @@
+#pragma once
+
+// Shared set-up of the GUI tests: a model built around temporary folders with a small
+// material table (never the real home or data folder), the main window over it, a
+// recording stand-in for the message boxes, and a few helpers that act like a user.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/prompts.h"
+#include "core/app/screw_conveyor_app.h"
+#include "gui/ui/main_window.h"
+#include "gui/ui/smart_spinbox.h"
+
+namespace orvan::test {
+
+inline const char* const FIXTURE_TABLE =
+    "\xEF\xBB\xBF"
+    "Bulk Material,Maximum Particle Size (in.),Maximum Particle Size (mm),Min Density "
+    "(lbs/ft\xC2\xB3),Max Density (lbs/ft\xC2\xB3),Min Density (kg/m\xC2\xB3),Max Density "
+    "(kg/m\xC2\xB3),% Trough Loading,Material Factor (MF),Component/Bearing "
+    "Series,Abrasiveness,Corrosiveness,Flowability,Special Notes\n"
+    "Adipic Acid,-100M,<0.15,45,45,720.8,720.8,30A,0.5,D3,I,I,III,\"H, M, V\"\n"
+    "\"Cement, Portland\",-100M,<0.15,94,94,1505.7,1505.7,30B,1.4,2D,II,I,II,G\n"
+    "Cement Clinker,3,76.2,75,95,1201.4,1521.8,15,1.8,D3,III,I,III,\n"
+    "\"Sand, Dry\",1/8,3.2,90,110,1441.7,1762.0,15,1.7,D3,III,I,II,\n"
+    "Sugar Beet Pulp,1/2,12.7,12,15,192.2,240.3,30A,0.9,B2,II,I,II,\n";
+
+// Message boxes answered without a display; every request is kept for the asserts.
+class RecordingPrompts : public Prompts {
+ public:
+  struct Shown {
+    std::string kind, title, text;
+  };
+  std::vector<Shown> shown;
+  bool answer_yes = false;
+  std::optional<std::string> save_path;
+
+  void warning(const std::string& t, const std::string& x) override {
+    shown.push_back({"warning", t, x});
+  }
+  void error(const std::string& t, const std::string& x) override {
+    shown.push_back({"error", t, x});
+  }
+  void info(const std::string& t, const std::string& x) override {
+    shown.push_back({"info", t, x});
+  }
+  bool ask_yes_no(const std::string& t, const std::string& x) override {
+    shown.push_back({"yes_no", t, x});
+    return answer_yes;
+  }
+  std::optional<std::string> ask_save_path(const SaveRequest& r) override {
+    shown.push_back({"save", r.title, r.proposed_name});
+    return save_path;
+  }
+};
+
+// Model + main window over a temporary folder tree: resources/ holds the table,
+// user/ is the per-user data folder, home/ the home folder.
+struct Workbench {
+  QTemporaryDir dir;
+  RecordingPrompts prompts;
+  std::unique_ptr<ScrewConveyorApp> app;
+  std::unique_ptr<MainWindow> window;
+
+  explicit Workbench(bool with_table = true) {
+    namespace fs = std::filesystem;
+    const fs::path root = dir.path().toStdString();
+    fs::create_directories(root / "resources");
+    fs::create_directories(root / "home");
+    fs::create_directories(root / "work");
+    if (with_table) {
+      QFile f(QString::fromStdString((root / "resources" / "Bulk_Material_Table.csv").string()));
+      if (f.open(QIODevice::WriteOnly)) f.write(FIXTURE_TABLE);
+    }
+    StartupOptions options;
+    options.environment = Environment{};
+    options.environment.home = root / "home";
+    options.environment.variables["XDG_DATA_HOME"] = (root / "xdg").string();
+    options.resource_dir = root / "resources";
+    options.program_dir = root / "work";
+    options.working_dir = root / "work";
+    options.user_data_dir = root / "user";
+    app = std::make_unique<ScrewConveyorApp>(std::move(options));
+    window = std::make_unique<MainWindow>(*app);
+    app->set_prompts(&prompts);
+    window->resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
+    window->show();
+    QApplication::processEvents();
+  }
+  ~Workbench() {
+    window.reset();
+    app.reset();
+  }
+
+  std::filesystem::path user_dir() const {
+    return std::filesystem::path(dir.path().toStdString()) / "user";
+  }
+
+  template <class W>
+  W* find(const char* name) const {
+    return window->findChild<W*>(QString::fromLatin1(name));
+  }
+};
+
+// Picks `text` in a combo box the way a user does: open the list, move to the entry,
+// press Return.
+inline bool choose(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  if (index < 0) return false;
+  box->showPopup();
+  QAbstractItemView* view = box->view();
+  view->setCurrentIndex(box->model()->index(index, 0));
+  QTest::keyClick(view, Qt::Key_Return);
+  QApplication::processEvents();
+  return true;
+}
+
+inline QStringList items(const QComboBox* box) {
+  QStringList out;
+  for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+  return out;
+}
+
+// Replaces the text of a spin box the way a user does (select all, type) and confirms
+// it with Return.
+inline void type_value(SmartSpinbox* spin, const QString& text) {
+  QLineEdit* entry = spin->entry();
+  entry->setFocus();
+  entry->selectAll();
+  QTest::keyClicks(entry, text);
+  QTest::keyClick(entry, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace orvan::test
+
+// Test main that always runs offscreen, also when started by hand.
+#define ORVAN_GUI_TEST_MAIN(TestClass)       \
+  int main(int argc, char** argv) {          \
+    qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication application(argc, argv);    \
+    TestClass test;                          \
+    return QTest::qExec(&test, argc, argv);  \
+  }

@@ -1,0 +1,160 @@
+// The main window drawn from the model: start-up state, tab locking, the header's
+// language and unit switching, and the actions that only inform.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "gui/ui/header_bar.h"
+#include "gui/ui/status_bar.h"
+#include "gui/ui/tooltip.h"
+#include "gui_fixture.h"
+
+using namespace orvan;
+using namespace orvan::test;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void start_up_shows_an_empty_step1_with_later_tabs_locked() {
+    Workbench wb;
+    QCOMPARE(wb.window->windowTitle(), u8("Orvan Screw Conveyor Calculation v0.91"));
+    QVERIFY(wb.window->minimumSize() == QSize(1220, 760));
+
+    auto* tabs = wb.find<QTabBar>("tab_bar");
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 5);
+    QCOMPARE(tabs->tabText(0), u8("Step 1 — Bulk Material Characteristics"));
+    QCOMPARE(tabs->tabText(4), u8("Step 5 — Component Selection"));
+    QVERIFY(tabs->isTabEnabled(0));
+    for (int i = 1; i < 5; ++i) QVERIFY2(!tabs->isTabEnabled(i), qPrintable(QString::number(i)));
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    // The rows as the model renders them right after start-up.
+    QCOMPARE(wb.find<QLabel>("validation_check_particle")->text(), u8("✓ Complete"));
+    QCOMPARE(wb.find<QLabel>("validation_check_lumps")->text(), u8("Not required"));
+    for (const char* key : {"validation_check_material", "validation_check_density",
+                            "validation_check_classification", "validation_check_trough",
+                            "validation_check_mf", "validation_check_special"}) {
+      QCOMPARE(wb.find<QLabel>(key)->text(), u8("● Required"));
+    }
+    // Yellow for a required row, light grey for one not required.
+    QCOMPARE(wb.find<QLabel>("validation_check_material")->palette().color(QPalette::WindowText),
+             QColor("#FFFF00"));
+    QCOMPARE(wb.find<QLabel>("validation_check_lumps")->palette().color(QPalette::WindowText),
+             QColor("#D3D3D3"));
+
+    QVERIFY(!wb.find<QPushButton>("next_button")->isEnabled());
+    QVERIFY(!wb.find<QCheckBox>("special_review_check")->isEnabled());
+    QCOMPARE(wb.find<QLabel>("status_label")->text(),
+             u8("Ready. Enter the material name and properties manually, or load a previously "
+                "saved material."));
+    QCOMPARE(wb.find<SmartSpinbox>("particle_spin")->entry()->text(), u8("0.000"));
+    QVERIFY(wb.find<QLabel>("no_special_note")->isVisible());
+  }
+
+  void a_locked_tab_cannot_be_selected() {
+    Workbench wb;
+    auto* notebook = wb.find<QTabWidget>("workflow_notebook");
+    notebook->setCurrentIndex(2);  // what a click would ask for
+    QApplication::processEvents();
+    QCOMPARE(notebook->currentIndex(), 0);
+    QCOMPARE(wb.app->selected_tab, 0);
+  }
+
+  void without_a_reference_table_manual_entry_is_announced() {
+    Workbench wb(/*with_table=*/false);
+    QCOMPARE(wb.find<QLabel>("status_label")->text(),
+             u8("No reference material database is installed. Manual material entry is active."));
+    QCOMPARE(wb.find<QLineEdit>("data_status_entry")->text(), u8("Manual material entry"));
+  }
+
+  void language_switch_recaptions_header_tabs_rows_lists_and_tooltips() {
+    Workbench wb;
+    auto* material = wb.find<QComboBox>("material_combo");
+    QVERIFY(choose(material, u8("Custom / material not listed")));
+    QVERIFY(choose(wb.find<QComboBox>("flow_combo"), u8("III — Average flowability")));
+    auto* caption = wb.find<QLabel>("caption_density_min");
+    QCOMPARE(caption->text(), u8("Minimum bulk density"));
+    QVERIFY(ToolTip::of(caption));
+    const QString english_tip = ToolTip::of(caption)->text();
+    QVERIFY(english_tip.startsWith(u8("Lowest expected conveyed bulk density")));
+
+    QTest::mouseClick(wb.find<QPushButton>("lang_pt"), Qt::LeftButton);
+    QCOMPARE(wb.find<QLabel>("title_label")->text(),
+             u8("Engenharia de Transportador Helicoidal Orvan"));
+    QCOMPARE(wb.window->windowTitle(), u8("Orvan Screw Conveyor Calculation v0.91"));
+    QCOMPARE(wb.find<QLabel>("units_label")->text(), u8("Unidades"));
+    QCOMPARE(wb.find<QPushButton>("about_button")->text(), u8("Sobre"));
+    QCOMPARE(items(wb.find<QComboBox>("unit_combo")),
+             QStringList({u8("Métrico (SI)"), u8("Imperial (US)")}));
+    QCOMPARE(wb.find<QComboBox>("unit_combo")->currentText(), u8("Métrico (SI)"));
+    QCOMPARE(wb.find<QTabBar>("tab_bar")->tabText(0), u8("Etapa 1 — Características do material"));
+    QVERIFY(caption->text() != u8("Minimum bulk density"));
+    QVERIFY(ToolTip::of(caption)->text() != english_tip);
+    QCOMPARE(wb.find<QComboBox>("flow_combo")->currentText(), u8("III — Escoabilidade média"));
+    QCOMPARE(material->currentText(), u8("Personalizado / material não listado"));
+    QCOMPARE(items(material).last(), u8("Personalizado / material não listado"));
+    // The language buttons keep their captions.
+    QVERIFY(wb.find<QPushButton>("lang_en")->text().startsWith(u8("EN ")));
+
+    QTest::mouseClick(wb.find<QPushButton>("lang_en"), Qt::LeftButton);
+    QCOMPARE(wb.find<QLabel>("title_label")->text(), u8("Orvan Screw Conveyor Calculation"));
+    QCOMPARE(caption->text(), u8("Minimum bulk density"));
+    QCOMPARE(ToolTip::of(caption)->text(), english_tip);
+    QCOMPARE(wb.find<QComboBox>("flow_combo")->currentText(), u8("III — Average flowability"));
+    QCOMPARE(material->currentText(), u8("Custom / material not listed"));
+    QCOMPARE(wb.app->flow_code, std::string("III"));
+  }
+
+  void a_typed_material_name_survives_a_language_switch() {
+    Workbench wb;
+    QLineEdit* entry = wb.find<QComboBox>("material_combo")->lineEdit();
+    entry->setFocus();
+    QTest::keyClicks(entry, u8("Gravel fines"));
+    QTest::mouseClick(wb.find<QPushButton>("lang_pt"), Qt::LeftButton);
+    QCOMPARE(entry->text(), u8("Gravel fines"));
+  }
+
+  void unit_switch_converts_the_step1_fields_and_back() {
+    Workbench wb;
+    auto* density = wb.find<SmartSpinbox>("density_min_spin");
+    type_value(density, u8("1000"));
+    QCOMPARE(density->entry()->text(), u8("1000.0"));
+    auto* units = wb.find<QComboBox>("unit_combo");
+    QVERIFY(choose(units, u8("Imperial (US)")));
+    QCOMPARE(wb.app->unit_system, std::string("imperial"));
+    QCOMPARE(density->entry()->text(), u8("62.43"));
+    QCOMPARE(wb.find<QLabel>("density_min_spin_unit")->text(), u8("lb/ft³"));
+    QCOMPARE(wb.find<QLabel>("particle_spin_unit")->text(), u8("in"));
+    QCOMPARE(wb.find<SmartSpinbox>("particle_spin")->entry()->text(), u8("0.0000"));
+    QVERIFY(choose(units, u8("Metric (SI)")));
+    QCOMPARE(density->entry()->text(), u8("1000.0"));
+    QCOMPARE(wb.find<QLabel>("density_min_spin_unit")->text(), u8("kg/m³"));
+  }
+
+  void export_says_that_it_is_not_available_and_writes_nothing() {
+    Workbench wb;
+    QTest::mouseClick(wb.find<QPushButton>("export_button"), Qt::LeftButton);
+    QCOMPARE(wb.prompts.shown.size(), std::size_t{1});
+    QCOMPARE(wb.prompts.shown[0].kind, std::string("info"));
+    QVERIFY(QString::fromStdString(wb.prompts.shown[0].text).contains(u8("not available")));
+    QVERIFY(std::filesystem::is_empty(std::filesystem::path(wb.dir.path().toStdString()) / "work"));
+  }
+
+  void the_status_bar_keeps_its_height_in_a_small_window() {
+    Workbench wb;
+    wb.window->resize(MainWindow::MIN_WIDTH, MainWindow::MIN_HEIGHT);
+    QApplication::processEvents();
+    auto* bar = wb.find<OrvanStatusBar>("status_bar");
+    QCOMPARE(bar->height(), 46);
+    QVERIFY(bar->status_label()->isVisible());
+  }
+};
+
+ORVAN_GUI_TEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
