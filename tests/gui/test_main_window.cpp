@@ -57,6 +57,15 @@ class MainWindowTest : public QObject {
     QVERIFY(wb.find<QLabel>("no_special_note")->isVisible());
   }
 
+  void start_maximises_the_window_shortly_after_showing_it() {
+    Workbench wb;
+    wb.window->hide();
+    wb.window->start();
+    QVERIFY(wb.window->isVisible());
+    QVERIFY(!(wb.window->windowState() & Qt::WindowMaximized));
+    QTRY_VERIFY_WITH_TIMEOUT(wb.window->windowState() & Qt::WindowMaximized, 2000);
+  }
+
   void a_locked_tab_cannot_be_selected() {
     Workbench wb;
     auto* notebook = wb.find<QTabWidget>("workflow_notebook");

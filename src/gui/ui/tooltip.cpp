@@ -17,6 +17,8 @@ ToolTip::ToolTip(QWidget* widget, QString text, int delay_ms, int wraplength)
   timer_.setInterval(delay_ms);
   connect(&timer_, &QTimer::timeout, this, &ToolTip::show);
   widget_->installEventFilter(this);
+  // A click on a part of the widget (the text field of a combo box) hides the tip too.
+  for (QWidget* child : widget_->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 ToolTip::~ToolTip() {
@@ -67,7 +69,9 @@ void ToolTip::hide() {
 }
 
 bool ToolTip::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == widget_) {
+  if (watched != widget_) {
+    if (event->type() == QEvent::MouseButtonPress) hide();
+  } else {
     switch (event->type()) {
       case QEvent::Enter:
         schedule();

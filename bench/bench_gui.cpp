@@ -1,0 +1,208 @@
+// Latency of the real main window, offscreen: start-up to the window shown, one Step 1
+// edit (a density typed and confirmed) to the widgets redrawn, a language switch with
+// every caption redrawn, and the resident memory after start-up. Prints a table.
+//
+// The start-up is measured in child processes (this program started again with
+// --startup-child), from just before the child is started to the moment its window has
+// been shown and painted, so program loading is included.
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/screw_conveyor_app.h"
+#include "gui/ui/main_window.h"
+#include "gui/ui/smart_spinbox.h"
+#include "gui/ui/theme.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double monotonic_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double resident_mb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return -1.0;
+}
+
+struct Stats {
+  double median = 0, max = 0;
+};
+
+Stats stats(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v[v.size() / 2], v.back()};
+}
+
+orvan::StartupOptions bench_options(const QTemporaryDir& dir) {
+  namespace fs = std::filesystem;
+  const fs::path root = dir.path().toStdString();
+  orvan::StartupOptions options;
+  options.environment = orvan::Environment{};
+  options.environment.home = root;
+  options.resource_dir = fs::path(ORVAN_SOURCE_DIR) / "resources";
+  options.program_dir = root;
+  options.working_dir = root;
+  options.user_data_dir = root / "user";
+  return options;
+}
+
+void send_key(QWidget* target, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// The child: build everything, show, paint, report the monotonic time, leave.
+int startup_child(int argc, char** argv) {
+  QApplication application(argc, argv);
+  orvan::apply_orvan_theme(application);
+  QTemporaryDir dir;
+  orvan::ScrewConveyorApp app(bench_options(dir));
+  orvan::MainWindow window(app);
+  window.resize(orvan::MainWindow::START_WIDTH, orvan::MainWindow::START_HEIGHT);
+  window.show();
+  QApplication::processEvents();
+  window.grab();  // the first full paint
+  std::printf("%.3f %.1f\n", monotonic_ms(), resident_mb());
+  std::fflush(stdout);
+  std::_Exit(0);  // the teardown is not part of the start-up
+}
+
+Stats measure_startup(const char* self, int runs, double& rss_mb) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    int pipe_fd[2];
+    if (pipe(pipe_fd) != 0) break;
+    const double start = monotonic_ms();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      dup2(pipe_fd[1], STDOUT_FILENO);
+      close(pipe_fd[0]);
+      execl(self, self, "--startup-child", static_cast<char*>(nullptr));
+      std::_Exit(127);
+    }
+    close(pipe_fd[1]);
+    char buffer[128] = {};
+    const ssize_t n = read(pipe_fd[0], buffer, sizeof buffer - 1);
+    close(pipe_fd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    double shown = 0, rss = 0;
+    if (n > 0 && std::sscanf(buffer, "%lf %lf", &shown, &rss) == 2) {
+      times.push_back(shown - start);
+      rss_mb = rss;
+    }
+  }
+  if (times.empty()) times.push_back(-1);
+  return stats(times);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return startup_child(argc, argv);
+
+  double child_rss = 0;
+  const Stats startup = measure_startup(argv[0], 9, child_rss);
+
+  // In-process measurements on one window.
+  const auto t0 = Clock::now();
+  QApplication application(argc, argv);
+  orvan::apply_orvan_theme(application);
+  QTemporaryDir dir;
+  auto app = std::make_unique<orvan::ScrewConveyorApp>(bench_options(dir));
+  orvan::MainWindow window(*app);
+  window.resize(orvan::MainWindow::START_WIDTH, orvan::MainWindow::START_HEIGHT);
+  window.show();
+  QApplication::processEvents();
+  const double in_process_start = ms_since(t0);
+  const double rss = resident_mb();
+
+  // One Step 1 edit: type a density, press Return; timed from the key press of Return to
+  // the model updated and every moved widget redrawn (the handler runs synchronously).
+  auto* spin = window.findChild<orvan::SmartSpinbox*>(QStringLiteral("density_min_spin"));
+  QLineEdit* entry = spin->entry();
+  entry->setFocus();
+  std::vector<double> edits;
+  for (int i = 0; i < 41; ++i) {
+    entry->selectAll();
+    const QString value = QString::number(1000 + i);
+    for (QChar c : value) send_key(entry, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+    const auto start = Clock::now();
+    send_key(entry, Qt::Key_Return);
+    edits.push_back(ms_since(start));
+  }
+  const bool edit_ok = entry->text() == QStringLiteral("1040.0");
+
+  // Language switches, alternating; each redraws every caption, list and row.
+  auto* pt = window.findChild<QPushButton*>(QStringLiteral("lang_pt"));
+  auto* en = window.findChild<QPushButton*>(QStringLiteral("lang_en"));
+  std::vector<double> switches;
+  for (int i = 0; i < 20; ++i) {
+    const auto start = Clock::now();
+    (i % 2 == 0 ? pt : en)->click();
+    switches.push_back(ms_since(start));
+  }
+  // ... and the same switch including the repaint of the whole window.
+  std::vector<double> painted;
+  for (int i = 0; i < 10; ++i) {
+    const auto start = Clock::now();
+    (i % 2 == 0 ? pt : en)->click();
+    window.grab();
+    painted.push_back(ms_since(start));
+  }
+
+  const Stats edit = stats(edits);
+  const Stats lang = stats(switches);
+  const Stats lang_paint = stats(painted);
+  std::printf("%-52s %10s %10s %10s\n", "measure (offscreen)", "median", "max", "goal");
+  std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "start-up: process start -> window shown+painted",
+              startup.median, startup.max, "< 400 ms");
+  std::printf("%-52s %7.1f ms %10s %10s\n", "start-up in process: QApplication -> shown",
+              in_process_start, "", "");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit: density + Return -> redrawn",
+              edit.median, edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch -> all re-captioned", lang.median,
+              lang.max, "< 50 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch incl. full repaint",
+              lang_paint.median, lang_paint.max, "");
+  std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory after start-up (child)", child_rss, "",
+              "< 120 MB");
+  std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory after start-up (this process)", rss,
+              "", "");
+  if (!edit_ok)
+    std::printf("warning: the edit did not reach the field (%s)\n",
+                entry->text().toUtf8().constData());
+  return 0;
+}
