@@ -3,12 +3,12 @@
 // Delayed hover help: opens 450 ms after the pointer enters its widget, 24 px right of
 // the widget's left edge and 8 px below its bottom edge; closes on leave or a click.
 
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
-class QLabel;
 class QWidget;
 
 namespace orvan {
