@@ -14,6 +14,9 @@
 #include "gui/materials/material_table_window.h"
 #include "gui/materials/special_dialog.h"
 #include "gui/ui/language_hub.h"
+#include "gui/ui/main_window.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
 
 using namespace orvan;
 
@@ -26,6 +29,13 @@ bool save(QWidget* widget, const QDir& out, const QString& name) {
   const bool ok = widget->grab().save(path);
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
   return ok;
+}
+
+// The one About window currently open.
+QWidget* about_window() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<AboutWindow*>(w) && w->isVisible()) return w;
+  return nullptr;
 }
 
 void close_and_forget(QWidget* widget) {
@@ -57,44 +67,61 @@ int main(int argc, char** argv) {
   options.resource_dir = std::filesystem::path(ORVAN_SOURCE_DIR) / "resources";
   options.user_data_dir = root / "user";
   ScrewConveyorApp app(options);
+  apply_orvan_theme(application);
 
-  QWidget main_window;
-  main_window.resize(1540, 930);
-  bool ok = true;
+  // The main window at its start size (the offscreen platform has no maximised state).
+  MainWindow main_window(app);
+  main_window.resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
+  ViewContext& ctx = main_window.context();
+  bool ok = save(&main_window, out, QStringLiteral("main_step1_empty"));
 
-  QWidget* table = show_material_table(&main_window, app, {});
-  ok &= save(table, out, QStringLiteral("material_table"));
-  close_and_forget(table);
-
-  // A record with several special codes, so that the dialog shows ticked rows.
+  // A record with several special codes, the bullet among them, loaded as the user would.
+  std::string sample;
   for (const auto& record : app.materials.records()) {
-    if (record.special_notes.find(',') != std::string::npos) {
-      app.use_selected_material(record.display_name);
+    const std::string& notes = record.special_notes;
+    if (notes.rfind("A,", 0) == 0 && notes.find("•") != std::string::npos) {
+      sample = record.display_name;
       break;
     }
   }
+  ctx.run([&] {
+    app.step1.material_combo.set_text(sample);
+    app.load_selected_material();
+  });
+  ok &= save(&main_window, out, QStringLiteral("main_step1_loaded"));
+
+  main_window.set_language("pt");
+  ok &= save(&main_window, out, QStringLiteral("main_step1_pt"));
+  main_window.set_language("en");
+  ctx.run([&] {
+    app.header.unit_combo.set_text(app.tr("imperial"));
+    app.on_unit_changed();
+  });
+  ok &= save(&main_window, out, QStringLiteral("main_step1_imperial"));
+  ctx.run([&] {
+    app.header.unit_combo.set_text(app.tr("metric"));
+    app.on_unit_changed();
+  });
+
+  QWidget* table = show_material_table(&main_window, app, [&ctx] { ctx.refresh(); });
+  ok &= save(table, out, QStringLiteral("material_table"));
+  close_and_forget(table);
+
   {
     SpecialCharacteristicsDialog dialog(&main_window, app);
     ok &= save(&dialog, out, QStringLiteral("special_dialog"));
   }
 
-  show_about_window(&main_window, app);
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qobject_cast<AboutWindow*>(w)) {
-      ok &= save(w, out, QStringLiteral("about_en"));
-      close_and_forget(w);
-      break;
-    }
+  main_window.show_about();
+  if (QWidget* w = about_window()) {
+    ok &= save(w, out, QStringLiteral("about_en"));
+    close_and_forget(w);
   }
-  app.set_language("pt");
-  emit LanguageHub::instance().languageChanged();
-  show_about_window(&main_window, app);
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qobject_cast<AboutWindow*>(w)) {
-      ok &= save(w, out, QStringLiteral("about_pt"));
-      close_and_forget(w);
-      break;
-    }
+  main_window.set_language("pt");
+  main_window.show_about();
+  if (QWidget* w = about_window()) {
+    ok &= save(w, out, QStringLiteral("about_pt"));
+    close_and_forget(w);
   }
   return ok ? 0 : 1;
 }

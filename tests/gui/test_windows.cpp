@@ -24,6 +24,7 @@
 #include "gui/materials/special_dialog.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/logo.h"
+#include "gui/ui/theme.h"
 
 using namespace orvan;
 
@@ -67,6 +68,10 @@ class TestWindows : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    apply_orvan_theme(*static_cast<QApplication*>(QCoreApplication::instance()));
+  }
+
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());

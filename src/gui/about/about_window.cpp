@@ -14,8 +14,8 @@
 #include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
 #include "gui/about/about_document.h"
-#include "gui/materials/window_captions.h"
-#include "gui/materials/window_style.h"
+#include "gui/ui/language_hub.h"
+#include "gui/ui/theme.h"
 
 namespace orvan {
 
@@ -59,15 +59,15 @@ TagStyle style_of(AboutTag tag) {
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* main_window, ScrewConveyorApp& app)
-    : QWidget(main_window, Qt::Window) {
+    : QWidget(main_window, Qt::Window), captions_(app) {
   setObjectName(QStringLiteral("about_window"));
   setAttribute(Qt::WA_DeleteOnClose);
   // Title and document stay in the language of this moment until the window is reopened.
   setWindowTitle(QString::fromStdString(app.tr("about") + " — " + app.tr("title")));
   resize(1000, 780);
   setMinimumSize(760, 560);
-  apply_window_palette(this);
-  auto* captions = new WindowCaptions(this, app);
+  connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this,
+          [this] { captions_.apply(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
@@ -81,20 +81,14 @@ AboutWindow::AboutWindow(QWidget* main_window, ScrewConveyorApp& app)
   text_->setWordWrapMode(QTextOption::WordWrap);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text_->setStyleSheet(
-      QStringLiteral("QTextEdit { background-color: %1; color: %2; border: 1px inset %3;"
-                     " selection-background-color: %4; selection-color: %2; }")
-          .arg(QString::fromLatin1(BG_DARK), QString::fromLatin1(TEXT_COLOR),
-               QString::fromLatin1(BACKGROUND_COLOR), QString::fromLatin1(ACCENT_COLOR)));
+  text_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   layout->addWidget(text_, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto* close_button = make_accent_button(this, QStringLiteral("about_close"), 12);
-  captions->add(close_button, "close");
-  buttons->addWidget(close_button);
+  buttons->addWidget(captions_._button(
+      this, "close", [this] { close(); }, 12, QStringLiteral("about_close")));
   layout->addLayout(buttons);
-  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
 
   fill(app.language);
 }
@@ -121,9 +115,8 @@ void AboutWindow::fill(const std::string& language) {
     block.setLeftMargin(s.wrap_indent);
     block.setTextIndent(s.first_line_indent - s.wrap_indent);
     QTextCharFormat chars;
-    QFont font = arial(s.point_size, s.bold, s.italic);
-    chars.setFont(font);
-    chars.setForeground(palette_colour(s.colour));
+    chars.setFont(orvan_font(s.point_size, s.bold, s.italic));
+    chars.setForeground(colour(s.colour));
     if (first) {
       cursor.setBlockFormat(block);
       cursor.setBlockCharFormat(chars);

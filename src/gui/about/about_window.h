@@ -4,6 +4,9 @@
 // the moment it opens. Not modal; at most one exists at a time.
 
 #include <QWidget>
+#include <string>
+
+#include "gui/ui/captions.h"
 
 class QTextEdit;
 
@@ -22,6 +25,7 @@ class AboutWindow : public QWidget {
  private:
   void fill(const std::string& language);
 
+  Captions captions_;
   QTextEdit* text_;
 };
 

@@ -9,27 +9,15 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
-#include "gui/materials/window_captions.h"
-#include "gui/materials/window_style.h"
+#include "gui/ui/language_hub.h"
+#include "gui/ui/theme.h"
 
 namespace orvan {
 
 namespace {
 
 constexpr std::array<int, 9> COLUMN_WIDTHS = {270, 110, 130, 90, 70, 110, 70, 80, 130};
-
-QString table_style() {
-  return QStringLiteral(
-             "QTreeWidget { background-color: %1; color: %2; border: 1px solid %3; }"
-             "QTreeWidget::item { height: 24px; }"
-             "QTreeWidget::item:selected { background-color: %4; color: %2; }"
-             "QHeaderView::section { background-color: %3; color: %2; padding: 3px 5px;"
-             " border: 0px; border-right: 1px solid %1; }")
-      .arg(QString::fromLatin1(BG_DARK), QString::fromLatin1(TEXT_COLOR),
-           QString::fromLatin1(BG_LIGHT), QString::fromLatin1(ACCENT_COLOR));
-}
 
 }  // namespace
 
@@ -38,13 +26,13 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
     : QWidget(main_window, Qt::Window),
       app_(app),
       after_apply_(std::move(after_apply)),
-      captions_(new WindowCaptions(this, app)) {
+      captions_(app) {
   setObjectName(QStringLiteral("material_table_window"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(app.tr("view_table")));
   resize(1280, 720);
-  apply_window_palette(this);
-  setFont(arial(10));
+  connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this,
+          [this] { captions_.apply(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
@@ -52,17 +40,11 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
 
   auto* top = new QHBoxLayout;
   top->setSpacing(4);
-  auto* search_label = new QLabel(this);
-  search_label->setObjectName(QStringLiteral("material_table_search_label"));
-  captions_->add(search_label, "search");
+  QLabel* search_label =
+      captions_._label(this, "search", QStringLiteral("material_table_search_label"));
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("material_table_search"));
-  search_->setFixedWidth(char_width(search_->font(), 40) + 8);
-  search_->setStyleSheet(
-      QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid %3;"
-                     " padding: 2px; }")
-          .arg(QString::fromLatin1(BG_DARK), QString::fromLatin1(TEXT_COLOR),
-               QString::fromLatin1(BG_LIGHT)));
+  search_->setFixedWidth(width_of_chars(search_->font(), 40, 8));
   top->addWidget(search_label);
   top->addWidget(search_);
   top->addStretch(1);
@@ -72,12 +54,11 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   table_->setObjectName(QStringLiteral("material_table_view"));
   table_->setRootIsDecorated(false);
   table_->setItemsExpandable(false);
-  table_->setUniformRowHeights(true);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  table_->setStyleSheet(table_style());
+  style_table(table_);
   // Headings follow the language of the moment of opening, like the rows.
   const auto headings = ScrewConveyorApp::material_table_headings(app.language);
   QStringList labels;
@@ -94,10 +75,10 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(3);
   bottom->addStretch(1);
-  auto* close_button = make_accent_button(this, QStringLiteral("material_table_close"), 12);
-  captions_->add(close_button, "close");
-  auto* use_button = make_accent_button(this, QStringLiteral("use_selected_button"), 20);
-  captions_->add(use_button, "use_selected");
+  QPushButton* close_button = captions_._button(
+      this, "close", [this] { close(); }, 12, QStringLiteral("material_table_close"));
+  QPushButton* use_button = captions_._button(
+      this, "use_selected", [this] { use_selected(); }, 20, QStringLiteral("use_selected_button"));
   bottom->addWidget(close_button);
   bottom->addWidget(use_button);
   layout->addLayout(bottom);
@@ -105,8 +86,6 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   connect(search_, &QLineEdit::textChanged, this, &MaterialTableWindow::fill);
   connect(table_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item, int) { use_row(item); });
-  connect(use_button, &QPushButton::clicked, this, &MaterialTableWindow::use_selected);
-  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
 
   fill();
   search_->setFocus();

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "gui/ui/captions.h"
+
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -13,7 +15,6 @@ class QTreeWidgetItem;
 namespace orvan {
 
 class ScrewConveyorApp;
-class WindowCaptions;
 
 class MaterialTableWindow : public QWidget {
   Q_OBJECT
@@ -33,7 +34,7 @@ class MaterialTableWindow : public QWidget {
 
   ScrewConveyorApp& app_;
   std::function<void()> after_apply_;
-  WindowCaptions* captions_;
+  Captions captions_;
   QLineEdit* search_;
   QTreeWidget* table_;
 };

@@ -5,14 +5,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
-#include "gui/materials/window_captions.h"
-#include "gui/materials/window_style.h"
+#include "gui/ui/language_hub.h"
+#include "gui/ui/scrollable_frame.h"
+#include "gui/ui/theme.h"
 
 namespace orvan {
 
@@ -25,10 +25,7 @@ QFrame* make_row(QWidget* parent, const ScrewConveyorApp::SpecialDialogRow& row,
   const QString name = SpecialCharacteristicsDialog::code_name(row.code);
   auto* frame = new QFrame(parent);
   frame->setObjectName(QStringLiteral("special_row_") + name);
-  frame->setAutoFillBackground(true);
-  QPalette p = frame->palette();
-  p.setColor(QPalette::Window, palette_colour(index % 2 == 0 ? BACKGROUND_COLOR : BG_LIGHT));
-  frame->setPalette(p);
+  fill_background(frame, colour(index % 2 == 0 ? BACKGROUND_COLOR : BG_LIGHT));
 
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(8, 6, 8, 6);
@@ -36,7 +33,7 @@ QFrame* make_row(QWidget* parent, const ScrewConveyorApp::SpecialDialogRow& row,
 
   auto* check = new QCheckBox(QString::fromStdString(row.code + " — " + row.title), frame);
   check->setObjectName(QStringLiteral("special_check_") + name);
-  check->setFont(arial(10, /*bold=*/true));
+  check->setFont(orvan_font(10, /*bold=*/true));
   check->setChecked(row.checked);
   layout->addWidget(check);
 
@@ -44,10 +41,7 @@ QFrame* make_row(QWidget* parent, const ScrewConveyorApp::SpecialDialogRow& row,
   description->setObjectName(QStringLiteral("special_description_") + name);
   description->setWordWrap(true);
   description->setMaximumWidth(DESCRIPTION_WRAP);
-  // Through the palette: a style sheet here would cut the label off the dialog's font.
-  QPalette text = description->palette();
-  text.setColor(QPalette::WindowText, palette_colour(LIGHT_GREY));
-  description->setPalette(text);
+  set_text_colour(description, colour(LIGHT_GREY));
   // Aligned with the check box's caption rather than its indicator.
   const QStyle* style = check->style();
   description->setContentsMargins(
@@ -64,25 +58,21 @@ QFrame* make_row(QWidget* parent, const ScrewConveyorApp::SpecialDialogRow& row,
 
 SpecialCharacteristicsDialog::SpecialCharacteristicsDialog(QWidget* main_window,
                                                            ScrewConveyorApp& app)
-    : QDialog(main_window) {
+    : QDialog(main_window), captions_(app) {
   setObjectName(QStringLiteral("special_dialog"));
   setWindowTitle(QString::fromStdString(app.tr("special_characteristics")));
   setModal(true);
   resize(760, 650);
-  apply_window_palette(this);
-  setFont(arial(10));
-  auto* captions = new WindowCaptions(this, app);
+  connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this,
+          [this] { captions_.apply(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(8);
 
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new ScrollableFrame(this);
   scroll->setObjectName(QStringLiteral("special_dialog_scroll"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* inner = new QWidget;
+  QWidget* inner = scroll->inner();
   inner->setObjectName(QStringLiteral("special_dialog_rows"));
   auto* rows = new QVBoxLayout(inner);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -94,23 +84,18 @@ SpecialCharacteristicsDialog::SpecialCharacteristicsDialog(QWidget* main_window,
     checks_[row.code] = check;
   }
   rows->addStretch(1);
-  scroll->setWidget(inner);
   layout->addWidget(scroll, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(3);
   buttons->addStretch(1);
-  auto* cancel = make_accent_button(this, QStringLiteral("special_dialog_cancel"), 12);
-  captions->add(cancel, "cancel");
-  auto* apply = make_accent_button(this, QStringLiteral("special_dialog_apply"), 12);
-  captions->add(apply, "apply");
-  apply->setDefault(true);
+  QPushButton* cancel = captions_._button(
+      this, "cancel", [this] { reject(); }, 12, QStringLiteral("special_dialog_cancel"));
+  QPushButton* apply = captions_._button(
+      this, "apply", [this] { accept(); }, 12, QStringLiteral("special_dialog_apply"));
   buttons->addWidget(cancel);
   buttons->addWidget(apply);
   layout->addLayout(buttons);
-
-  connect(apply, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::set<std::string> SpecialCharacteristicsDialog::ticked_codes() const {

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "gui/ui/captions.h"
+
 class QCheckBox;
 
 namespace orvan {
@@ -26,6 +28,7 @@ class SpecialCharacteristicsDialog : public QDialog {
   static QString code_name(const std::string& code);
 
  private:
+  Captions captions_;
   std::map<std::string, QCheckBox*> checks_;
 };
 
