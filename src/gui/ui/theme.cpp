@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTreeView>
+#include <QVariant>
 
 #include "core/app/palette.h"
 
@@ -58,6 +59,9 @@ QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: 
 }
 
 void apply_orvan_theme(QApplication& application) {
+  // Once per application: a second call would re-polish every widget for nothing.
+  if (application.property("orvan_themed").toBool()) return;
+  application.setProperty("orvan_themed", true);
   // Fusion draws with the palette on every platform; a missing style keeps the current one.
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
     QApplication::setStyle(fusion);
