@@ -149,9 +149,10 @@ int main(int argc, char** argv) {
   const double in_process_start = ms_since(t0);
   const double rss = resident_mb();
 
-  // One Step 1 edit: type a density, press Return; timed from the key press of Return to
-  // the model updated and every moved widget redrawn (the handler runs synchronously).
-  auto* spin = window.findChild<orvan::SmartSpinbox*>(QStringLiteral("density_min_spin"));
+  // One Step 1 edit: type the design density (the summary follows it), press Return; timed from the
+  // key press of Return to the model updated and every moved widget redrawn (the handler runs
+  // synchronously).
+  auto* spin = window.findChild<orvan::SmartSpinbox*>(QStringLiteral("density_design_spin"));
   QLineEdit* entry = spin->entry();
   entry->setFocus();
   std::vector<double> edits;
@@ -163,7 +164,19 @@ int main(int argc, char** argv) {
     send_key(entry, Qt::Key_Return);
     edits.push_back(ms_since(start));
   }
-  const bool edit_ok = entry->text() == QStringLiteral("1040.0");
+  const bool edit_ok = entry->text() == QStringLiteral("1040.0") &&
+                       QString::fromStdString(app->step1.summary.text()).contains("1040.0");
+  // ... and the same edit including the repaint of the whole window.
+  std::vector<double> edits_painted;
+  for (int i = 0; i < 11; ++i) {
+    entry->selectAll();
+    const QString value = QString::number(900 + i);
+    for (QChar c : value) send_key(entry, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+    const auto start = Clock::now();
+    send_key(entry, Qt::Key_Return);
+    window.grab();
+    edits_painted.push_back(ms_since(start));
+  }
 
   // Language switches, alternating; each redraws every caption, list and row.
   auto* pt = window.findChild<QPushButton*>(QStringLiteral("lang_pt"));
@@ -184,6 +197,7 @@ int main(int argc, char** argv) {
   }
 
   const Stats edit = stats(edits);
+  const Stats edit_paint = stats(edits_painted);
   const Stats lang = stats(switches);
   const Stats lang_paint = stats(painted);
   std::printf("%-52s %10s %10s %10s\n", "measure (offscreen)", "median", "max", "goal");
@@ -191,8 +205,10 @@ int main(int argc, char** argv) {
               startup.median, startup.max, "< 400 ms");
   std::printf("%-52s %7.1f ms %10s %10s\n", "start-up in process: QApplication -> shown",
               in_process_start, "", "");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit: density + Return -> redrawn",
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit: design density + Return -> redrawn",
               edit.median, edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit incl. full repaint", edit_paint.median,
+              edit_paint.max, "");
   std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch -> all re-captioned", lang.median,
               lang.max, "< 50 ms");
   std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch incl. full repaint",
