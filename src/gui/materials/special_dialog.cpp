@@ -40,14 +40,14 @@ QFrame* make_row(QWidget* parent, const ScrewConveyorApp::SpecialDialogRow& row,
   auto* description = new QLabel(QString::fromStdString(row.description), frame);
   description->setObjectName(QStringLiteral("special_description_") + name);
   description->setWordWrap(true);
-  description->setMaximumWidth(DESCRIPTION_WRAP);
   set_text_colour(description, colour(LIGHT_GREY));
-  // Aligned with the check box's caption rather than its indicator.
+  // Aligned with the check box's caption rather than its indicator; the text itself wraps
+  // at DESCRIPTION_WRAP.
   const QStyle* style = check->style();
-  description->setContentsMargins(
-      style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
-          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check),
-      0, 0, 0);
+  const int indent = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
+                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
+  description->setContentsMargins(indent, 0, 0, 0);
+  description->setMaximumWidth(indent + DESCRIPTION_WRAP);
   layout->addWidget(description);
 
   *check_out = check;
