@@ -23,8 +23,12 @@ void ScrewConveyorApp::set_language(const std::string& code) {
   if (code != LANGUAGE_EN && code != LANGUAGE_PT) return;
   const bool placeholder_shown =
       custom_material_mode && trim_text(step1.material_combo.text()) == tr("custom_option");
+  // The code field's "no reference code" note was written by the program, not typed, so it
+  // follows the language like the placeholder; a code the user typed is never touched.
+  const bool code_note_shown = step1.material_code.text() == tr("material_code_unavailable");
   language = code;
   if (placeholder_shown) step1.material_combo.set_text(tr("custom_option"));
+  if (code_note_shown) step1.material_code.set_text(tr("material_code_unavailable"));
   apply_language();
   set_status(tr(reference_database_available ? "ready" : "database_missing"), LIGHT_GREY);
 }

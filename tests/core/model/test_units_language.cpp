@@ -158,6 +158,20 @@ TEST_F(SwitchTest, PlaceholderFollowsTheLanguageTypedNameDoesNot) {
   EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
 }
 
+TEST_F(SwitchTest, CodeFieldNoteFollowsTheLanguageTypedCodeDoesNot) {
+  app->step1.material_combo.set_text("Sand");
+  app->load_selected_material();
+  app->set_language("pt");
+  EXPECT_EQ(app->step1.material_code.text(), app->tr("material_code_unavailable"));
+  EXPECT_NE(app->step1.material_code.text(), "Manual entry / no reference code");
+  app->set_language("en");
+  EXPECT_EQ(app->step1.material_code.text(), "Manual entry / no reference code");
+
+  app->on_material_code_changed("45A2X");
+  app->set_language("pt");
+  EXPECT_EQ(app->step1.material_code.text(), "45A2X");
+}
+
 TEST_F(SwitchTest, UnsupportedLanguageChangesNothing) {
   app->set_status("kept", "#90EE90");
   const auto tab_revision = app->step_tabs[0].revision();
