@@ -33,4 +33,15 @@ void ScrewConveyorApp::_capture_step5_displays_to_internal() {}
 void ScrewConveyorApp::_update_step5_numeric_displays() {}
 void ScrewConveyorApp::_render_later_combo_values() {}
 
+// After a language or unit switch: Steps 3 to 5 follow the earlier steps again without
+// resetting what the user entered (power density, motor, joint, Step 5 choices).
+void ScrewConveyorApp::_recalculate_steps3_to_5_keeping_entries() {
+  _sync_step3_from_previous(/*reset_power_density=*/false);
+  recalculate_step3(/*capture=*/false, /*keep_motor=*/true);
+  _sync_step4_from_previous(/*reset_joint=*/false);
+  recalculate_step4();
+  _sync_step5_from_previous(/*reset_defaults=*/false);
+  recalculate_step5(/*capture=*/false);
+}
+
 }  // namespace orvan

@@ -249,6 +249,7 @@ class ScrewConveyorApp {
   void _update_step3_numeric_displays();
   void _capture_step5_displays_to_internal();
   void _update_step5_numeric_displays();
+  void _recalculate_steps3_to_5_keeping_entries();
 
   // ================= state record =================
   std::string language = "en";

@@ -70,12 +70,7 @@ void ScrewConveyorApp::on_unit_changed() {
   }
   _render_later_combo_values();
   recalculate_step2(/*reset_operating_speed=*/false, /*capture=*/false);
-  _sync_step3_from_previous(/*reset_power_density=*/false);
-  recalculate_step3(/*capture=*/false, /*keep_motor=*/true);
-  _sync_step4_from_previous(/*reset_joint=*/false);
-  recalculate_step4();
-  _sync_step5_from_previous(/*reset_defaults=*/false);
-  recalculate_step5(/*capture=*/false);
+  _recalculate_steps3_to_5_keeping_entries();
   validate_step1();
 }
 
