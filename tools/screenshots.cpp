@@ -11,8 +11,8 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "gui/about/about_window.h"
+#include "gui/materials/characteristics_dialog.h"
 #include "gui/materials/material_table_window.h"
-#include "gui/materials/special_dialog.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/main_window.h"
 #include "gui/ui/theme.h"

@@ -26,7 +26,7 @@ constexpr std::array<BlockInfo, 9> BLOCKS{{
     {"tooltips_base", FileKind::tooltip, 0},
     {"tooltips_step3", FileKind::tooltip, 1},
     {"tooltips_step45", FileKind::tooltip, 2},
-    {"special", FileKind::special, 0},
+    {"characteristics", FileKind::special, 0},
 }};
 
 constexpr std::array<std::string_view, 3> ENGLISH_ONLY_KEYS{
@@ -301,7 +301,7 @@ bool classify_file(std::string_view path, SourceFile& file, std::vector<Problem>
     problems.push_back({file.path, 0,
                         "unexpected file name; expected <block>.<en|pt>.tsv with block one of "
                         "general, step2, step3, step45, closing, tooltips_base, "
-                        "tooltips_step3, tooltips_step45, special"});
+                        "tooltips_step3, tooltips_step45, characteristics"});
     return false;
   };
   constexpr std::string_view suffix = ".tsv";

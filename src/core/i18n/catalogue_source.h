@@ -22,7 +22,7 @@ struct SourceEntry {
 
 struct SourceFile {
   std::string path;   // as given, for messages
-  std::string block;  // "general", "step2", "tooltips_base", "special", ...
+  std::string block;  // "general", "step2", "tooltips_base", "characteristics", ...
   std::string language;
   FileKind kind = FileKind::text;
   int block_rank = 0;  // merge order within its catalogue

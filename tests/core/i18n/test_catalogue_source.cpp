@@ -93,7 +93,7 @@ TEST(CatalogueSource, ByteOrderMarkIsReportedButTheFileStillReads) {
 
 TEST(CatalogueSource, SpecialFilesHaveThreeColumnsAndCodeKeys) {
   std::vector<Problem> problems;
-  const SourceFile f = parsed("special.en.tsv",
+  const SourceFile f = parsed("characteristics.en.tsv",
                               "A\tTitle\tDescription.\n•\tBullet\tConsult.\nB\tOnly a title\n"
                               "C D\tT\tD\n",
                               problems);
@@ -107,7 +107,8 @@ TEST(CatalogueSource, SpecialFilesHaveThreeColumnsAndCodeKeys) {
 }
 
 TEST(CatalogueSource, FileNamesMustNameABlockAndALanguage) {
-  for (const char* good : {"/a/b/general.en.tsv", "tooltips_step45.pt.tsv", "special.pt.tsv"}) {
+  for (const char* good :
+       {"/a/b/general.en.tsv", "tooltips_step45.pt.tsv", "characteristics.pt.tsv"}) {
     std::vector<Problem> problems;
     SourceFile f;
     EXPECT_TRUE(classify_file(good, f, problems)) << good;
@@ -182,8 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         CrossCase{
             "special codes out of order",
-            {{"special.en.tsv", "A\tT\tD\nB\tT\tD\n"}, {"special.pt.tsv", "B\tT\tD\nA\tT\tD\n"}},
-            "special.pt.tsv:1: code 'B' out of order: the English file has 'A' here\n"}),
+            {{"characteristics.en.tsv", "A\tT\tD\nB\tT\tD\n"},
+             {"characteristics.pt.tsv", "B\tT\tD\nA\tT\tD\n"}},
+            "characteristics.pt.tsv:1: code 'B' out of order: the English file has 'A' here\n"}),
     [](const auto& info) {
       std::string name;
       for (const char c : std::string(info.param.name))

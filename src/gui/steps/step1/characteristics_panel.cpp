@@ -8,8 +8,8 @@
 
 #include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
-#include "gui/materials/special_dialog.h"
-#include "gui/steps/step1/special_tags_view.h"
+#include "gui/materials/characteristics_dialog.h"
+#include "gui/steps/step1/characteristic_tags_view.h"
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"

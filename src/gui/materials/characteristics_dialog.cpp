@@ -1,4 +1,4 @@
-#include "gui/materials/special_dialog.h"
+#include "gui/materials/characteristics_dialog.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "gui/steps/step1/special_tags_view.h"
+#include "gui/steps/step1/characteristic_tags_view.h"
 
 #include <QGridLayout>
 #include <QLabel>
