@@ -38,8 +38,7 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
     USER_DATA_DIR = *dir;
   }
   SCRIPT_DIR = options_.program_dir;
-  // 3. Defaults.
-  reset_state_defaults();
+  // 3. Every state field already holds its default from its declaration.
   // 4. Find the reference table.
   std::vector<std::filesystem::path> search;
   if (options_.resource_dir) search.push_back(*options_.resource_dir);
@@ -68,14 +67,6 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
 
 void ScrewConveyorApp::set_prompts(Prompts* prompts) {
   prompts_ = prompts ? prompts : &silent_prompts_;
-}
-
-void ScrewConveyorApp::reset_state_defaults() {
-  language = "en";
-  unit_system = "metric";
-  _loading = false;
-  step1_completed = step2_completed = step3_completed = step4_completed = step5_completed = false;
-  // The remaining fields carry their defaults from their declarations.
 }
 
 void ScrewConveyorApp::build_step1_fields() {

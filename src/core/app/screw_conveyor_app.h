@@ -205,6 +205,8 @@ class ScrewConveyorApp {
   bool validate_step1();
   void _update_summary(bool complete);
   void _configure_combo(ComboField& combo, OptionList list, const std::string& code);
+  // A user pick in a coded list: shows the text and stores its code (empty when unmatched).
+  void _pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
   void _render_all_combo_values();
   void _render_later_combo_values();
 
@@ -354,7 +356,6 @@ class ScrewConveyorApp {
   bool* completed_flag(int step);
 
  private:
-  void reset_state_defaults();
   // Every display name and the custom entry, in the current language: what the
   // material list holds whenever it is not filtered. Kept until the list or the
   // language changes, so an empty filter costs nothing even for a huge table.

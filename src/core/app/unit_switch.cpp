@@ -23,21 +23,20 @@ void ScrewConveyorApp::_capture_numeric_displays_to_internal() {
 void ScrewConveyorApp::_update_numeric_displays() {
   if (!step1_built) return;
   const bool imperial = unit_system == "imperial";
-  if (imperial) {
-    _set_spinbox_config(step1.particle_spin, 0, 4000, 4);
-    step1.particle_unit.set_text("in");
-    for (SpinField* s :
-         {&step1.density_min_spin, &step1.density_max_spin, &step1.density_design_spin})
-      _set_spinbox_config(*s, 0, 625, 2);
-    step1.density_unit.set_text("lb/ft³");
-  } else {
-    _set_spinbox_config(step1.particle_spin, 0, 100000, 3);
-    step1.particle_unit.set_text("mm");
-    for (SpinField* s :
-         {&step1.density_min_spin, &step1.density_max_spin, &step1.density_design_spin})
-      _set_spinbox_config(*s, 0, 10000, 1);
-    step1.density_unit.set_text("kg/m³");
-  }
+  // Range, decimals and unit label of each field in the current unit system.
+  struct Config {
+    double to;
+    int decimals;
+    const char* unit;
+  };
+  const Config particle = imperial ? Config{4000, 4, "in"} : Config{100000, 3, "mm"};
+  const Config density = imperial ? Config{625, 2, "lb/ft³"} : Config{10000, 1, "kg/m³"};
+  _set_spinbox_config(step1.particle_spin, 0, particle.to, particle.decimals);
+  step1.particle_unit.set_text(particle.unit);
+  for (SpinField* s :
+       {&step1.density_min_spin, &step1.density_max_spin, &step1.density_design_spin})
+    _set_spinbox_config(*s, 0, density.to, density.decimals);
+  step1.density_unit.set_text(density.unit);
   const double particle_mm = internal_particle_mm.value_or(0.0);
   step1.particle_spin.set_value(imperial ? particle_mm / MM_PER_IN : particle_mm);
   const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;

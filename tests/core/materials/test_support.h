@@ -12,21 +12,10 @@
 
 #include "core/materials/material_record.h"
 
+#include "../support/material_csv.h"
 #include "../support/temp_dir.h"
 
 namespace orvan::test {
-
-inline constexpr std::string_view BOM = "\xEF\xBB\xBF";
-
-// The 14 header names joined by commas, without line ending.
-inline std::string header_line() {
-  std::string h;
-  for (std::string_view c : CSV_COLUMNS) {
-    if (!h.empty()) h += ',';
-    h += c;
-  }
-  return h;
-}
 
 // A table with the standard header and rows given as name + particle mm + MF.
 struct Row {

@@ -17,6 +17,7 @@
 #include "core/app/screw_conveyor_app.h"
 #include "core/materials/material_record.h"
 
+#include "../support/material_csv.h"
 #include "../support/temp_dir.h"
 
 namespace orvan::test {
@@ -43,15 +44,6 @@ inline std::string csv_field(const std::string& f) {
     q += c;
   }
   return q + "\"";
-}
-
-inline std::string header_line() {
-  std::string h;
-  for (std::string_view c : CSV_COLUMNS) {
-    if (!h.empty()) h += ',';
-    h += c;
-  }
-  return h;
 }
 
 inline std::string table_text(const std::vector<Mat>& rows) {

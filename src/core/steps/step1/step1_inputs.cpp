@@ -45,6 +45,14 @@ std::string reference_particle_text(const MaterialRecord& r) {
   return out.empty() ? "—" : out;
 }
 
+// The percentage that belongs to a CEMA trough category; 0 for "custom" or none.
+double trough_category_percent(std::string_view code) {
+  if (code == "15") return 15;
+  if (code == "30A" || code == "30B") return 30;
+  if (code == "45") return 45;
+  return 0;
+}
+
 std::string designation_from_text(std::string_view mm_text) {
   const std::string t = lower_ascii(mm_text);
   if (t.find("fiber") != std::string::npos) return "fibrous";
@@ -141,10 +149,8 @@ void ScrewConveyorApp::_apply_material_record(const MaterialRecord& record) {
     trough_code = normalize_code(trough_text);
     if (trough_code != "15" && trough_code != "30A" && trough_code != "30B" && trough_code != "45")
       trough_code = record.trough_loading.empty() ? "" : "custom";
-    double trough_percent = parse_float(record.trough_loading);
-    if (trough_code == "30A" || trough_code == "30B") trough_percent = 30;
-    if (trough_code == "15") trough_percent = 15;
-    if (trough_code == "45") trough_percent = 45;
+    double trough_percent = trough_category_percent(trough_code);
+    if (trough_percent == 0.0) trough_percent = parse_float(record.trough_loading);
 
     const auto [mf_low, mf_high] = parse_numeric_range(record.material_factor);
     step1.mf_recommended.set_text(record.material_factor.empty() ? "—" : record.material_factor);
@@ -289,57 +295,51 @@ void ScrewConveyorApp::on_material_code_changed(const std::string& text) {
 
 // ---- coded lists (started only by user picks) ----
 
+void ScrewConveyorApp::_pick_code(ComboField& combo, OptionList list, std::string& code,
+                                  const std::string& text) {
+  combo.set_text(text);
+  code = std::string(_option_code(language, list, text));
+}
+
 void ScrewConveyorApp::on_particle_mode_selected(const std::string& text) {
-  step1.particle_mode_combo.set_text(text);
-  particle_mode_code = std::string(_option_code(language, PARTICLE_MODE_OPTIONS, text));
+  _pick_code(step1.particle_mode_combo, PARTICLE_MODE_OPTIONS, particle_mode_code, text);
   mark_step1_dirty();
 }
 
 void ScrewConveyorApp::on_lump_behavior_selected(const std::string& text) {
-  step1.lump_behavior_combo.set_text(text);
-  lump_behavior_code = std::string(_option_code(language, LUMP_BEHAVIOR_OPTIONS, text));
+  _pick_code(step1.lump_behavior_combo, LUMP_BEHAVIOR_OPTIONS, lump_behavior_code, text);
   mark_step1_dirty();
 }
 
 void ScrewConveyorApp::on_lump_class_selected(const std::string& text) {
-  step1.lump_class_combo.set_text(text);
-  lump_class_code = std::string(_option_code(language, LUMP_CLASS_OPTIONS, text));
+  _pick_code(step1.lump_class_combo, LUMP_CLASS_OPTIONS, lump_class_code, text);
   _update_lump_ratio();
   mark_step1_dirty();
 }
 
 void ScrewConveyorApp::on_density_source_selected(const std::string& text) {
-  step1.density_source_combo.set_text(text);
-  density_source_code = std::string(_option_code(language, DENSITY_SOURCE_OPTIONS, text));
+  _pick_code(step1.density_source_combo, DENSITY_SOURCE_OPTIONS, density_source_code, text);
   mark_step1_dirty();
 }
 
 void ScrewConveyorApp::on_flow_selected(const std::string& text) {
-  step1.flow_combo.set_text(text);
-  flow_code = std::string(_option_code(language, FLOW_OPTIONS, text));
+  _pick_code(step1.flow_combo, FLOW_OPTIONS, flow_code, text);
   mark_step1_dirty();
 }
 
 void ScrewConveyorApp::on_abrasion_selected(const std::string& text) {
-  step1.abrasion_combo.set_text(text);
-  abrasion_code = std::string(_option_code(language, ABRASION_OPTIONS, text));
+  _pick_code(step1.abrasion_combo, ABRASION_OPTIONS, abrasion_code, text);
   mark_step1_dirty();
 }
 
 void ScrewConveyorApp::on_corrosion_selected(const std::string& text) {
-  step1.corrosion_combo.set_text(text);
-  corrosion_code = std::string(_option_code(language, CORROSION_OPTIONS, text));
+  _pick_code(step1.corrosion_combo, CORROSION_OPTIONS, corrosion_code, text);
   mark_step1_dirty();
 }
 
 void ScrewConveyorApp::on_trough_selected(const std::string& text) {
-  step1.trough_combo.set_text(text);
-  trough_code = std::string(_option_code(language, TROUGH_OPTIONS, text));
-  double percent = 0;
-  if (trough_code == "15") percent = 15;
-  if (trough_code == "30A" || trough_code == "30B") percent = 30;
-  if (trough_code == "45") percent = 45;
-  if (percent > 0) {
+  _pick_code(step1.trough_combo, TROUGH_OPTIONS, trough_code, text);
+  if (const double percent = trough_category_percent(trough_code); percent > 0) {
     LoadingScope loading(_loading);
     step1.trough_percent_spin.set_value(percent);
   }
@@ -347,8 +347,7 @@ void ScrewConveyorApp::on_trough_selected(const std::string& text) {
 }
 
 void ScrewConveyorApp::on_mf_source_selected(const std::string& text) {
-  step1.mf_source_combo.set_text(text);
-  mf_source_code = std::string(_option_code(language, MF_SOURCE_OPTIONS, text));
+  _pick_code(step1.mf_source_combo, MF_SOURCE_OPTIONS, mf_source_code, text);
   mark_step1_dirty();
 }
 
