@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/app/base/paths.h"
+#include "core/app/base/result_value.h"
 #include "core/app/base/units.h"
 #include "core/app/fields.h"
 #include "core/app/prompts.h"
@@ -36,7 +37,7 @@ struct StartupOptions {
   std::optional<std::filesystem::path> user_data_dir;
 };
 
-using ResultsMap = std::map<std::string, double>;
+using ResultsMap = std::map<std::string, double>;  // step3_results: named reals
 
 // One validation row: caption key plus the rendered status.
 struct ValidationRow {
@@ -321,7 +322,7 @@ class ScrewConveyorApp {
   std::string removable_key_code = "no";
   std::string shaft_material_code = "C1018";
   int section_count = 1;
-  ResultsMap step4_results;
+  ResultMap step4_results;
 
   // Step 5
   std::string component_series_code = "A";
@@ -338,7 +339,7 @@ class ScrewConveyorApp {
   std::string fixed_end_code = "drive";
   std::string enclosure_code = "IE";
   std::string seal_code = "lip";
-  ResultsMap step5_results;
+  ResultMap step5_results;
 
   // ================= field models =================
   HeaderFields header;

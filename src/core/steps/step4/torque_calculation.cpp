@@ -86,8 +86,8 @@ std::vector<std::pair<std::string_view, Step4Value>> TorqueResult::to_entries() 
   };
 }
 
-std::map<std::string, Step4Value> TorqueResult::to_map() const {
-  std::map<std::string, Step4Value> m;
+ResultMap TorqueResult::to_map() const {
+  ResultMap m;
   for (auto& [key, value] : to_entries()) m.emplace(std::string(key), std::move(value));
   return m;
 }

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/app/base/result_value.h"
 #include "core/app/base/units.h"
 #include "core/steps/step4/joint_data.h"
 
@@ -67,7 +68,7 @@ struct TorqueInput {
   double operating_rpm = 0.0;  // Step 2 operating speed
 };
 
-using Step4Value = std::variant<double, bool, std::string>;
+using Step4Value = ResultValue;
 
 inline constexpr std::size_t STEP4_RESULT_COUNT = 13;
 
@@ -104,7 +105,7 @@ struct TorqueResult {
 
   // step4_results: the 13 named values, in table order.
   std::vector<std::pair<std::string_view, Step4Value>> to_entries() const;
-  std::map<std::string, Step4Value> to_map() const;
+  ResultMap to_map() const;
 };
 
 TorqueResult calculate_torque(const TorqueInput& in);

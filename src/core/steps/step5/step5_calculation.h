@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/app/base/result_value.h"
 #include "core/steps/step5/component_series_table.h"
 #include "core/steps/step5/engineering_checks.h"
 
@@ -47,8 +48,8 @@ struct Step5Input {
 };
 
 // A value of the results map: real, flag or text.
-using Step5Value = std::variant<double, bool, std::string>;
-using Step5ResultMap = std::map<std::string, Step5Value>;
+using Step5Value = ResultValue;
+using Step5ResultMap = ResultMap;
 
 inline constexpr std::size_t STEP5_RESULT_COUNT = 13;
 
