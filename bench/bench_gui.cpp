@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     edits.push_back(ms_since(start));
   }
   const bool edit_ok = entry->text() == QStringLiteral("1040.0") &&
-                       QString::fromStdString(app->step1.summary.text()).contains("1040.0");
+                       QString::fromStdString(app->step1.screen.summary.text()).contains("1040.0");
   // ... and the same edit including the repaint of the whole window.
   std::vector<double> edits_painted;
   for (int i = 0; i < 11; ++i) {

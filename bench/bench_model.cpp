@@ -83,7 +83,7 @@ void BM_Startup(benchmark::State& state) {
   const orvan::StartupOptions options = box.options();
   for (auto _ : state) {
     orvan::ScrewConveyorApp app(options, nullptr);
-    benchmark::DoNotOptimize(app.materials.size());
+    benchmark::DoNotOptimize(app.materials().size());
   }
   state.SetLabel("rows in the reference table");
 }
@@ -94,22 +94,22 @@ BENCHMARK(BM_Startup)->Arg(5000)->Unit(benchmark::kMillisecond);
 void BM_Step1Change(benchmark::State& state) {
   Sandbox box(5000);
   orvan::ScrewConveyorApp app(box.options(), nullptr);
-  app.step1.material_combo.set_text("Cement, grade 3");
-  app.load_selected_material();
+  app.step1.screen.material_combo.set_text("Cement, grade 3");
+  app.step1.load_selected_material();
   double value = 1000.0;
   for (auto _ : state) {
     value = value == 1000.0 ? 1100.0 : 1000.0;
-    app.step1.density_design_spin.set_value(value);
+    app.step1.screen.density_design_spin.set_value(value);
   }
-  benchmark::DoNotOptimize(app.internal_density_design_kg_m3);
+  benchmark::DoNotOptimize(app.state().internal_density_design_kg_m3);
 }
 BENCHMARK(BM_Step1Change)->Unit(benchmark::kMicrosecond);
 
 void BM_LanguageSwitch(benchmark::State& state) {
   Sandbox box(5000);
   orvan::ScrewConveyorApp app(box.options(), nullptr);
-  app.step1.material_combo.set_text("Clay, grade 7");
-  app.load_selected_material();
+  app.step1.screen.material_combo.set_text("Clay, grade 7");
+  app.step1.load_selected_material();
   bool pt = false;
   for (auto _ : state) {
     pt = !pt;
@@ -136,14 +136,14 @@ void BM_FilterKeystroke(benchmark::State& state) {
   bool flip = false;
   for (auto _ : state) {
     flip = !flip;
-    app->step1.material_combo.set_text(flip ? term : other);
-    app->filter_material_list();
-    benchmark::DoNotOptimize(app->step1.material_combo.entries().size());
+    app->step1.screen.material_combo.set_text(flip ? term : other);
+    app->step1.filter_material_list();
+    benchmark::DoNotOptimize(app->step1.screen.material_combo.entries().size());
   }
-  app->step1.material_combo.set_text(term);
-  app->filter_material_list();
+  app->step1.screen.material_combo.set_text(term);
+  app->step1.filter_material_list();
   state.SetLabel(fmt::format("text '{}'{}: {} entries", term, *term ? "" : " and 'c' in turn",
-                             app->step1.material_combo.entries().size()));
+                             app->step1.screen.material_combo.entries().size()));
 }
 BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

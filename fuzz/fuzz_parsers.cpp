@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace {
 

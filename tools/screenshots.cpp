@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
   // A record with several special codes, the bullet among them, loaded as the user would.
   std::string sample;
-  for (const auto& record : app.materials.records()) {
+  for (const auto& record : app.materials().records()) {
     const std::string& notes = record.special_notes;
     if (notes.rfind("A,", 0) == 0 && notes.find("•") != std::string::npos) {
       sample = record.display_name;
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     }
   }
   ctx.run([&] {
-    app.step1.material_combo.set_text(sample);
-    app.load_selected_material();
+    app.step1.screen.material_combo.set_text(sample);
+    app.step1.load_selected_material();
   });
   ok &= save(&main_window, out, QStringLiteral("main_step1_loaded"));
 

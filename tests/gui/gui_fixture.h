@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/prompts.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/prompts.h"
 #include "gui/ui/main_window.h"
 #include "gui/ui/smart_spinbox.h"
 

@@ -72,7 +72,7 @@ class MainWindowTest : public QObject {
     notebook->setCurrentIndex(2);  // what a click would ask for
     QApplication::processEvents();
     QCOMPARE(notebook->currentIndex(), 0);
-    QCOMPARE(wb.app->selected_tab, 0);
+    QCOMPARE(wb.app->selected_tab(), 0);
   }
 
   void without_a_reference_table_manual_entry_is_announced() {
@@ -117,7 +117,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(ToolTip::of(caption)->text(), english_tip);
     QCOMPARE(wb.find<QComboBox>("flow_combo")->currentText(), u8("III — Average flowability"));
     QCOMPARE(material->currentText(), u8("Custom / material not listed"));
-    QCOMPARE(wb.app->flow_code, std::string("III"));
+    QCOMPARE(wb.app->state().flow_code, std::string("III"));
   }
 
   void a_typed_material_name_survives_a_language_switch() {
@@ -136,7 +136,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(density->entry()->text(), u8("1000.0"));
     auto* units = wb.find<QComboBox>("unit_combo");
     QVERIFY(choose(units, u8("Imperial (US)")));
-    QCOMPARE(wb.app->unit_system, std::string("imperial"));
+    QCOMPARE(wb.app->state().unit_system, std::string("imperial"));
     QCOMPARE(density->entry()->text(), u8("62.43"));
     QCOMPARE(wb.find<QLabel>("density_min_spin_unit")->text(), u8("lb/ft³"));
     QCOMPARE(wb.find<QLabel>("particle_spin_unit")->text(), u8("in"));

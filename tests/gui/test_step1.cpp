@@ -87,7 +87,7 @@ class Step1Test : public QObject {
     QVERIFY(combo->view()->isVisible());
     combo->hidePopup();
     QCOMPARE(text_of(wb, "density_min_spin"), u8("0.0"));
-    QVERIFY(!wb.app->current_record.has_value());
+    QVERIFY(!wb.app->state().current_record.has_value());
   }
 
   void the_load_button_loads_what_the_field_names() {
@@ -107,7 +107,7 @@ class Step1Test : public QObject {
     QVERIFY(!wb.find<QPushButton>("special_tag_V"));
     QVERIFY(wb.find<QPushButton>("special_tag_H"));
     QCOMPARE(text_of(wb, "vertical_suitability_entry"), u8("No"));
-    QCOMPARE(wb.app->special_codes, (std::set<std::string>{"H", "M"}));
+    QCOMPARE(wb.app->state().special_codes, (std::set<std::string>{"H", "M"}));
   }
 
   void an_empty_material_field_asks_for_a_name() {
@@ -163,7 +163,7 @@ class Step1Test : public QObject {
     Workbench wb;
     auto* lumps = wb.find<QCheckBox>("contains_lumps_check");
     QTest::mouseClick(lumps, Qt::LeftButton);
-    QVERIFY(wb.app->step1.contains_lumps_check.checked());
+    QVERIFY(wb.app->step1.screen.contains_lumps_check.checked());
     QVERIFY(wb.find<QComboBox>("lump_behavior_combo")->isEnabled());
     QVERIFY(choose(wb.find<QComboBox>("lump_class_combo"), u8("Class 2 — up to 25% large lumps")));
     QCOMPARE(text_of(wb, "lump_ratio_entry"), u8("2.50"));

@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-#include "core/app/fields.h"
+#include "core/state/fields.h"
 #include "gui/ui/scrollable_frame.h"
 #include "gui/ui/status_bar.h"
 #include "gui/ui/tooltip.h"

@@ -16,8 +16,8 @@
 #include <fstream>
 #include <memory>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/about/about_document.h"
 #include "gui/about/about_window.h"
 #include "gui/materials/characteristics_dialog.h"
@@ -84,7 +84,7 @@ class TestWindows : public QObject {
     options.resource_dir = root / "res";
     options.user_data_dir = root / "user";
     app_ = std::make_unique<ScrewConveyorApp>(options);
-    QCOMPARE(app_->materials.records().size(), std::size_t{4});
+    QCOMPARE(app_->materials().records().size(), std::size_t{4});
     main_ = std::make_unique<QWidget>();
     main_->resize(800, 600);
   }
@@ -155,7 +155,7 @@ class TestWindows : public QObject {
   // ---------------------------------------------------------------- special dialog
   void specialDialogRowsAndApply() {
     QVERIFY(app_->use_selected_material("Coal, anthracite"));
-    QCOMPARE(app_->special_codes, (std::set<std::string>{"H", "M", "V"}));
+    QCOMPARE(app_->state().special_codes, (std::set<std::string>{"H", "M", "V"}));
     SpecialCharacteristicsDialog dialog(main_.get(), *app_);
     QCOMPARE(dialog.size(), QSize(760, 650));
     QVERIFY(dialog.isModal());
@@ -183,12 +183,12 @@ class TestWindows : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.ticked_codes(), (std::set<std::string>{"A", "H", "V"}));
     // Building and reading the dialog alone never touches the model.
-    QCOMPARE(app_->special_codes, (std::set<std::string>{"H", "M", "V"}));
+    QCOMPARE(app_->state().special_codes, (std::set<std::string>{"H", "M", "V"}));
   }
 
   void editSpecialAppliesTickedCodesAndDropsUnknown() {
     QVERIFY(app_->use_selected_material("Clay, dry, lumpy"));
-    QCOMPARE(app_->special_codes, (std::set<std::string>{"A", "X"}));
+    QCOMPARE(app_->state().special_codes, (std::set<std::string>{"A", "X"}));
     QTimer::singleShot(0, this, [] {
       QWidget* modal = QApplication::activeModalWidget();
       QVERIFY(modal);
@@ -196,16 +196,16 @@ class TestWindows : public QObject {
       modal->findChild<QPushButton*>(QStringLiteral("special_dialog_apply"))->click();
     });
     QVERIFY(edit_special_characteristics(main_.get(), *app_));
-    QCOMPARE(app_->special_codes, (std::set<std::string>{"A", "•"}));
-    const auto& tags = app_->step1.special_tags.rows();
+    QCOMPARE(app_->state().special_codes, (std::set<std::string>{"A", "•"}));
+    const auto& tags = app_->step1.screen.special_tags.rows();
     QCOMPARE(tags.size(), std::size_t{2});
     QCOMPARE(tags.back().tag, std::string("danger"));
   }
 
   void editSpecialCancelAndCloseChangeNothing() {
     QVERIFY(app_->use_selected_material("Coal, anthracite"));
-    const auto before = app_->special_codes;
-    const auto revision = app_->step1.special_tags.revision();
+    const auto before = app_->state().special_codes;
+    const auto revision = app_->step1.screen.special_tags.revision();
     QTimer::singleShot(0, this, [] {
       QWidget* modal = QApplication::activeModalWidget();
       QVERIFY(modal);
@@ -213,7 +213,7 @@ class TestWindows : public QObject {
       modal->findChild<QPushButton*>(QStringLiteral("special_dialog_cancel"))->click();
     });
     QVERIFY(!edit_special_characteristics(main_.get(), *app_));
-    QCOMPARE(app_->special_codes, before);
+    QCOMPARE(app_->state().special_codes, before);
     QTimer::singleShot(0, this, [] {
       QWidget* modal = QApplication::activeModalWidget();
       QVERIFY(modal);
@@ -221,8 +221,8 @@ class TestWindows : public QObject {
       modal->close();
     });
     QVERIFY(!edit_special_characteristics(main_.get(), *app_));
-    QCOMPARE(app_->special_codes, before);
-    QCOMPARE(app_->step1.special_tags.revision(), revision);
+    QCOMPARE(app_->state().special_codes, before);
+    QCOMPARE(app_->step1.screen.special_tags.revision(), revision);
   }
 
   // ---------------------------------------------------------------- material table
@@ -255,7 +255,7 @@ class TestWindows : public QObject {
     use->click();
     QVERIFY(w->isVisible());
     QCOMPARE(applied, 0);
-    QVERIFY(!app_->current_record);
+    QVERIFY(!app_->state().current_record);
 
     QPointer<QWidget> guard(w);
     QTreeWidgetItem* item = table->topLevelItem(0);
@@ -263,9 +263,9 @@ class TestWindows : public QObject {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(applied, 1);
-    QVERIFY(app_->current_record);
-    QCOMPARE(app_->current_record->name, std::string("Clay, dry, lumpy"));
-    QCOMPARE(app_->trough_code, std::string("30B"));
+    QVERIFY(app_->state().current_record);
+    QCOMPARE(app_->state().current_record->name, std::string("Clay, dry, lumpy"));
+    QCOMPARE(app_->state().trough_code, std::string("30B"));
     drain_deletes();
     QVERIFY(guard.isNull());
   }
@@ -280,13 +280,13 @@ class TestWindows : public QObject {
     table->setCurrentItem(table->topLevelItem(3));
     first->findChild<QPushButton*>(QStringLiteral("use_selected_button"))->click();
     QCOMPARE(applied, 1);
-    QCOMPARE(app_->current_record->name, std::string("Sand (dry bank)"));
+    QCOMPARE(app_->state().current_record->name, std::string("Sand (dry bank)"));
     QVERIFY(!first->isVisible());
     QVERIFY(second->isVisible());
     // "Close" applies nothing.
     second->findChild<QPushButton*>(QStringLiteral("material_table_close"))->click();
     QVERIFY(!second->isVisible());
-    QCOMPARE(app_->current_record->name, std::string("Sand (dry bank)"));
+    QCOMPARE(app_->state().current_record->name, std::string("Sand (dry bank)"));
   }
 
   void tableCaptionsFollowTheLanguageButRowsStay() {

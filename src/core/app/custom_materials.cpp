@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/base/units.h"
 #include "core/materials/custom_row.h"
 #include "core/materials/material_table.h"
 #include "core/materials/text.h"
+#include "core/state/palette.h"
 
 namespace orvan {
 
@@ -21,10 +22,10 @@ std::array<std::string, 9> ScrewConveyorApp::material_table_headings(std::string
 std::vector<MaterialTableRow> ScrewConveyorApp::material_table_rows(std::string_view search) const {
   const std::string term = fold_case(trim_text(search));
   std::vector<MaterialTableRow> rows;
-  const auto& records = materials.records();
+  const auto& records = materials_.records();
   for (std::size_t i = 0; i < records.size(); ++i) {
     // Matched on the name only, so a qualifier in brackets never matches.
-    if (!term.empty() && materials.folded_name(i).find(term) == std::string::npos) continue;
+    if (!term.empty() && materials_.folded_name(i).find(term) == std::string::npos) continue;
     const MaterialRecord& r = records[i];
     rows.push_back({r.display_name,
                     {r.display_name, r.particle_mm,
@@ -37,50 +38,47 @@ std::vector<MaterialTableRow> ScrewConveyorApp::material_table_rows(std::string_
 
 bool ScrewConveyorApp::use_selected_material(const std::string& display_name) {
   if (display_name.empty()) return false;
-  auto index = materials.index_of(display_name);
+  auto index = materials_.index_of(display_name);
   if (!index) return false;
-  const MaterialRecord record = materials.records()[*index];
-  _apply_material_record(record);
+  const MaterialRecord record = materials_.records()[*index];
+  step1.apply_material_record(record);
   return true;
-}
-
-std::string ScrewConveyorApp::_format_particle_for_database(bool metric) const {
-  return format_particle_for_database(particle_mode_code, internal_particle_mm, metric);
 }
 
 void ScrewConveyorApp::save_custom_material() {
   const std::string title = tr("save_custom");
-  const std::string name(trim_text(step1.material_combo.text()));
+  const std::string name(trim_text(step1.screen.material_combo.text()));
   if (name.empty() || name == tr("custom_option")) {
     prompts().warning(title, tr("enter_material_name"));
     return;
   }
-  _capture_numeric_displays_to_internal();
-  if (!validate_step1() && !prompts().ask_yes_no(title, tr("step1_invalid") + "\n\nSave anyway?")) {
+  step1.capture_displays_to_internal();
+  if (!step1.validate() && !prompts().ask_yes_no(title, tr("step1_invalid") + "\n\nSave anyway?")) {
     return;
   }
 
   CustomMaterialValues values;
   values.name = name;
-  values.particle_mode_code = particle_mode_code;
-  values.particle_mm = internal_particle_mm;
-  values.density_min_kg_m3 = internal_density_min_kg_m3;
-  values.density_max_kg_m3 = internal_density_max_kg_m3;
-  values.trough_code = trough_code;
-  values.trough_percent = step1.trough_percent_spin.get_value();
-  values.material_factor = step1.mf_selected_spin.get_value();
-  values.component_bearing_series = current_record ? current_record->component_bearing_series : "";
-  values.abrasion_code = abrasion_code;
-  values.corrosion_code = corrosion_code;
-  values.flow_code = flow_code;
-  values.special_codes = special_codes;
+  values.particle_mode_code = state_.particle_mode_code;
+  values.particle_mm = state_.internal_particle_mm;
+  values.density_min_kg_m3 = state_.internal_density_min_kg_m3;
+  values.density_max_kg_m3 = state_.internal_density_max_kg_m3;
+  values.trough_code = state_.trough_code;
+  values.trough_percent = step1.screen.trough_percent_spin.get_value();
+  values.material_factor = step1.screen.mf_selected_spin.get_value();
+  values.component_bearing_series =
+      state_.current_record ? state_.current_record->component_bearing_series : "";
+  values.abrasion_code = state_.abrasion_code;
+  values.corrosion_code = state_.corrosion_code;
+  values.flow_code = state_.flow_code;
+  values.special_codes = state_.special_codes;
   const auto row = build_custom_row(values);
 
-  if (custom_database_path.empty()) {
+  if (custom_database_path_.empty()) {
     prompts().error(title, "No per-user data folder could be created.");
     return;
   }
-  const WriteResult written = append_material_row(custom_database_path, row);
+  const WriteResult written = append_material_row(custom_database_path_, row);
   if (!written.ok) {
     prompts().error(title, written.error);
     return;
@@ -90,16 +88,16 @@ void ScrewConveyorApp::save_custom_material() {
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = row[i];
   MaterialRecord record = from_columns(fields, SOURCE_CUSTOM);
   record.display_name = record.name;
-  auto index = materials.add_saved(record);
-  all_material_entries_.reset();
-  current_record = index ? materials.records()[*index] : record;
-  user_modified = false;
+  auto index = materials_.add_saved(record);
+  step1.invalidate_material_entries();
+  state_.current_record = index ? materials_.records()[*index] : record;
+  state_.user_modified = false;
 
-  _render_all_combo_values();
-  step1.view_table_button.set_enabled(true);
-  _refresh_recommendations();
+  step1.render_combo_values();
+  step1.screen.view_table_button.set_enabled(true);
+  step1.refresh_recommendations();
   set_status(tr("custom_saved", "name", name) + "  " +
-                 tr("material_storage", "path", custom_database_path.string()),
+                 tr("material_storage", "path", custom_database_path_.string()),
              LIGHT_GREEN);
 }
 

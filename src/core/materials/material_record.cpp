@@ -1,6 +1,6 @@
 #include "core/materials/material_record.h"
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 #include "core/materials/text.h"
 
 namespace orvan {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/app/base/app_constants.h"
+#include "core/base/app_constants.h"
 
 namespace orvan {
 

@@ -11,8 +11,8 @@
 #include <QTextFrame>
 #include <QVBoxLayout>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/about/about_document.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/theme.h"
@@ -90,7 +90,7 @@ AboutWindow::AboutWindow(QWidget* main_window, ScrewConveyorApp& app)
       this, "close", [this] { close(); }, 12, QStringLiteral("about_close")));
   layout->addLayout(buttons);
 
-  fill(app.language);
+  fill(app.state().language);
 }
 
 void AboutWindow::fill(const std::string& language) {

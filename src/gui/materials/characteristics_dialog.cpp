@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/scrollable_frame.h"
 #include "gui/ui/theme.h"
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int DESCRIPTION_WRAP = 680;
 
-QFrame* make_row(QWidget* parent, const ScrewConveyorApp::SpecialDialogRow& row, int index,
+QFrame* make_row(QWidget* parent, const Step1Model::SpecialDialogRow& row, int index,
                  QCheckBox** check_out) {
   const QString name = SpecialCharacteristicsDialog::code_name(row.code);
   auto* frame = new QFrame(parent);
@@ -78,7 +78,7 @@ SpecialCharacteristicsDialog::SpecialCharacteristicsDialog(QWidget* main_window,
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(0);
   int index = 0;
-  for (const auto& row : app.special_dialog_rows()) {
+  for (const auto& row : app.step1.special_dialog_rows()) {
     QCheckBox* check = nullptr;
     rows->addWidget(make_row(inner, row, index++, &check));
     checks_[row.code] = check;
@@ -112,7 +112,7 @@ QString SpecialCharacteristicsDialog::code_name(const std::string& code) {
 bool edit_special_characteristics(QWidget* main_window, ScrewConveyorApp& app) {
   SpecialCharacteristicsDialog dialog(main_window, app);
   if (dialog.exec() != QDialog::Accepted) return false;
-  app.apply_special_dialog(dialog.ticked_codes());
+  app.step1.apply_special_dialog(dialog.ticked_codes());
   return true;
 }
 

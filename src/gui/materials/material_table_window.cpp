@@ -60,7 +60,7 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   style_table(table_);
   // Headings follow the language of the moment of opening, like the rows.
-  const auto headings = ScrewConveyorApp::material_table_headings(app.language);
+  const auto headings = ScrewConveyorApp::material_table_headings(app.state().language);
   QStringList labels;
   for (const auto& h : headings) labels << QString::fromStdString(h);
   table_->setColumnCount(static_cast<int>(labels.size()));

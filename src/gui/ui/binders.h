@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/app/fields.h"
+#include "core/state/fields.h"
 
 namespace orvan {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/fields.h"
-#include "core/app/palette.h"
+#include "core/state/fields.h"
+#include "core/state/palette.h"
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"

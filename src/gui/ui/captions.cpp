@@ -7,8 +7,8 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/tooltip.h"
 
@@ -63,7 +63,7 @@ QPushButton* Captions::_button(QWidget* parent, const std::string& key,
 }
 
 ToolTip* Captions::_tooltip(QWidget* widget, const std::string& key) {
-  auto* tip = new ToolTip(widget, QString::fromStdString(app_._tooltip_text(key)));
+  auto* tip = new ToolTip(widget, QString::fromStdString(app_.tooltip_text(key)));
   tooltips_.push_back({tip, key});
   return tip;
 }
@@ -74,7 +74,7 @@ void Captions::apply() {
   }
   for (const auto& entry : tooltips_) {
     if (entry.tooltip)
-      entry.tooltip->set_text(QString::fromStdString(app_._tooltip_text(entry.key)));
+      entry.tooltip->set_text(QString::fromStdString(app_.tooltip_text(entry.key)));
   }
 }
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/app/fields.h"
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/fields.h"
+#include "core/state/palette.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/row_caption.h"
 #include "gui/ui/smart_spinbox.h"
@@ -58,9 +58,9 @@ QLabel* FormGrid::add_row_label(int row, const std::string& key, const std::stri
   set_text_colour(label, colour(TEXT_COLOR));
   ctx_.captions()._register_text(label, key);
   std::string tip_key;
-  if (!ctx_.app()._tooltip_text(key).empty()) {
+  if (!ctx_.app().tooltip_text(key).empty()) {
     tip_key = key;
-  } else if (!tooltip_key.empty() && !ctx_.app()._tooltip_text(tooltip_key).empty()) {
+  } else if (!tooltip_key.empty() && !ctx_.app().tooltip_text(tooltip_key).empty()) {
     tip_key = tooltip_key;
   }
   if (!tip_key.empty()) ctx_.captions()._tooltip(label, tip_key);

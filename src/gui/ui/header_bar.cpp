@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"

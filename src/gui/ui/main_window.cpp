@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/app/base/app_constants.h"
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/base/app_constants.h"
+#include "core/state/palette.h"
 #include "gui/about/about_window.h"
 #include "gui/steps/step1/step1_page.h"
 #include "gui/ui/header_bar.h"
@@ -110,19 +110,19 @@ void MainWindow::build_notebook() {
       syncing_tabs_ = false;
     });
   }
-  ctx_->binders().bind_counter(app_.selected_tab_revision, notebook_, [this] {
+  ctx_->binders().bind_counter(app_.selected_tab_revision(), notebook_, [this] {
     syncing_tabs_ = true;
-    if (notebook_->currentIndex() != app_.selected_tab)
-      notebook_->setCurrentIndex(app_.selected_tab);
+    if (notebook_->currentIndex() != app_.selected_tab())
+      notebook_->setCurrentIndex(app_.selected_tab());
     syncing_tabs_ = false;
   });
   connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
-    if (syncing_tabs_ || index == app_.selected_tab) return;
+    if (syncing_tabs_ || index == app_.selected_tab()) return;
     ctx_->run([this, index] { app_.select_tab(index); });
-    if (notebook_->currentIndex() != app_.selected_tab) {
+    if (notebook_->currentIndex() != app_.selected_tab()) {
       // The model refused (a locked step): show the tab it kept.
       syncing_tabs_ = true;
-      notebook_->setCurrentIndex(app_.selected_tab);
+      notebook_->setCurrentIndex(app_.selected_tab());
       syncing_tabs_ = false;
     }
   });

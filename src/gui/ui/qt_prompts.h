@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/app/prompts.h"
+#include "core/state/prompts.h"
 
 namespace orvan {
 

@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "core/app/palette.h"
+#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 
 namespace orvan {

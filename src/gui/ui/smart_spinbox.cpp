@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/fields.h"
-#include "core/app/palette.h"
+#include "core/state/fields.h"
+#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 
 namespace orvan {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/app/palette.h"
+#include "core/state/palette.h"
 #include "gui/ui/logo.h"
 #include "gui/ui/theme.h"
 

@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <QVariant>
 
-#include "core/app/palette.h"
+#include "core/state/palette.h"
 
 namespace orvan {
 

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace orvan {
 
-// Colours beside the palette of core/app/palette.h.
+// Colours beside the palette of core/state/palette.h.
 inline constexpr const char* DISABLED_TAB_COLOR = "#888888";
 inline constexpr const char* DISABLED_CHECK_COLOR = "#777777";
 inline constexpr const char* FORWARD_COLOR = "#2E8B57";

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "core/app/base/app_constants.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/base/app_constants.h"
 
 namespace orvan {
 

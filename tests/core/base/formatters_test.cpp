@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace orvan {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/base/app_constants.h"
-#include "core/app/base/paths.h"
+#include "core/base/app_constants.h"
+#include "core/base/paths.h"
 
 namespace fs = std::filesystem;
 

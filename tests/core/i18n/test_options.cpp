@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 #include "core/i18n/catalogue.h"
 #include "core/i18n/options.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 #include "core/materials/material_database.h"
 #include "test_support.h"
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/prompts.h"
 #include "core/app/screw_conveyor_app.h"
 #include "core/materials/material_record.h"
+#include "core/state/prompts.h"
 
 #include "../support/material_csv.h"
 #include "../support/temp_dir.h"
@@ -140,7 +140,7 @@ struct Folders {
 
 // The status text of one Step 1 validation row.
 inline std::string row_status(ScrewConveyorApp& app, const std::string& key) {
-  const TextField* f = app.step1.validation_status(key);
+  const TextField* f = app.step1.screen.validation_status(key);
   return f ? f->text() : "(no row " + key + ")";
 }
 

@@ -23,21 +23,21 @@ class CustomTest : public ::testing::Test {
   }
   // A complete manual material: every check passes.
   void enter_manual(const std::string& name) {
-    app->step1.material_combo.set_text(name);
-    app->load_selected_material();
-    app->step1.particle_spin.set_value(12.7);
-    app->step1.density_min_spin.set_value(1000);
-    app->step1.density_max_spin.set_value(1200);
-    app->step1.density_design_spin.set_value(1000);
+    app->step1.screen.material_combo.set_text(name);
+    app->step1.load_selected_material();
+    app->step1.screen.particle_spin.set_value(12.7);
+    app->step1.screen.density_min_spin.set_value(1000);
+    app->step1.screen.density_max_spin.set_value(1200);
+    app->step1.screen.density_design_spin.set_value(1000);
     // Picks as the lists show them in the current language.
-    const std::string& lang = app->language;
-    app->on_flow_selected(_option_display(lang, FLOW_OPTIONS, "III"));
-    app->on_abrasion_selected(_option_display(lang, ABRASION_OPTIONS, "I"));
-    app->on_corrosion_selected(_option_display(lang, CORROSION_OPTIONS, "II"));
-    app->on_trough_selected(_option_display(lang, TROUGH_OPTIONS, "30A"));
-    app->step1.mf_selected_spin.set_value(1.5);
-    app->apply_special_dialog({"A", "V", "•"});
-    app->on_special_review_changed(true);
+    const std::string& lang = app->state().language;
+    app->step1.on_flow_selected(_option_display(lang, FLOW_OPTIONS, "III"));
+    app->step1.on_abrasion_selected(_option_display(lang, ABRASION_OPTIONS, "I"));
+    app->step1.on_corrosion_selected(_option_display(lang, CORROSION_OPTIONS, "II"));
+    app->step1.on_trough_selected(_option_display(lang, TROUGH_OPTIONS, "30A"));
+    app->step1.screen.mf_selected_spin.set_value(1.5);
+    app->step1.apply_special_dialog({"A", "V", "•"});
+    app->step1.on_special_review_changed(true);
   }
   std::string file() const { return read_bytes(f.custom_table()); }
   static std::size_t occurrences(const std::string& s, const std::string& what) {
@@ -53,7 +53,7 @@ class CustomTest : public ::testing::Test {
 
 TEST_F(CustomTest, FirstSaveWritesMarkHeaderAndRowSecondOnlyARow) {
   enter_manual("My clay");
-  ASSERT_TRUE(app->step1.next_button.enabled());
+  ASSERT_TRUE(app->step1.screen.next_button.enabled());
   app->save_custom_material();
   EXPECT_TRUE(prompts.messages.empty());
   const std::string row1 =
@@ -61,7 +61,7 @@ TEST_F(CustomTest, FirstSaveWritesMarkHeaderAndRowSecondOnlyARow) {
   EXPECT_EQ(file(), "\xEF\xBB\xBF" + header_line() + "\r\n" + row1);
 
   enter_manual("Second");
-  app->step1.particle_spin.set_value(10);
+  app->step1.screen.particle_spin.set_value(10);
   app->save_custom_material();
   const std::string content = file();
   EXPECT_EQ(occurrences(content, "\xEF\xBB\xBF"), 1u);
@@ -81,24 +81,24 @@ TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
             "are stored in: " +
                 path);
   EXPECT_EQ(app->status.colour(), "#90EE90");
-  ASSERT_TRUE(app->current_record.has_value());
-  EXPECT_EQ(app->current_record->source, "custom");
-  EXPECT_EQ(app->current_record->display_name, "My clay");
-  EXPECT_FALSE(app->user_modified);
-  EXPECT_EQ(app->step1.data_status.text(), "Manual / user-saved material");
-  EXPECT_EQ(app->step1.material_combo.entries().back(), "Custom / material not listed");
-  EXPECT_NE(std::find(app->step1.material_combo.entries().begin(),
-                      app->step1.material_combo.entries().end(), "My clay"),
-            app->step1.material_combo.entries().end());
+  ASSERT_TRUE(app->state().current_record.has_value());
+  EXPECT_EQ(app->state().current_record->source, "custom");
+  EXPECT_EQ(app->state().current_record->display_name, "My clay");
+  EXPECT_FALSE(app->state().user_modified);
+  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual / user-saved material");
+  EXPECT_EQ(app->step1.screen.material_combo.entries().back(), "Custom / material not listed");
+  EXPECT_NE(std::find(app->step1.screen.material_combo.entries().begin(),
+                      app->step1.screen.material_combo.entries().end(), "My clay"),
+            app->step1.screen.material_combo.entries().end());
 
-  app->step1.material_combo.set_text("");  // the unfiltered list has it too
-  app->filter_material_list();
-  EXPECT_EQ(app->step1.material_combo.entries().size(), 7u);
-  EXPECT_EQ(app->step1.material_combo.entries()[4], "My clay");  // sorted in
+  app->step1.screen.material_combo.set_text("");  // the unfiltered list has it too
+  app->step1.filter_material_list();
+  EXPECT_EQ(app->step1.screen.material_combo.entries().size(), 7u);
+  EXPECT_EQ(app->step1.screen.material_combo.entries()[4], "My clay");  // sorted in
 
-  app->step1.material_combo.set_text("my");
-  app->filter_material_list();
-  EXPECT_EQ(app->step1.material_combo.entries(),
+  app->step1.screen.material_combo.set_text("my");
+  app->step1.filter_material_list();
+  EXPECT_EQ(app->step1.screen.material_combo.entries(),
             (std::vector<std::string>{"My clay", "Custom / material not listed"}));
 
   std::vector<std::string> names;
@@ -109,7 +109,7 @@ TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
 TEST_F(CustomTest, PortugueseSaveStatusEndsWithTheEnglishStorageNote) {
   app->set_language("pt");
   enter_manual("Argila");
-  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
+  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
   app->save_custom_material();
   const std::string status = app->status.text();
   EXPECT_EQ(status.rfind(app->tr("custom_saved", "name", "Argila") + "  ", 0), 0u) << status;
@@ -124,22 +124,22 @@ TEST_F(CustomTest, SavedRowReadsBackAtTheNextStart) {
   app->save_custom_material();
   app.reset();
   auto again = f.make_app(nullptr);
-  again->step1.material_combo.set_text("My clay");
-  again->load_selected_material();
-  EXPECT_EQ(again->particle_mode_code, "numeric");
-  EXPECT_EQ(again->step1.particle_spin.text(), "12.700");
-  EXPECT_EQ(again->step1.density_max_spin.text(), "1200.0");
-  EXPECT_EQ(again->trough_code, "30A");
-  EXPECT_EQ(again->step1.mf_selected_spin.text(), "1.50");
-  EXPECT_EQ(again->special_codes, (std::set<std::string>{"A", "V", "•"}));
-  EXPECT_EQ(again->step1.data_status.text(), "Manual / user-saved material");
+  again->step1.screen.material_combo.set_text("My clay");
+  again->step1.load_selected_material();
+  EXPECT_EQ(again->state().particle_mode_code, "numeric");
+  EXPECT_EQ(again->step1.screen.particle_spin.text(), "12.700");
+  EXPECT_EQ(again->step1.screen.density_max_spin.text(), "1200.0");
+  EXPECT_EQ(again->state().trough_code, "30A");
+  EXPECT_EQ(again->step1.screen.mf_selected_spin.text(), "1.50");
+  EXPECT_EQ(again->state().special_codes, (std::set<std::string>{"A", "V", "•"}));
+  EXPECT_EQ(again->step1.screen.data_status.text(), "Manual / user-saved material");
 }
 
 TEST_F(CustomTest, MissingNameWarnsAndWritesNothing) {
   for (const char* name : {"", "   ", "Custom / material not listed"}) {
     SCOPED_TRACE(name);
     prompts.messages.clear();
-    app->step1.material_combo.set_text(name);
+    app->step1.screen.material_combo.set_text(name);
     app->save_custom_material();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].kind, "warning");
@@ -150,7 +150,7 @@ TEST_F(CustomTest, MissingNameWarnsAndWritesNothing) {
   // The Portuguese placeholder, in Portuguese; the warning stays English.
   app->set_language("pt");
   prompts.messages.clear();
-  app->step1.material_combo.set_text(app->tr("custom_option"));
+  app->step1.screen.material_combo.set_text(app->tr("custom_option"));
   app->save_custom_material();
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].title, app->tr("save_custom"));
@@ -159,7 +159,7 @@ TEST_F(CustomTest, MissingNameWarnsAndWritesNothing) {
 }
 
 TEST_F(CustomTest, IncompleteStep1AsksFirst) {
-  app->step1.material_combo.set_text("Half done");
+  app->step1.screen.material_combo.set_text("Half done");
   app->mark_step1_dirty();
   prompts.answers = {false};
   app->save_custom_material();
@@ -189,13 +189,13 @@ TEST_F(CustomTest, UnwritableFolderReportsTheSystemTextAndKeepsMemory) {
   options.user_data_dir = g.root / "blocker" / "data";
   RecordingPrompts p;
   ScrewConveyorApp blocked(options, &p);
-  blocked.step1.material_combo.set_text("Sand");
-  blocked.load_selected_material();
-  blocked.on_special_review_changed(true);
-  blocked.step1.material_combo.set_text("My sand");
+  blocked.step1.screen.material_combo.set_text("Sand");
+  blocked.step1.load_selected_material();
+  blocked.step1.on_special_review_changed(true);
+  blocked.step1.screen.material_combo.set_text("My sand");
   blocked.mark_step1_dirty();
-  blocked.on_special_review_changed(true);
-  const auto size = blocked.materials.size();
+  blocked.step1.on_special_review_changed(true);
+  const auto size = blocked.materials().size();
   const std::string status = blocked.status.text();
 
   blocked.save_custom_material();
@@ -207,12 +207,12 @@ TEST_F(CustomTest, UnwritableFolderReportsTheSystemTextAndKeepsMemory) {
   EXPECT_EQ(p.messages[0].kind, "error");
   EXPECT_EQ(p.messages[0].title, TITLE);
   EXPECT_NE(p.messages[0].text.find(ec.message()), std::string::npos) << p.messages[0].text;
-  EXPECT_EQ(blocked.materials.size(), size);
+  EXPECT_EQ(blocked.materials().size(), size);
   EXPECT_EQ(blocked.find_material("My sand"), nullptr);
-  EXPECT_FALSE(blocked.current_record.has_value());
-  EXPECT_TRUE(blocked.user_modified);
+  EXPECT_FALSE(blocked.state().current_record.has_value());
+  EXPECT_TRUE(blocked.state().user_modified);
   EXPECT_EQ(blocked.status.text(), status);
-  EXPECT_EQ(blocked.step1.material_combo.text(), "My sand");
+  EXPECT_EQ(blocked.step1.screen.material_combo.text(), "My sand");
 }
 
 TEST_F(CustomTest, RowTextsForTroughParticleAndSeries) {
@@ -224,13 +224,13 @@ TEST_F(CustomTest, RowTextsForTroughParticleAndSeries) {
     const char* particle_in;
     const char* series;
   } cases[] = {
-      {"custom 25 %", [](ScrewConveyorApp& a) { a.step1.trough_percent_spin.set_value(25); },
+      {"custom 25 %", [](ScrewConveyorApp& a) { a.step1.screen.trough_percent_spin.set_value(25); },
        "25.0", "<12.7", "<0.5", ""},
-      {"fibrous", [](ScrewConveyorApp& a) { a.on_particle_mode_selected("Fibrous"); }, "30A",
+      {"fibrous", [](ScrewConveyorApp& a) { a.step1.on_particle_mode_selected("Fibrous"); }, "30A",
        "Fibers", "Fibers", ""},
       {"not specified",
        [](ScrewConveyorApp& a) {
-         a.on_particle_mode_selected("Not specified / non-dimensional entry");
+         a.step1.on_particle_mode_selected("Not specified / non-dimensional entry");
        },
        "30A", "•", "•", ""},
   };
@@ -240,30 +240,30 @@ TEST_F(CustomTest, RowTextsForTroughParticleAndSeries) {
     const std::string name = "Row " + std::to_string(++n);
     enter_manual(name);
     c.change(*app);
-    app->on_special_review_changed(true);
+    app->step1.on_special_review_changed(true);
     app->save_custom_material();
-    ASSERT_TRUE(app->current_record.has_value());
-    EXPECT_EQ(app->current_record->trough_loading, c.trough);
-    EXPECT_EQ(app->current_record->particle_mm, c.particle_mm);
-    EXPECT_EQ(app->current_record->particle_in, c.particle_in);
-    EXPECT_EQ(app->current_record->component_bearing_series, c.series);
+    ASSERT_TRUE(app->state().current_record.has_value());
+    EXPECT_EQ(app->state().current_record->trough_loading, c.trough);
+    EXPECT_EQ(app->state().current_record->particle_mm, c.particle_mm);
+    EXPECT_EQ(app->state().current_record->particle_in, c.particle_in);
+    EXPECT_EQ(app->state().current_record->component_bearing_series, c.series);
   }
 }
 
 TEST_F(CustomTest, LoadedRecordKeepsItsSeriesAndASameNameHidesTheListedOne) {
-  app->step1.material_combo.set_text("Sand");
-  app->load_selected_material();
-  app->on_special_review_changed(true);
-  app->step1.material_combo.set_text("SAND");
+  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.load_selected_material();
+  app->step1.on_special_review_changed(true);
+  app->step1.screen.material_combo.set_text("SAND");
   app->save_custom_material();
-  ASSERT_TRUE(app->current_record.has_value());
-  EXPECT_EQ(app->current_record->component_bearing_series, "B3");
-  const auto size_before = app->materials.size();
+  ASSERT_TRUE(app->state().current_record.has_value());
+  EXPECT_EQ(app->state().current_record->component_bearing_series, "B3");
+  const auto size_before = app->materials().size();
   const MaterialRecord* found = app->find_material("sand");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->source, "custom");
   EXPECT_EQ(found->name, "SAND");
-  EXPECT_EQ(app->materials.size(), size_before);
+  EXPECT_EQ(app->materials().size(), size_before);
 }
 
 TEST_F(CustomTest, TableWindowSearchMatchesNamesNotQualifiers) {
@@ -290,11 +290,11 @@ TEST_F(CustomTest, TableWindowSearchMatchesNamesNotQualifiers) {
 TEST_F(CustomTest, UseSelectedMaterial) {
   EXPECT_FALSE(app->use_selected_material(""));
   EXPECT_FALSE(app->use_selected_material("Ashes"));  // the bare duplicated name is no entry
-  EXPECT_FALSE(app->current_record.has_value());
+  EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_TRUE(app->use_selected_material("Ashes [fine]"));
-  ASSERT_TRUE(app->current_record.has_value());
-  EXPECT_EQ(app->current_record->particle_mm, "fine");
-  EXPECT_EQ(app->step1.material_combo.text(), "Ashes [fine]");
+  ASSERT_TRUE(app->state().current_record.has_value());
+  EXPECT_EQ(app->state().current_record->particle_mm, "fine");
+  EXPECT_EQ(app->step1.screen.material_combo.text(), "Ashes [fine]");
   EXPECT_EQ(app->status.text(), "Material loaded: Ashes");
 }
 

@@ -12,22 +12,34 @@ class GatingTest : public ::testing::Test {
     app = f.make_app(&prompts);
   }
   void complete_step1() {
-    app->step1.material_combo.set_text("Sand");
-    app->load_selected_material();
-    app->on_special_review_changed(true);
+    app->step1.screen.material_combo.set_text("Sand");
+    app->step1.load_selected_material();
+    app->step1.on_special_review_changed(true);
     app->go_to_step2();
   }
   // Later steps have no calculation yet; force their completed state as their screens
   // will once they exist.
   void pretend_all_completed() {
     for (int step = 2; step <= 5; ++step) {
-      *app->completed_flag(step) = true;
+      app->state().completed(step) = true;
       app->step_tabs[static_cast<std::size_t>(step - 1)].set_enabled(true);
-      app->step_screen(step).review_check.set_checked(true);
+      review_check(step).set_checked(true);
     }
-    app->step4_results["torque"] = 1.0;
-    app->step5_results["deflection"] = 1.0;
-    app->_refresh_tab_captions();
+    app->state().step4_results["torque"] = 1.0;
+    app->state().step5_results["deflection"] = 1.0;
+    app->refresh_tab_captions();
+  }
+  CheckField& review_check(int step) {
+    switch (step) {
+      case 2:
+        return app->step2.screen.review_check;
+      case 3:
+        return app->step3.screen.review_check;
+      case 4:
+        return app->step4.screen.review_check;
+      default:
+        return app->step5.screen.review_check;
+    }
   }
   bool any_check_mark() const {
     for (const auto& tab : app->step_tabs)
@@ -43,33 +55,33 @@ class GatingTest : public ::testing::Test {
 TEST_F(GatingTest, CompletingStep1OpensStep2) {
   complete_step1();
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_TRUE(app->step1_completed);
+  EXPECT_TRUE(app->state().step1_completed);
   EXPECT_EQ(app->step_tabs[0].caption(), "✓ Step 1 — Bulk Material Characteristics");
   EXPECT_TRUE(app->step_tabs[1].enabled());
   EXPECT_FALSE(app->step_tabs[2].enabled());
-  EXPECT_EQ(app->selected_tab, 1);
+  EXPECT_EQ(app->selected_tab(), 1);
   EXPECT_EQ(app->status.text(), "Step 1 complete. Step 2 is now available.");
   EXPECT_EQ(app->status.colour(), "#90EE90");
   // Back to Step 1 keeps the check mark and the open Step 2.
   app->go_back(0);
-  EXPECT_EQ(app->selected_tab, 0);
+  EXPECT_EQ(app->selected_tab(), 0);
   EXPECT_TRUE(app->step_tabs[1].enabled());
-  EXPECT_TRUE(app->step1_completed);
+  EXPECT_TRUE(app->state().step1_completed);
 }
 
 TEST_F(GatingTest, InvalidStep1ShowsTheWarningAndChangesNothing) {
-  app->step1.material_combo.set_text("Sand");
-  app->load_selected_material();  // review not ticked
+  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.load_selected_material();  // review not ticked
   const std::string status = app->status.text();
   app->go_to_step2();
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].kind, "warning");
   EXPECT_EQ(prompts.messages[0].title, "Step 1 — Bulk Material Characteristics");
   EXPECT_EQ(prompts.messages[0].text, "Complete the required Step 1 fields before continuing.");
-  EXPECT_FALSE(app->step1_completed);
+  EXPECT_FALSE(app->state().step1_completed);
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
-  EXPECT_EQ(app->selected_tab, 0);
+  EXPECT_EQ(app->selected_tab(), 0);
   EXPECT_EQ(app->status.text(), status);
 }
 
@@ -78,29 +90,29 @@ TEST_F(GatingTest, ChangingStep1AfterCompletionLocksEverythingLater) {
   pretend_all_completed();
   ASSERT_TRUE(any_check_mark());
 
-  app->step1.mf_selected_spin.set_value(1.9);  // a committed change
+  app->step1.screen.mf_selected_spin.set_value(1.9);  // a committed change
 
   EXPECT_FALSE(any_check_mark());
   for (int step = 1; step <= 5; ++step) {
     SCOPED_TRACE(step);
-    EXPECT_FALSE(*app->completed_flag(step));
+    EXPECT_FALSE(app->state().completed(step));
     if (step >= 2) {
       EXPECT_FALSE(app->step_tabs[static_cast<std::size_t>(step - 1)].enabled());
-      EXPECT_FALSE(app->step_screen(step).review_check.checked());
+      EXPECT_FALSE(review_check(step).checked());
     }
   }
-  EXPECT_TRUE(app->step4_results.empty());
-  EXPECT_TRUE(app->step5_results.empty());
+  EXPECT_TRUE(app->state().step4_results.empty());
+  EXPECT_TRUE(app->state().step5_results.empty());
   EXPECT_EQ(app->status.text(), "Step 1 changed. Later steps require recalculation.");
   EXPECT_EQ(app->status.colour(), "#FFFF00");
-  EXPECT_EQ(app->selected_tab, 0);
+  EXPECT_EQ(app->selected_tab(), 0);
 }
 
 TEST_F(GatingTest, UntickingTheReviewAfterMovingOnLocksAgain) {
   complete_step1();
   app->go_back(0);
-  app->on_special_review_changed(false);
-  EXPECT_FALSE(app->step1_completed);
+  app->step1.on_special_review_changed(false);
+  EXPECT_FALSE(app->state().step1_completed);
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
   EXPECT_EQ(app->status.text(), "Step 1 changed. Later steps require recalculation.");
@@ -108,53 +120,52 @@ TEST_F(GatingTest, UntickingTheReviewAfterMovingOnLocksAgain) {
 
 TEST_F(GatingTest, LoadingAMaterialLocksWithItsOwnMessage) {
   complete_step1();
-  app->step1.material_combo.set_text("Clay");
-  app->load_selected_material();
-  EXPECT_FALSE(app->step1_completed);
+  app->step1.screen.material_combo.set_text("Clay");
+  app->step1.load_selected_material();
+  EXPECT_FALSE(app->state().step1_completed);
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->status.text(), "Material loaded: Clay");
   // With nothing completed, a load shows only its own message.
-  app->step1.material_combo.set_text("Sand");
-  app->load_selected_material();
+  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.load_selected_material();
   EXPECT_EQ(app->status.text(), "Material loaded: Sand");
 }
 
 TEST_F(GatingTest, ChangeBeforeCompletionShowsNoChangeMessage) {
-  app->step1.material_combo.set_text("Sand");
-  app->load_selected_material();
-  app->step1.mf_selected_spin.set_value(1.9);
+  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.load_selected_material();
+  app->step1.screen.mf_selected_spin.set_value(1.9);
   EXPECT_EQ(app->status.text(), "Material loaded: Sand");
 }
 
 TEST_F(GatingTest, LocksOfLaterStepsClearExactlyTheirPart) {
   struct Case {
-    void (ScrewConveyorApp::*lock)();
     int changed;
     bool step4_results_kept;
   } cases[] = {
-      {&ScrewConveyorApp::_lock_steps_after_step2, 2, false},
-      {&ScrewConveyorApp::_lock_steps_after_step3, 3, false},
-      {&ScrewConveyorApp::_lock_steps_after_step4, 4, true},
+      {2, false},
+      {3, false},
+      {4, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.changed);
     complete_step1();
     pretend_all_completed();
-    (app.get()->*c.lock)();
+    app->lock_steps_after(c.changed);
     for (int step = 1; step <= 5; ++step) {
       SCOPED_TRACE(step);
       const bool kept = step < c.changed;
-      EXPECT_EQ(*app->completed_flag(step), kept);
+      EXPECT_EQ(app->state().completed(step), kept);
       EXPECT_EQ(app->step_tabs[static_cast<std::size_t>(step - 1)].caption().rfind("✓ ", 0) == 0,
                 kept);
       if (step >= 2) {
         EXPECT_EQ(app->step_tabs[static_cast<std::size_t>(step - 1)].enabled(), step <= c.changed);
         // The changed step's own review box stays; its change handling unticks it.
-        EXPECT_EQ(app->step_screen(step).review_check.checked(), step <= c.changed);
+        EXPECT_EQ(review_check(step).checked(), step <= c.changed);
       }
     }
-    EXPECT_EQ(app->step4_results.empty(), !c.step4_results_kept);
-    EXPECT_TRUE(app->step5_results.empty());
+    EXPECT_EQ(app->state().step4_results.empty(), !c.step4_results_kept);
+    EXPECT_TRUE(app->state().step5_results.empty());
   }
 }
 
@@ -162,9 +173,9 @@ TEST_F(GatingTest, LaterStepChangeHandling) {
   complete_step1();
   pretend_all_completed();
   app->mark_step3_dirty();
-  EXPECT_TRUE(app->step2_completed);
-  EXPECT_FALSE(app->step3_completed);
-  EXPECT_FALSE(app->step_screen(3).review_check.checked());
+  EXPECT_TRUE(app->state().step2_completed);
+  EXPECT_FALSE(app->state().step3_completed);
+  EXPECT_FALSE(app->step3.screen.review_check.checked());
   EXPECT_FALSE(app->step_tabs[3].enabled());
   EXPECT_EQ(app->status.text(), "Step 3 changed. Later steps require recalculation.");
 
@@ -172,15 +183,15 @@ TEST_F(GatingTest, LaterStepChangeHandling) {
   pretend_all_completed();
   app->set_status("before");
   app->mark_step5_dirty();
-  EXPECT_FALSE(app->step5_completed);
+  EXPECT_FALSE(app->state().step5_completed);
   EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
   EXPECT_EQ(app->step_tabs[3].caption(), "✓ Step 4 — Torque Verification");
   EXPECT_EQ(app->status.text(), "before");
 
   // An open (not completed) Step 4 is enough for a Step 3 change to lock it.
   pretend_all_completed();
-  app->step3_completed = false;
-  app->step4_completed = false;
+  app->state().step3_completed = false;
+  app->state().step4_completed = false;
   app->mark_step3_dirty();
   EXPECT_FALSE(app->step_tabs[3].enabled());
   EXPECT_FALSE(app->step_tabs[4].enabled());
@@ -189,33 +200,33 @@ TEST_F(GatingTest, LaterStepChangeHandling) {
 TEST_F(GatingTest, ChangeHandlersReturnWhileLoading) {
   complete_step1();
   pretend_all_completed();
-  app->_loading = true;
+  app->state()._loading = true;
   app->mark_step1_dirty();
   app->mark_step2_dirty();
   app->mark_step5_dirty();
-  app->_loading = false;
-  EXPECT_TRUE(app->step1_completed);
-  EXPECT_TRUE(app->step5_completed);
-  EXPECT_TRUE(app->step_screen(2).review_check.checked());
+  app->state()._loading = false;
+  EXPECT_TRUE(app->state().step1_completed);
+  EXPECT_TRUE(app->state().step5_completed);
+  EXPECT_TRUE(app->step2.screen.review_check.checked());
 }
 
 TEST_F(GatingTest, ResetAfterCompletionLocksWithTheReadyMessage) {
   complete_step1();
   app->go_back(0);
-  app->_reset_step1(/*clear_material=*/true);
-  EXPECT_FALSE(app->step1_completed);
+  app->step1.reset(/*clear_material=*/true);
+  EXPECT_FALSE(app->state().step1_completed);
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
   EXPECT_EQ(app->status.text(), app->tr("ready"));
   EXPECT_EQ(app->status.colour(), "#D3D3D3");
-  EXPECT_FALSE(app->step1.next_button.enabled());
+  EXPECT_FALSE(app->step1.screen.next_button.enabled());
 }
 
 TEST_F(GatingTest, StartingAManualMaterialKeepsTheResetStatus) {
   complete_step1();
   app->go_back(0);
-  app->step1.material_combo.set_text("Crushed glass");
-  app->load_selected_material();
+  app->step1.screen.material_combo.set_text("Crushed glass");
+  app->step1.load_selected_material();
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->status.text(), app->tr("ready"));
   EXPECT_EQ(app->status.colour(), "#D3D3D3");
@@ -226,15 +237,15 @@ TEST_F(GatingTest, FinishingWhileStep5IsInvalidWarns) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].title, "Step 5 — Component Selection");
   EXPECT_EQ(prompts.messages[0].text, "Complete the required Step 5 fields before finalizing.");
-  EXPECT_FALSE(app->step5_completed);
+  EXPECT_FALSE(app->state().step5_completed);
 }
 
 TEST_F(GatingTest, DisabledTabsCannotBeSelected) {
   app->select_tab(3);
-  EXPECT_EQ(app->selected_tab, 0);
+  EXPECT_EQ(app->selected_tab(), 0);
   complete_step1();
   app->select_tab(2);
-  EXPECT_EQ(app->selected_tab, 1);
+  EXPECT_EQ(app->selected_tab(), 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/fields.h"
+#include "core/state/fields.h"
 
 namespace orvan {
 namespace {

@@ -17,15 +17,15 @@ TEST(Startup, FreshStateWithReferenceTable) {
   RecordingPrompts prompts;
   auto app = f.make_app(&prompts);
 
-  EXPECT_EQ(app->language, "en");
-  EXPECT_EQ(app->unit_system, "metric");
-  EXPECT_TRUE(app->reference_database_available);
+  EXPECT_EQ(app->state().language, "en");
+  EXPECT_EQ(app->state().unit_system, "metric");
+  EXPECT_TRUE(app->reference_database_available());
   EXPECT_TRUE(std::filesystem::is_directory(f.user_data()));
-  EXPECT_EQ(app->custom_database_path, f.custom_table());
+  EXPECT_EQ(app->custom_database_path(), f.custom_table());
   EXPECT_EQ(app->status.text(), READY);
   EXPECT_EQ(app->status.colour(), "#D3D3D3");
-  EXPECT_EQ(app->step1.material_combo.text(), "");
-  EXPECT_FALSE(app->custom_material_mode);
+  EXPECT_EQ(app->step1.screen.material_combo.text(), "");
+  EXPECT_FALSE(app->state().custom_material_mode);
 
   struct Row {
     const char* key;
@@ -41,24 +41,24 @@ TEST(Startup, FreshStateWithReferenceTable) {
       {"check_special", "● Required", "#FFFF00"},
       {"check_lumps", "Not required", "#D3D3D3"},
   };
-  ASSERT_EQ(app->step1.validation_rows.size(), std::size(rows));
+  ASSERT_EQ(app->step1.screen.validation_rows.size(), std::size(rows));
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(rows[i].key);
-    EXPECT_EQ(app->step1.validation_rows[i].key, rows[i].key);  // display order
-    EXPECT_EQ(app->step1.validation_rows[i].status.text(), rows[i].text);
-    EXPECT_EQ(app->step1.validation_rows[i].status.colour(), rows[i].colour);
+    EXPECT_EQ(app->step1.screen.validation_rows[i].key, rows[i].key);  // display order
+    EXPECT_EQ(app->step1.screen.validation_rows[i].status.text(), rows[i].text);
+    EXPECT_EQ(app->step1.screen.validation_rows[i].status.colour(), rows[i].colour);
   }
 
-  EXPECT_FALSE(app->step1.next_button.enabled());
-  EXPECT_FALSE(app->step1.special_review_check.enabled());
+  EXPECT_FALSE(app->step1.screen.next_button.enabled());
+  EXPECT_FALSE(app->step1.screen.special_review_check.enabled());
   EXPECT_TRUE(app->step_tabs[0].enabled());
   for (int i = 1; i < 5; ++i) EXPECT_FALSE(app->step_tabs[static_cast<std::size_t>(i)].enabled());
   EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
   EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
-  EXPECT_EQ(app->selected_tab, 0);
+  EXPECT_EQ(app->selected_tab(), 0);
   EXPECT_EQ(app->header.unit_combo.text(), "Metric (SI)");
-  EXPECT_TRUE(app->step1.view_table_button.enabled());
-  EXPECT_EQ(app->step1.material_combo.entries(),
+  EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
+  EXPECT_EQ(app->step1.screen.material_combo.entries(),
             (std::vector<std::string>{"Sand", "Custom / material not listed"}));
   EXPECT_TRUE(prompts.messages.empty());
 }
@@ -68,17 +68,17 @@ TEST(Startup, WithoutAnyTableStartsInManualEntryMode) {
   RecordingPrompts prompts;
   auto app = f.make_app(&prompts);
 
-  EXPECT_FALSE(app->reference_database_available);
+  EXPECT_FALSE(app->reference_database_available());
   EXPECT_EQ(app->status.text(), DATABASE_MISSING);
   EXPECT_EQ(app->status.colour(), "#D3D3D3");
-  EXPECT_TRUE(app->custom_material_mode);
-  EXPECT_TRUE(app->user_modified);
-  EXPECT_FALSE(app->current_record.has_value());
-  EXPECT_EQ(app->step1.material_combo.entries(),
+  EXPECT_TRUE(app->state().custom_material_mode);
+  EXPECT_TRUE(app->state().user_modified);
+  EXPECT_FALSE(app->state().current_record.has_value());
+  EXPECT_EQ(app->step1.screen.material_combo.entries(),
             std::vector<std::string>{"Custom / material not listed"});
-  EXPECT_FALSE(app->step1.view_table_button.enabled());
-  EXPECT_EQ(app->step1.material_code.text(), "Manual entry / no reference code");
-  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
+  EXPECT_FALSE(app->step1.screen.view_table_button.enabled());
+  EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
+  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
   EXPECT_EQ(row_status(*app, "check_particle"), "✓ Complete");
   EXPECT_EQ(row_status(*app, "check_lumps"), "Not required");
 }
@@ -89,10 +89,10 @@ TEST(Startup, CustomTableAloneKeepsTheTableButtonAvailable) {
   RecordingPrompts prompts;
   auto app = f.make_app(&prompts);
 
-  EXPECT_FALSE(app->reference_database_available);
+  EXPECT_FALSE(app->reference_database_available());
   EXPECT_EQ(app->status.text(), DATABASE_MISSING);
-  EXPECT_TRUE(app->step1.view_table_button.enabled());
-  EXPECT_EQ(app->step1.material_combo.entries(),
+  EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
+  EXPECT_EQ(app->step1.screen.material_combo.entries(),
             (std::vector<std::string>{"My clay", "Custom / material not listed"}));
   ASSERT_NE(app->find_material("my clay"), nullptr);
   EXPECT_EQ(app->find_material("my clay")->source, "custom");
@@ -124,12 +124,12 @@ TEST(Startup, ReferenceTableSearchOrder) {
     }
     ScrewConveyorApp app(options, nullptr);
     if (*c.expected == '\0') {
-      EXPECT_FALSE(app.database_path.has_value());
-      EXPECT_TRUE(app.materials.empty());
+      EXPECT_FALSE(app.database_path().has_value());
+      EXPECT_TRUE(app.materials().empty());
       continue;
     }
-    ASSERT_EQ(app.materials.size(), 1u);
-    EXPECT_EQ(app.materials.records()[0].name, c.expected);
+    ASSERT_EQ(app.materials().size(), 1u);
+    EXPECT_EQ(app.materials().records()[0].name, c.expected);
     EXPECT_EQ(app.status.text(), READY);
   }
 }
@@ -140,21 +140,21 @@ TEST(Startup, UnreadableReferenceTableFallsBackToManualEntry) {
   write_bytes(f.program() / "Bulk_Material_Table.csv",
               header_line() + "\r\nCement,,,,,,,,,,,,,\r\nBad\xFF\xFE,,,,,,,,,,,,,\r\n");
   auto app = f.make_app(nullptr);
-  EXPECT_FALSE(app->reference_database_available);
+  EXPECT_FALSE(app->reference_database_available());
   EXPECT_EQ(app->status.text(), DATABASE_MISSING);
-  EXPECT_TRUE(app->custom_material_mode);
+  EXPECT_TRUE(app->state().custom_material_mode);
   EXPECT_NE(app->find_material("Cement"), nullptr);
-  EXPECT_TRUE(app->step1.view_table_button.enabled());
+  EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
 }
 
 TEST(Startup, ResetMaterialButtonKeepsManualModeWithoutReferenceTable) {
   Folders f;
   auto app = f.make_app(nullptr);
-  app->step1.material_combo.set_text("Gravel");
+  app->step1.screen.material_combo.set_text("Gravel");
   app->mark_step1_dirty();
-  app->_reset_step1(/*clear_material=*/true);
-  EXPECT_EQ(app->step1.material_combo.text(), "");
-  EXPECT_TRUE(app->custom_material_mode);  // re-entered after the reset
+  app->step1.reset(/*clear_material=*/true);
+  EXPECT_EQ(app->step1.screen.material_combo.text(), "");
+  EXPECT_TRUE(app->state().custom_material_mode);  // re-entered after the reset
   EXPECT_EQ(app->status.text(), DATABASE_MISSING);
 }
 

@@ -14,13 +14,13 @@ class Step1Test : public ::testing::Test {
     app = f.make_app(&prompts);
   }
   void load_sand() {
-    app->step1.material_combo.set_text("Sand");
-    app->load_selected_material();
+    app->step1.screen.material_combo.set_text("Sand");
+    app->step1.load_selected_material();
   }
   // A value committed in a spin box (Return, arrows or step buttons).
   static void commit(SpinField& spin, double value) { spin.set_value(value); }
   std::string summary_line(std::size_t index) const {
-    const std::string& s = app->step1.summary.text();
+    const std::string& s = app->step1.screen.summary.text();
     std::size_t start = 0;
     for (std::size_t i = 0; i < index; ++i) {
       start = s.find('\n', start);
@@ -30,7 +30,7 @@ class Step1Test : public ::testing::Test {
     return s.substr(start, s.find('\n', start) - start);
   }
   std::string last_summary_line() const {
-    const std::string& s = app->step1.summary.text();
+    const std::string& s = app->step1.screen.summary.text();
     return s.substr(s.rfind('\n') + 1);
   }
 
@@ -51,75 +51,76 @@ TEST_F(Step1Test, TroughPercentDerivesTheCategory) {
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} then {}", c.before, c.percent));
     if (*c.before)
-      app->on_trough_selected(_option_display(app->language, TROUGH_OPTIONS, c.before));
+      app->step1.on_trough_selected(
+          _option_display(app->state().language, TROUGH_OPTIONS, c.before));
     else
-      app->_reset_step1(/*clear_material=*/true);
-    ASSERT_EQ(app->trough_code, c.before);
-    commit(app->step1.trough_percent_spin, c.percent);
-    EXPECT_EQ(app->trough_code, c.after);
-    EXPECT_EQ(app->step1.trough_combo.text(),
-              _option_display(app->language, TROUGH_OPTIONS, c.after));
+      app->step1.reset(/*clear_material=*/true);
+    ASSERT_EQ(app->state().trough_code, c.before);
+    commit(app->step1.screen.trough_percent_spin, c.percent);
+    EXPECT_EQ(app->state().trough_code, c.after);
+    EXPECT_EQ(app->step1.screen.trough_combo.text(),
+              _option_display(app->state().language, TROUGH_OPTIONS, c.after));
   }
 }
 
 TEST_F(Step1Test, TroughCategoryWritesItsPercentWithoutTheFieldHandler) {
-  app->on_trough_selected("30B% — very abrasive / average flowability");
-  EXPECT_EQ(app->trough_code, "30B");  // the percentage handler would have made it 30A
-  EXPECT_EQ(app->step1.trough_percent_spin.text(), "30.0");
-  EXPECT_FALSE(app->_loading);
-  app->on_trough_selected("Custom trough loading");
-  EXPECT_EQ(app->trough_code, "custom");
-  EXPECT_EQ(app->step1.trough_percent_spin.text(), "30.0");  // left unchanged
+  app->step1.on_trough_selected("30B% — very abrasive / average flowability");
+  EXPECT_EQ(app->state().trough_code, "30B");  // the percentage handler would have made it 30A
+  EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), "30.0");
+  EXPECT_FALSE(app->state()._loading);
+  app->step1.on_trough_selected("Custom trough loading");
+  EXPECT_EQ(app->state().trough_code, "custom");
+  EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), "30.0");  // left unchanged
 }
 
 TEST_F(Step1Test, MfSourceTurnsUserDefinedOnlyOnce) {
   load_sand();
-  ASSERT_EQ(app->mf_source_code, "table");
-  commit(app->step1.mf_selected_spin, 1.5);
-  EXPECT_EQ(app->mf_source_code, "user");
-  EXPECT_EQ(app->step1.mf_source_combo.text(), "User-defined");
-  app->on_mf_source_selected("Laboratory measurement");
-  commit(app->step1.mf_selected_spin, 1.6);
-  EXPECT_EQ(app->mf_source_code, "laboratory");
-  EXPECT_EQ(app->step1.mf_source_combo.text(), "Laboratory measurement");
+  ASSERT_EQ(app->state().mf_source_code, "table");
+  commit(app->step1.screen.mf_selected_spin, 1.5);
+  EXPECT_EQ(app->state().mf_source_code, "user");
+  EXPECT_EQ(app->step1.screen.mf_source_combo.text(), "User-defined");
+  app->step1.on_mf_source_selected("Laboratory measurement");
+  commit(app->step1.screen.mf_selected_spin, 1.6);
+  EXPECT_EQ(app->state().mf_source_code, "laboratory");
+  EXPECT_EQ(app->step1.screen.mf_source_combo.text(), "Laboratory measurement");
 }
 
 TEST_F(Step1Test, UntickingLumpsResetsBehaviourAndClass) {
-  app->on_contains_lumps_changed(true);
-  EXPECT_TRUE(app->step1.lump_class_combo.enabled());
-  app->on_lump_behavior_selected("Degradable — may reduce in size");
-  app->on_lump_class_selected("Class 3 — approximately 95% large lumps");
-  EXPECT_EQ(app->step1.lump_ratio.text(), "4.50");
-  app->on_contains_lumps_changed(false);
-  EXPECT_EQ(app->lump_behavior_code, "not_applicable");
-  EXPECT_EQ(app->lump_class_code, "");
-  EXPECT_EQ(app->step1.lump_behavior_combo.text(), "Not applicable");
-  EXPECT_EQ(app->step1.lump_class_combo.text(), "");
-  EXPECT_EQ(app->step1.lump_ratio.text(), "—");
-  EXPECT_FALSE(app->step1.lump_class_combo.enabled());
-  app->on_contains_lumps_changed(true);  // ticking again changes nothing stored
-  EXPECT_EQ(app->lump_behavior_code, "not_applicable");
-  EXPECT_EQ(app->lump_class_code, "");
+  app->step1.on_contains_lumps_changed(true);
+  EXPECT_TRUE(app->step1.screen.lump_class_combo.enabled());
+  app->step1.on_lump_behavior_selected("Degradable — may reduce in size");
+  app->step1.on_lump_class_selected("Class 3 — approximately 95% large lumps");
+  EXPECT_EQ(app->step1.screen.lump_ratio.text(), "4.50");
+  app->step1.on_contains_lumps_changed(false);
+  EXPECT_EQ(app->state().lump_behavior_code, "not_applicable");
+  EXPECT_EQ(app->state().lump_class_code, "");
+  EXPECT_EQ(app->step1.screen.lump_behavior_combo.text(), "Not applicable");
+  EXPECT_EQ(app->step1.screen.lump_class_combo.text(), "");
+  EXPECT_EQ(app->step1.screen.lump_ratio.text(), "—");
+  EXPECT_FALSE(app->step1.screen.lump_class_combo.enabled());
+  app->step1.on_contains_lumps_changed(true);  // ticking again changes nothing stored
+  EXPECT_EQ(app->state().lump_behavior_code, "not_applicable");
+  EXPECT_EQ(app->state().lump_class_code, "");
   EXPECT_EQ(row_status(*app, "check_lumps"), "● Required");
 }
 
 TEST_F(Step1Test, LumpRowNeedsANumericSize) {
   load_sand();
-  app->on_contains_lumps_changed(true);
-  app->on_lump_behavior_selected("Hard — does not break during conveying");
-  app->on_lump_class_selected("Class 1 — up to 10% large lumps");
+  app->step1.on_contains_lumps_changed(true);
+  app->step1.on_lump_behavior_selected("Hard — does not break during conveying");
+  app->step1.on_lump_class_selected("Class 1 — up to 10% large lumps");
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
-  app->on_particle_mode_selected("Irregular");
+  app->step1.on_particle_mode_selected("Irregular");
   EXPECT_EQ(row_status(*app, "check_lumps"), "● Required");
   EXPECT_EQ(row_status(*app, "check_particle"), "✓ Complete");
   // A committed size makes the designation numeric again.
-  commit(app->step1.particle_spin, 20);
-  EXPECT_EQ(app->particle_mode_code, "numeric");
-  EXPECT_EQ(app->step1.particle_mode_combo.text(), "Numeric maximum size");
+  commit(app->step1.screen.particle_spin, 20);
+  EXPECT_EQ(app->state().particle_mode_code, "numeric");
+  EXPECT_EQ(app->step1.screen.particle_mode_combo.text(), "Numeric maximum size");
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
   // Zero leaves the designation alone but fails the numeric size.
-  commit(app->step1.particle_spin, 0);
-  EXPECT_EQ(app->particle_mode_code, "numeric");
+  commit(app->step1.screen.particle_spin, 0);
+  EXPECT_EQ(app->state().particle_mode_code, "numeric");
   EXPECT_EQ(row_status(*app, "check_particle"), "● Required");
 }
 
@@ -138,40 +139,40 @@ TEST_F(Step1Test, DensityRowAndTheOutsideRangeWarning) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} / {} / {}", c.min, c.max, c.design));
-    commit(app->step1.density_min_spin, c.min);
-    commit(app->step1.density_max_spin, c.max);
-    commit(app->step1.density_design_spin, c.design);
+    commit(app->step1.screen.density_min_spin, c.min);
+    commit(app->step1.screen.density_max_spin, c.max);
+    commit(app->step1.screen.density_design_spin, c.design);
     EXPECT_EQ(row_status(*app, "check_density"), c.passes ? "✓ Complete" : "● Required");
     const bool warned =
         last_summary_line() == "⚠ The design density is outside the selected density range.";
-    EXPECT_EQ(warned, c.warning) << app->step1.summary.text();
+    EXPECT_EQ(warned, c.warning) << app->step1.screen.summary.text();
   }
 }
 
 TEST_F(Step1Test, ReviewBoxIsUntickedWhenAnotherCheckFails) {
   load_sand();
-  app->on_special_review_changed(true);
-  ASSERT_TRUE(app->step1.next_button.enabled());
-  commit(app->step1.mf_selected_spin, 0);
-  EXPECT_FALSE(app->step1.special_review_check.checked());
-  EXPECT_FALSE(app->step1.special_review_check.enabled());
-  EXPECT_EQ(app->step1.special_review_check.colour(), "#B22222");
+  app->step1.on_special_review_changed(true);
+  ASSERT_TRUE(app->step1.screen.next_button.enabled());
+  commit(app->step1.screen.mf_selected_spin, 0);
+  EXPECT_FALSE(app->step1.screen.special_review_check.checked());
+  EXPECT_FALSE(app->step1.screen.special_review_check.enabled());
+  EXPECT_EQ(app->step1.screen.special_review_check.colour(), "#B22222");
   EXPECT_EQ(row_status(*app, "check_mf"), "● Required");
   EXPECT_EQ(row_status(*app, "check_special"), "● Required");
-  EXPECT_FALSE(app->step1.next_button.enabled());
-  commit(app->step1.mf_selected_spin, 1.2);
-  EXPECT_TRUE(app->step1.special_review_check.enabled());
-  EXPECT_FALSE(app->step1.special_review_check.checked());  // must be ticked again
-  EXPECT_FALSE(app->step1.next_button.enabled());
+  EXPECT_FALSE(app->step1.screen.next_button.enabled());
+  commit(app->step1.screen.mf_selected_spin, 1.2);
+  EXPECT_TRUE(app->step1.screen.special_review_check.enabled());
+  EXPECT_FALSE(app->step1.screen.special_review_check.checked());  // must be ticked again
+  EXPECT_FALSE(app->step1.screen.next_button.enabled());
 }
 
 TEST_F(Step1Test, UnconfirmedTypedTextIsReadByTheValidation) {
   load_sand();
-  app->on_special_review_changed(true);
-  app->step1.density_design_spin.set_text_from_user("abc", 3);  // typed, not confirmed
-  EXPECT_FALSE(app->validate_step1());
+  app->step1.on_special_review_changed(true);
+  app->step1.screen.density_design_spin.set_text_from_user("abc", 3);  // typed, not confirmed
+  EXPECT_FALSE(app->step1.validate());
   EXPECT_EQ(row_status(*app, "check_density"), "● Required");
-  EXPECT_EQ(app->internal_density_design_kg_m3, 0.0);
+  EXPECT_EQ(app->state().internal_density_design_kg_m3, 0.0);
 }
 
 TEST_F(Step1Test, ComponentSeriesDescription) {
@@ -192,8 +193,8 @@ TEST_F(Step1Test, ComponentSeriesDescription) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} {}", c.language, c.series));
-    app->language = c.language;
-    const auto [duty, bearing] = app->_component_description(c.series);
+    app->state().language = c.language;
+    const auto [duty, bearing] = app->step1.component_description(c.series);
     EXPECT_EQ(duty, c.duty);
     EXPECT_EQ(bearing, c.bearing);
   }
@@ -205,17 +206,17 @@ TEST_F(Step1Test, EmptySeriesShowsUnknownInAllThreeRows) {
   m.series = "";
   g.write_reference({m});
   auto other = g.make_app(nullptr);
-  other->step1.material_combo.set_text("Sand");
-  other->load_selected_material();
-  EXPECT_EQ(other->step1.component_series.text(), "Unknown / not defined");
-  EXPECT_EQ(other->step1.component_duty.text(), "Unknown / not defined");
-  EXPECT_EQ(other->step1.bearing_series.text(), "Unknown / not defined");
+  other->step1.screen.material_combo.set_text("Sand");
+  other->step1.load_selected_material();
+  EXPECT_EQ(other->step1.screen.component_series.text(), "Unknown / not defined");
+  EXPECT_EQ(other->step1.screen.component_duty.text(), "Unknown / not defined");
+  EXPECT_EQ(other->step1.screen.bearing_series.text(), "Unknown / not defined");
 }
 
 TEST_F(Step1Test, SummaryLinesInBothLanguages) {
   load_sand();
-  app->apply_special_dialog({"V", "A"});
-  app->on_special_review_changed(true);
+  app->step1.apply_special_dialog({"V", "A"});
+  app->step1.on_special_review_changed(true);
   const std::vector<std::string> en = {
       "✓ Sand",
       "Particle: 3.000 mm / 0.1181 in",
@@ -227,7 +228,7 @@ TEST_F(Step1Test, SummaryLinesInBothLanguages) {
       "Special codes: A, V",
   };
   for (std::size_t i = 0; i < en.size(); ++i) EXPECT_EQ(summary_line(i), en[i]);
-  EXPECT_EQ(app->step1.summary.text().find("⚠"), std::string::npos);
+  EXPECT_EQ(app->step1.screen.summary.text().find("⚠"), std::string::npos);
 
   app->set_language("pt");
   EXPECT_EQ(summary_line(0), "✓ Sand");
@@ -241,7 +242,7 @@ TEST_F(Step1Test, SummaryLinesInBothLanguages) {
 }
 
 TEST_F(Step1Test, EmptySummary) {
-  EXPECT_EQ(app->step1.summary.text(),
+  EXPECT_EQ(app->step1.screen.summary.text(),
             "● —\nParticle: Not specified / non-dimensional entry\nDesign density: —\n"
             "Flowability: —\nAbrasiveness: —\nTrough loading: — (1.0%)\nMF: 0.00\n"
             "Special codes: —");
@@ -256,99 +257,100 @@ TEST_F(Step1Test, FilterListsAtMost150MatchesThenTheCustomEntry) {
   g.write_reference(rows);
   auto big = g.make_app(nullptr);
 
-  big->step1.material_combo.set_text("cem");
-  big->filter_material_list();
-  const auto& entries = big->step1.material_combo.entries();
+  big->step1.screen.material_combo.set_text("cem");
+  big->step1.filter_material_list();
+  const auto& entries = big->step1.screen.material_combo.entries();
   ASSERT_EQ(entries.size(), 151u);
   EXPECT_EQ(entries.front(), "Cement 000");
   EXPECT_EQ(entries[149], "Cement 149");
   EXPECT_EQ(entries.back(), "Custom / material not listed");
 
-  big->step1.material_combo.set_text("  STRASSE ");  // full case folding
-  big->filter_material_list();
-  EXPECT_EQ(big->step1.material_combo.entries(),
+  big->step1.screen.material_combo.set_text("  STRASSE ");  // full case folding
+  big->step1.filter_material_list();
+  EXPECT_EQ(big->step1.screen.material_combo.entries(),
             (std::vector<std::string>{"Straße", "Custom / material not listed"}));
 
-  big->step1.material_combo.set_text("zzz");
-  big->filter_material_list();
-  EXPECT_EQ(big->step1.material_combo.entries(),
+  big->step1.screen.material_combo.set_text("zzz");
+  big->step1.filter_material_list();
+  EXPECT_EQ(big->step1.screen.material_combo.entries(),
             std::vector<std::string>{"Custom / material not listed"});
 
-  big->step1.material_combo.set_text("");
-  big->filter_material_list();
-  EXPECT_EQ(big->step1.material_combo.entries().size(), 203u);  // empty text: everything
+  big->step1.screen.material_combo.set_text("");
+  big->step1.filter_material_list();
+  EXPECT_EQ(big->step1.screen.material_combo.entries().size(), 203u);  // empty text: everything
 
   // Typing filters only: nothing is validated or loaded.
-  EXPECT_FALSE(big->current_record.has_value());
+  EXPECT_FALSE(big->state().current_record.has_value());
   EXPECT_EQ(row_status(*big, "check_material"), "● Required");
 }
 
 TEST_F(Step1Test, TypedMaterialCodeOfAManualMaterialSurvivesItsKeystrokes) {
-  app->step1.material_combo.set_text("Mystery powder");
-  app->load_selected_material();
-  EXPECT_EQ(app->step1.material_code.text(), "Manual entry / no reference code");
+  app->step1.screen.material_combo.set_text("Mystery powder");
+  app->step1.load_selected_material();
+  EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
   for (const char* typed : {"", "4", "45B", "45B2PQ"}) {  // one change handling per key
     SCOPED_TRACE(typed);
-    app->on_material_code_changed(typed);
-    EXPECT_EQ(app->step1.material_code.text(), *typed ? typed : "Manual entry / no reference code");
+    app->step1.on_material_code_changed(typed);
+    EXPECT_EQ(app->step1.screen.material_code.text(),
+              *typed ? typed : "Manual entry / no reference code");
   }
-  EXPECT_TRUE(app->custom_material_mode);
-  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
+  EXPECT_TRUE(app->state().custom_material_mode);
+  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
 }
 
 TEST_F(Step1Test, NumberFieldKeepsItsValueWhenReturnConfirmsText) {
   load_sand();
-  SpinField& design = app->step1.density_design_spin;
+  SpinField& design = app->step1.screen.density_design_spin;
   design.set_text_from_user("l44O", 4);  // letters where digits were meant
   design.validate_and_call();
   EXPECT_EQ(design.text(), "1441.7");
-  EXPECT_DOUBLE_EQ(app->internal_density_design_kg_m3, 1441.7);
+  EXPECT_DOUBLE_EQ(app->state().internal_density_design_kg_m3, 1441.7);
   EXPECT_EQ(app->status.text(), "“l44O” is not a number; the previous value was kept.");
-  EXPECT_FALSE(app->user_modified);  // nothing changed, so no change handling ran
+  EXPECT_FALSE(app->state().user_modified);  // nothing changed, so no change handling ran
   app->set_language("pt");
-  app->step1.mf_selected_spin.set_text_from_user("um", 2);
-  app->step1.mf_selected_spin.validate_and_call();
-  EXPECT_EQ(app->step1.mf_selected_spin.text(), "1.70");
+  app->step1.screen.mf_selected_spin.set_text_from_user("um", 2);
+  app->step1.screen.mf_selected_spin.validate_and_call();
+  EXPECT_EQ(app->step1.screen.mf_selected_spin.text(), "1.70");
   EXPECT_EQ(app->status.text(), "“um” não é um número; o valor anterior foi mantido.");
 }
 
 TEST_F(Step1Test, UnitSwitchDoesNotTurnUnreadableTextIntoZero) {
   load_sand();
-  app->step1.density_min_spin.set_text_from_user("??", 2);  // typed, never confirmed
+  app->step1.screen.density_min_spin.set_text_from_user("??", 2);  // typed, never confirmed
   app->header.unit_combo.set_text(app->tr("imperial"));
   app->on_unit_changed();
-  EXPECT_EQ(app->step1.density_min_spin.text(), "90.00");  // 1441.7 kg/m³
+  EXPECT_EQ(app->step1.screen.density_min_spin.text(), "90.00");  // 1441.7 kg/m³
   EXPECT_EQ(app->status.text(), "“??” is not a number; the previous value was kept.");
 }
 
 TEST_F(Step1Test, HandlersDoNothingWhileLoading) {
-  app->_loading = true;
-  commit(app->step1.mf_selected_spin, 2.0);
-  commit(app->step1.trough_percent_spin, 45);
-  commit(app->step1.particle_spin, 10);
-  app->_loading = false;
-  EXPECT_EQ(app->mf_source_code, "table");
-  EXPECT_EQ(app->trough_code, "");
-  EXPECT_EQ(app->particle_mode_code, "not_specified");
-  EXPECT_FALSE(app->user_modified);
+  app->state()._loading = true;
+  commit(app->step1.screen.mf_selected_spin, 2.0);
+  commit(app->step1.screen.trough_percent_spin, 45);
+  commit(app->step1.screen.particle_spin, 10);
+  app->state()._loading = false;
+  EXPECT_EQ(app->state().mf_source_code, "table");
+  EXPECT_EQ(app->state().trough_code, "");
+  EXPECT_EQ(app->state().particle_mode_code, "not_specified");
+  EXPECT_FALSE(app->state().user_modified);
 }
 
 TEST_F(Step1Test, ResetClearsEverything) {
   load_sand();
-  app->on_special_review_changed(true);
-  app->_reset_step1(/*clear_material=*/true);
-  EXPECT_EQ(app->step1.material_combo.text(), "");
-  EXPECT_FALSE(app->current_record.has_value());
-  EXPECT_FALSE(app->user_modified);
-  EXPECT_EQ(app->flow_code, "");
-  EXPECT_EQ(app->trough_code, "");
-  EXPECT_TRUE(app->special_codes.empty());
-  EXPECT_FALSE(app->step1.special_review_check.checked());
-  EXPECT_EQ(app->step1.trough_percent_spin.text(), "1.0");
-  EXPECT_EQ(app->step1.mf_selected_spin.text(), "0.00");
-  EXPECT_EQ(app->step1.mf_recommended.text(), "");
-  EXPECT_EQ(app->step1.reference_particle.text(), "");
-  EXPECT_EQ(app->step1.data_status.text(), "—");
+  app->step1.on_special_review_changed(true);
+  app->step1.reset(/*clear_material=*/true);
+  EXPECT_EQ(app->step1.screen.material_combo.text(), "");
+  EXPECT_FALSE(app->state().current_record.has_value());
+  EXPECT_FALSE(app->state().user_modified);
+  EXPECT_EQ(app->state().flow_code, "");
+  EXPECT_EQ(app->state().trough_code, "");
+  EXPECT_TRUE(app->state().special_codes.empty());
+  EXPECT_FALSE(app->step1.screen.special_review_check.checked());
+  EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), "1.0");
+  EXPECT_EQ(app->step1.screen.mf_selected_spin.text(), "0.00");
+  EXPECT_EQ(app->step1.screen.mf_recommended.text(), "");
+  EXPECT_EQ(app->step1.screen.reference_particle.text(), "");
+  EXPECT_EQ(app->step1.screen.data_status.text(), "—");
   EXPECT_EQ(app->status.text(), app->tr("ready"));
   EXPECT_EQ(app->status.colour(), "#D3D3D3");
 }

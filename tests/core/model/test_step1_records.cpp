@@ -13,8 +13,8 @@ class RecordTest : public ::testing::Test {
     app = f.make_app(&prompts);
   }
   void load(const std::string& name) {
-    app->step1.material_combo.set_text(name);
-    app->load_selected_material();
+    app->step1.screen.material_combo.set_text(name);
+    app->step1.load_selected_material();
   }
 
   std::vector<Mat> rows = {
@@ -63,15 +63,15 @@ TEST_F(RecordTest, ParticleSizeDesignationAndLumps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->step1.reference_particle.text(), c.reference);
-    EXPECT_EQ(app->particle_mode_code, c.mode);
-    EXPECT_EQ(app->step1.particle_spin.text(), c.spin);
-    EXPECT_EQ(app->step1.contains_lumps_check.checked(), c.lumps);
-    EXPECT_EQ(app->lump_behavior_code, c.behaviour);
-    EXPECT_EQ(app->lump_class_code, "");
-    EXPECT_EQ(app->step1.lump_behavior_combo.enabled(), c.lumps);
-    EXPECT_EQ(app->step1.lump_class_combo.enabled(), c.lumps);
-    EXPECT_EQ(app->step1.lump_ratio.text(), "—");
+    EXPECT_EQ(app->step1.screen.reference_particle.text(), c.reference);
+    EXPECT_EQ(app->state().particle_mode_code, c.mode);
+    EXPECT_EQ(app->step1.screen.particle_spin.text(), c.spin);
+    EXPECT_EQ(app->step1.screen.contains_lumps_check.checked(), c.lumps);
+    EXPECT_EQ(app->state().lump_behavior_code, c.behaviour);
+    EXPECT_EQ(app->state().lump_class_code, "");
+    EXPECT_EQ(app->step1.screen.lump_behavior_combo.enabled(), c.lumps);
+    EXPECT_EQ(app->step1.screen.lump_class_combo.enabled(), c.lumps);
+    EXPECT_EQ(app->step1.screen.lump_ratio.text(), "—");
     // Assumed lumps still need a class from the user.
     EXPECT_EQ(row_status(*app, "check_lumps"), c.lumps ? "● Required" : "Not required");
     EXPECT_EQ(row_status(*app, "check_particle"), "✓ Complete");
@@ -80,22 +80,22 @@ TEST_F(RecordTest, ParticleSizeDesignationAndLumps) {
 
 TEST_F(RecordTest, LumpyRecordShowsItsBehaviourAndNeedsAClass) {
   load("Lumpy ore");
-  EXPECT_EQ(app->step1.particle_mode_combo.text(), "Numeric maximum size");
-  EXPECT_EQ(app->step1.lump_behavior_combo.text(), "Hard — does not break during conveying");
-  EXPECT_EQ(app->step1.lump_class_combo.text(), "");
-  app->on_lump_class_selected("Class 2 — up to 25% large lumps");
-  EXPECT_EQ(app->lump_class_code, "2");
-  EXPECT_EQ(app->step1.lump_ratio.text(), "2.50");
+  EXPECT_EQ(app->step1.screen.particle_mode_combo.text(), "Numeric maximum size");
+  EXPECT_EQ(app->step1.screen.lump_behavior_combo.text(), "Hard — does not break during conveying");
+  EXPECT_EQ(app->step1.screen.lump_class_combo.text(), "");
+  app->step1.on_lump_class_selected("Class 2 — up to 25% large lumps");
+  EXPECT_EQ(app->state().lump_class_code, "2");
+  EXPECT_EQ(app->step1.screen.lump_ratio.text(), "2.50");
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
 }
 
 TEST_F(RecordTest, NonNumericSizesShowTheDesignationInTheSummary) {
   load("Fibre");
-  EXPECT_EQ(app->_format_particle_both_units(), "Fibrous");
+  EXPECT_EQ(app->step1.format_particle_both_units(), "Fibrous");
   load("Fines");
-  EXPECT_EQ(app->_format_particle_both_units(), "Not specified / non-dimensional entry");
+  EXPECT_EQ(app->step1.format_particle_both_units(), "Not specified / non-dimensional entry");
   load("Exact");
-  EXPECT_EQ(app->_format_particle_both_units(), "12.700 mm / 0.5000 in");
+  EXPECT_EQ(app->step1.format_particle_both_units(), "12.700 mm / 0.5000 in");
 }
 
 TEST_F(RecordTest, Densities) {
@@ -112,13 +112,13 @@ TEST_F(RecordTest, Densities) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->step1.density_min_spin.text(), c.min);
-    EXPECT_EQ(app->step1.density_max_spin.text(), c.max);
-    EXPECT_EQ(app->step1.density_design_spin.text(), c.design);
-    EXPECT_EQ(app->density_source_code, "table");
+    EXPECT_EQ(app->step1.screen.density_min_spin.text(), c.min);
+    EXPECT_EQ(app->step1.screen.density_max_spin.text(), c.max);
+    EXPECT_EQ(app->step1.screen.density_design_spin.text(), c.design);
+    EXPECT_EQ(app->state().density_source_code, "table");
   }
   load("Pounds only");
-  EXPECT_NEAR(app->internal_density_max_kg_m3, 961.1, 1e-9);  // held as shown
+  EXPECT_NEAR(app->state().internal_density_max_kg_m3, 961.1, 1e-9);  // held as shown
 }
 
 TEST_F(RecordTest, TroughLoading) {
@@ -136,9 +136,9 @@ TEST_F(RecordTest, TroughLoading) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->trough_code, c.code);
-    EXPECT_EQ(app->step1.trough_percent_spin.text(), c.percent);
-    EXPECT_EQ(app->step1.trough_combo.text(), c.combo);
+    EXPECT_EQ(app->state().trough_code, c.code);
+    EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), c.percent);
+    EXPECT_EQ(app->step1.screen.trough_combo.text(), c.combo);
     EXPECT_EQ(row_status(*app, "check_trough"), *c.code ? "✓ Complete" : "● Required");
   }
 }
@@ -157,77 +157,78 @@ TEST_F(RecordTest, MaterialFactor) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->step1.mf_recommended.text(), c.recommended);
-    EXPECT_EQ(app->step1.mf_selected_spin.text(), c.selected);
-    EXPECT_EQ(app->mf_source_code, "table");
+    EXPECT_EQ(app->step1.screen.mf_recommended.text(), c.recommended);
+    EXPECT_EQ(app->step1.screen.mf_selected_spin.text(), c.selected);
+    EXPECT_EQ(app->state().mf_source_code, "table");
     EXPECT_EQ(row_status(*app, "check_mf"), c.passes ? "✓ Complete" : "● Required");
   }
 }
 
 TEST_F(RecordTest, ClassesAreNormalisedAndUnknownSpecialCodesKept) {
   load("Codes");
-  EXPECT_EQ(app->flow_code, "IV");
-  EXPECT_EQ(app->abrasion_code, "II");
-  EXPECT_EQ(app->corrosion_code, "I");
-  EXPECT_EQ(app->special_codes, (std::set<std::string>{"A", "V", "X"}));
-  ASSERT_EQ(app->step1.special_tags.rows().size(), 3u);
+  EXPECT_EQ(app->state().flow_code, "IV");
+  EXPECT_EQ(app->state().abrasion_code, "II");
+  EXPECT_EQ(app->state().corrosion_code, "I");
+  EXPECT_EQ(app->state().special_codes, (std::set<std::string>{"A", "V", "X"}));
+  ASSERT_EQ(app->step1.screen.special_tags.rows().size(), 3u);
   // A code the table lacks shows itself as title and description.
-  EXPECT_EQ(app->step1.special_tags.rows()[2].cells, (std::vector<std::string>{"X", "X", "X"}));
-  EXPECT_EQ(app->step1.vertical_suitability.text(), "Yes");
-  EXPECT_EQ(app->step1.consult_manufacturer.text(), "No");
+  EXPECT_EQ(app->step1.screen.special_tags.rows()[2].cells,
+            (std::vector<std::string>{"X", "X", "X"}));
+  EXPECT_EQ(app->step1.screen.vertical_suitability.text(), "Yes");
+  EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "No");
 }
 
 TEST_F(RecordTest, ApplyOfTheSpecialDialogDropsCodesTheTableLacks) {
   load("Codes");
   std::set<std::string> ticked;
-  for (const auto& row : app->special_dialog_rows())
+  for (const auto& row : app->step1.special_dialog_rows())
     if (row.checked) ticked.insert(row.code);
   EXPECT_EQ(ticked, (std::set<std::string>{"A", "V"}));
-  app->apply_special_dialog(ticked);
-  EXPECT_EQ(app->special_codes, (std::set<std::string>{"A", "V"}));
-  EXPECT_TRUE(app->user_modified);
-  EXPECT_EQ(app->step1.data_status.text(), "User-modified");
+  app->step1.apply_special_dialog(ticked);
+  EXPECT_EQ(app->state().special_codes, (std::set<std::string>{"A", "V"}));
+  EXPECT_TRUE(app->state().user_modified);
+  EXPECT_EQ(app->step1.screen.data_status.text(), "User-modified");
 }
 
 TEST_F(RecordTest, SpecialTagsPutTheBulletLastAndRemoveOnPress) {
-  app->apply_special_dialog({"•", "V", "A", "F"});
+  app->step1.apply_special_dialog({"•", "V", "A", "F"});
   std::vector<std::string> order;
-  for (const auto& row : app->step1.special_tags.rows()) order.push_back(row.cells[0]);
+  for (const auto& row : app->step1.screen.special_tags.rows()) order.push_back(row.cells[0]);
   EXPECT_EQ(order, (std::vector<std::string>{"A", "F", "V", "•"}));
-  EXPECT_EQ(app->step1.special_tags.rows().back().tag, "danger");
-  EXPECT_EQ(app->step1.consult_manufacturer.text(), "Yes");
-  app->_remove_special_code("•");
-  EXPECT_EQ(app->step1.consult_manufacturer.text(), "No");
-  EXPECT_EQ(app->step1.special_tags.rows().size(), 3u);
+  EXPECT_EQ(app->step1.screen.special_tags.rows().back().tag, "danger");
+  EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "Yes");
+  app->step1.remove_special_code("•");
+  EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "No");
+  EXPECT_EQ(app->step1.screen.special_tags.rows().size(), 3u);
 }
 
 TEST_F(RecordTest, LoadingAReferenceRecord) {
   load("sand");  // the lookup folds case
-  ASSERT_TRUE(app->current_record.has_value());
-  EXPECT_EQ(app->current_record->name, "Sand");
-  EXPECT_EQ(app->step1.material_combo.text(), "Sand");
-  EXPECT_FALSE(app->custom_material_mode);
-  EXPECT_FALSE(app->user_modified);
-  EXPECT_EQ(app->step1.material_code.text(), "Manual entry / no reference code");
-  EXPECT_EQ(app->step1.data_status.text(), "Reference database values");
-  EXPECT_EQ(app->step1.component_series.text(), "B3");
-  EXPECT_EQ(app->step1.component_duty.text(), "B — Medium duty");
-  EXPECT_EQ(app->step1.bearing_series.text(), "3 — abrasive");
+  ASSERT_TRUE(app->state().current_record.has_value());
+  EXPECT_EQ(app->state().current_record->name, "Sand");
+  EXPECT_EQ(app->step1.screen.material_combo.text(), "Sand");
+  EXPECT_FALSE(app->state().custom_material_mode);
+  EXPECT_FALSE(app->state().user_modified);
+  EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
+  EXPECT_EQ(app->step1.screen.data_status.text(), "Reference database values");
+  EXPECT_EQ(app->step1.screen.component_series.text(), "B3");
+  EXPECT_EQ(app->step1.screen.component_duty.text(), "B — Medium duty");
+  EXPECT_EQ(app->step1.screen.bearing_series.text(), "3 — abrasive");
   EXPECT_EQ(app->status.text(), "Material loaded: Sand");
   EXPECT_EQ(app->status.colour(), "#90EE90");
-  EXPECT_FALSE(app->_loading);
+  EXPECT_FALSE(app->state()._loading);
   // Every check but the review passes; the review box opens.
-  EXPECT_TRUE(app->step1.special_review_check.enabled());
+  EXPECT_TRUE(app->step1.screen.special_review_check.enabled());
   EXPECT_EQ(row_status(*app, "check_special"), "● Required");
-  EXPECT_FALSE(app->step1.next_button.enabled());
-  app->on_special_review_changed(true);
-  EXPECT_TRUE(app->step1.next_button.enabled());
-  EXPECT_EQ(app->step1.special_review_check.colour(), "#FFFFFF");
+  EXPECT_FALSE(app->step1.screen.next_button.enabled());
+  app->step1.on_special_review_changed(true);
+  EXPECT_TRUE(app->step1.screen.next_button.enabled());
+  EXPECT_EQ(app->step1.screen.special_review_check.colour(), "#FFFFFF");
 }
 
 TEST_F(RecordTest, LoadSelectedMaterialWithEmptyUnlistedOrPlaceholderText) {
-  app->step1.material_combo.set_text("   ");
-  app->load_selected_material();
+  app->step1.screen.material_combo.set_text("   ");
+  app->step1.load_selected_material();
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].kind, "info");
   EXPECT_EQ(prompts.messages[0].title, "Bulk material");
@@ -236,35 +237,35 @@ TEST_F(RecordTest, LoadSelectedMaterialWithEmptyUnlistedOrPlaceholderText) {
 
   load("Sand");
   load("  Mystery powder ");
-  EXPECT_FALSE(app->current_record.has_value());
-  EXPECT_TRUE(app->custom_material_mode);
-  EXPECT_TRUE(app->user_modified);
-  EXPECT_EQ(app->step1.material_combo.text(), "Mystery powder");
-  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
-  EXPECT_EQ(app->flow_code, "");  // the reset cleared the loaded values
-  EXPECT_EQ(app->step1.density_min_spin.text(), "0.0");
+  EXPECT_FALSE(app->state().current_record.has_value());
+  EXPECT_TRUE(app->state().custom_material_mode);
+  EXPECT_TRUE(app->state().user_modified);
+  EXPECT_EQ(app->step1.screen.material_combo.text(), "Mystery powder");
+  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
+  EXPECT_EQ(app->state().flow_code, "");  // the reset cleared the loaded values
+  EXPECT_EQ(app->step1.screen.density_min_spin.text(), "0.0");
 
   load("Custom / material not listed");
-  EXPECT_TRUE(app->custom_material_mode);
-  EXPECT_EQ(app->step1.material_combo.text(), "Custom / material not listed");
-  EXPECT_EQ(app->step1.material_code.text(), "Manual entry / no reference code");
+  EXPECT_TRUE(app->state().custom_material_mode);
+  EXPECT_EQ(app->step1.screen.material_combo.text(), "Custom / material not listed");
+  EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
   EXPECT_EQ(app->status.colour(), "#90EE90");
   EXPECT_EQ(row_status(*app, "check_material"), "✓ Complete");  // the placeholder counts
 }
 
 TEST_F(RecordTest, EditingALoadedNameIntoAnUnlistedOneKeepsTheValues) {
   load("Sand");
-  app->step1.material_combo.set_text("Sand, wet");
-  app->on_material_code_changed("X-1");
-  EXPECT_FALSE(app->current_record.has_value());
-  EXPECT_TRUE(app->custom_material_mode);
-  EXPECT_EQ(app->flow_code, "II");
-  EXPECT_EQ(app->step1.data_status.text(), "Manual material entry");
+  app->step1.screen.material_combo.set_text("Sand, wet");
+  app->step1.on_material_code_changed("X-1");
+  EXPECT_FALSE(app->state().current_record.has_value());
+  EXPECT_TRUE(app->state().custom_material_mode);
+  EXPECT_EQ(app->state().flow_code, "II");
+  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
   // A listed name typed without loading does not load it.
-  app->step1.material_combo.set_text("Exact");
+  app->step1.screen.material_combo.set_text("Exact");
   app->mark_step1_dirty();
-  EXPECT_FALSE(app->current_record.has_value());
-  EXPECT_EQ(app->flow_code, "II");
+  EXPECT_FALSE(app->state().current_record.has_value());
+  EXPECT_EQ(app->state().flow_code, "II");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 #include "core/steps/step2/step2_calculation.h"
 #include "core/steps/step2/step2_sizing.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace orvan {
 namespace {

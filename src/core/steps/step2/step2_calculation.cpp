@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace orvan {
 

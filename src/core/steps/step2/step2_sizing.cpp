@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace orvan {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace orvan {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 #include "core/steps/step3/power_factors.h"
 
 namespace orvan {

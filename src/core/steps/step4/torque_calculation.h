@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/app/base/result_value.h"
-#include "core/app/base/units.h"
+#include "core/base/result_value.h"
+#include "core/base/units.h"
 #include "core/steps/step4/joint_data.h"
 
 namespace orvan {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace orvan {
 

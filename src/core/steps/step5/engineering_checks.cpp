@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace orvan {
 

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/app/base/result_value.h"
+#include "core/base/result_value.h"
 #include "core/steps/step5/component_series_table.h"
 #include "core/steps/step5/engineering_checks.h"
 

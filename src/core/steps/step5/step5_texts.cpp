@@ -1,6 +1,6 @@
 #include "core/steps/step5/step5_texts.h"
 
-#include "core/app/base/units.h"
+#include "core/base/units.h"
 
 namespace orvan {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/tooltip.h"
 #include "gui/ui/view_context.h"
@@ -39,11 +39,11 @@ SpecialTagsView::SpecialTagsView(ViewContext& ctx, QWidget* parent)
   set_text_colour(note_, colour(TAG_NOTE_GREY));
   column->addWidget(note_);
 
-  ctx.binders().bind(ctx.app().step1.special_tags, this, [this] { rebuild(); });
+  ctx.binders().bind(ctx.app().step1.screen.special_tags, this, [this] { rebuild(); });
 }
 
 void SpecialTagsView::rebuild() {
-  const auto& rows = ctx_.app().step1.special_tags.rows();
+  const auto& rows = ctx_.app().step1.screen.special_tags.rows();
   if (tags_) {
     // Out of the window now, deleted later: the button being pressed may be the one that
     // asked for this rebuild.
@@ -77,7 +77,7 @@ void SpecialTagsView::rebuild() {
     new ToolTip(button, description);
     ViewContext& ctx = ctx_;
     QObject::connect(button, &QPushButton::clicked, button, [&ctx, code] {
-      ctx.run([&ctx, code] { ctx.app()._remove_special_code(code); });
+      ctx.run([&ctx, code] { ctx.app().step1.remove_special_code(code); });
     });
     grid->addWidget(button, r, c, Qt::AlignTop);
 

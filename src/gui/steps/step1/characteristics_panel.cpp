@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/materials/characteristics_dialog.h"
 #include "gui/steps/step1/characteristic_tags_view.h"
 #include "gui/steps/step1/step1_panels.h"
@@ -21,31 +21,31 @@ namespace orvan {
 
 void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step1Screen& s = app.step1;
+  Step1Screen& s = app.step1.screen;
   FormGrid grid(ctx, inner);
 
   grid.add_row_label(0, "flowability", "flow");
-  grid.add_field(
-      0, bound_combo(
-             ctx, inner, s.flow_combo, [&app](const std::string& t) { app.on_flow_selected(t); },
-             QStringLiteral("flow_combo")));
+  grid.add_field(0, bound_combo(
+                        ctx, inner, s.flow_combo,
+                        [&app](const std::string& t) { app.step1.on_flow_selected(t); },
+                        QStringLiteral("flow_combo")));
   grid.add_row_label(1, "angle_repose");
   grid.add_spin(1, s.angle_repose_spin, QStringLiteral("angle_repose_spin"), nullptr,
                 QStringLiteral("°"));
   grid.add_row_label(2, "abrasiveness", "abrasion");
   grid.add_field(2, bound_combo(
                         ctx, inner, s.abrasion_combo,
-                        [&app](const std::string& t) { app.on_abrasion_selected(t); },
+                        [&app](const std::string& t) { app.step1.on_abrasion_selected(t); },
                         QStringLiteral("abrasion_combo")));
   grid.add_row_label(3, "corrosiveness", "corrosion");
   grid.add_field(3, bound_combo(
                         ctx, inner, s.corrosion_combo,
-                        [&app](const std::string& t) { app.on_corrosion_selected(t); },
+                        [&app](const std::string& t) { app.step1.on_corrosion_selected(t); },
                         QStringLiteral("corrosion_combo")));
   grid.add_row_label(4, "trough_loading", "trough");
   grid.add_field(4, bound_combo(
                         ctx, inner, s.trough_combo,
-                        [&app](const std::string& t) { app.on_trough_selected(t); },
+                        [&app](const std::string& t) { app.step1.on_trough_selected(t); },
                         QStringLiteral("trough_combo")));
   grid.add_row_label(5, "trough_percent", "trough");
   grid.add_spin(5, s.trough_percent_spin, QStringLiteral("trough_percent_spin"), nullptr,
@@ -58,7 +58,7 @@ void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_row_label(8, "mf_source", "mf");
   grid.add_field(8, bound_combo(
                         ctx, inner, s.mf_source_combo,
-                        [&app](const std::string& t) { app.on_mf_source_selected(t); },
+                        [&app](const std::string& t) { app.step1.on_mf_source_selected(t); },
                         QStringLiteral("mf_source_combo")));
 
   grid.add_heading(9, "special_characteristics", 11, 4,
@@ -75,7 +75,7 @@ void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
 
   WrappingCheckBox* review = bound_check(
       ctx, inner, s.special_review_check, "review_special",
-      [&app](bool checked) { app.on_special_review_changed(checked); },
+      [&app](bool checked) { app.step1.on_special_review_changed(checked); },
       QStringLiteral("special_review_check"));
   review->set_caption_font(orvan_font(11, true));
   fill_background(review, FormGrid::row_background(12));

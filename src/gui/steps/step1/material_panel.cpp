@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"
@@ -65,8 +65,8 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
   box->installEventFilter(new OpenListOnArrows(box));
 
   auto drawn = std::make_shared<std::vector<std::string>>();
-  ctx.binders().bind(app.step1.material_combo, box, [box, &app, drawn] {
-    const ComboField& field = app.step1.material_combo;
+  ctx.binders().bind(app.step1.screen.material_combo, box, [box, &app, drawn] {
+    const ComboField& field = app.step1.screen.material_combo;
     QSignalBlocker block(box);
     QLineEdit* edit = box->lineEdit();
     const QString typed = edit->text();
@@ -89,15 +89,15 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [&ctx, &app](const QString& t) {
     const std::string text = t.toStdString();
     ctx.run([&] {
-      app.step1.material_combo.set_text(text);
-      app.filter_material_list();
+      app.step1.screen.material_combo.set_text(text);
+      app.step1.filter_material_list();
     });
   });
   QObject::connect(box, &QComboBox::activated, box, [&ctx, &app, box](int index) {
     const std::string text = box->itemText(index).toStdString();
     ctx.run([&] {
-      app.step1.material_combo.set_text(text);
-      app.load_selected_material();
+      app.step1.screen.material_combo.set_text(text);
+      app.step1.load_selected_material();
     });
   });
   return box;
@@ -108,13 +108,13 @@ QLineEdit* material_code_entry(ViewContext& ctx, QWidget* parent) {
   auto* entry = new QLineEdit(parent);
   entry->setObjectName(QStringLiteral("material_code_entry"));
   entry->setMinimumWidth(width_of_chars(entry->font(), 12, 10));
-  ctx.binders().bind(app.step1.material_code, entry, [entry, &app] {
-    const QString text = q(app.step1.material_code.text());
+  ctx.binders().bind(app.step1.screen.material_code, entry, [entry, &app] {
+    const QString text = q(app.step1.screen.material_code.text());
     if (entry->text() != text) entry->setText(text);
   });
   QObject::connect(entry, &QLineEdit::textEdited, entry, [&ctx, &app](const QString& t) {
     const std::string text = t.toStdString();
-    ctx.run([&] { app.on_material_code_changed(text); });
+    ctx.run([&] { app.step1.on_material_code_changed(text); });
   });
   return entry;
 }
@@ -123,7 +123,7 @@ QLineEdit* material_code_entry(ViewContext& ctx, QWidget* parent) {
 
 void build_material_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step1Screen& s = app.step1;
+  Step1Screen& s = app.step1.screen;
   FormGrid grid(ctx, inner);
 
   grid.add_row_label(0, "material");
@@ -136,7 +136,7 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   material_box->addWidget(material, 1);
   QPushButton* load = ctx.captions()._button(
       material_row, "load_material",
-      [&ctx, &app] { ctx.run([&app] { app.load_selected_material(); }); }, 11,
+      [&ctx, &app] { ctx.run([&app] { app.step1.load_selected_material(); }); }, 11,
       QStringLiteral("load_material_button"));
   material_box->addWidget(load);
   grid.add_field(0, material_row);
@@ -150,7 +150,7 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_row_label(3, "particle_mode", "particle");
   grid.add_field(3, bound_combo(
                         ctx, inner, s.particle_mode_combo,
-                        [&app](const std::string& t) { app.on_particle_mode_selected(t); },
+                        [&app](const std::string& t) { app.step1.on_particle_mode_selected(t); },
                         QStringLiteral("particle_mode_combo")));
 
   grid.add_row_label(4, "max_particle", "particle");
@@ -158,7 +158,7 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
 
   WrappingCheckBox* lumps = bound_check(
       ctx, inner, s.contains_lumps_check, "contains_lumps",
-      [&app](bool checked) { app.on_contains_lumps_changed(checked); },
+      [&app](bool checked) { app.step1.on_contains_lumps_changed(checked); },
       QStringLiteral("contains_lumps_check"));
   fill_background(lumps, FormGrid::row_background(5));
   grid.add_spanning(5, lumps, QMargins(7, 5, 7, 5));
@@ -166,12 +166,12 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_row_label(6, "lump_behavior");
   grid.add_field(6, bound_combo(
                         ctx, inner, s.lump_behavior_combo,
-                        [&app](const std::string& t) { app.on_lump_behavior_selected(t); },
+                        [&app](const std::string& t) { app.step1.on_lump_behavior_selected(t); },
                         QStringLiteral("lump_behavior_combo")));
   grid.add_row_label(7, "lump_class");
   grid.add_field(7, bound_combo(
                         ctx, inner, s.lump_class_combo,
-                        [&app](const std::string& t) { app.on_lump_class_selected(t); },
+                        [&app](const std::string& t) { app.step1.on_lump_class_selected(t); },
                         QStringLiteral("lump_class_combo")));
   grid.add_row_label(8, "lump_ratio");
   grid.readonly_entry(s.lump_ratio, 8, QStringLiteral("lump_ratio_entry"));
@@ -185,7 +185,7 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_row_label(12, "density_source", "density");
   grid.add_field(12, bound_combo(
                          ctx, inner, s.density_source_combo,
-                         [&app](const std::string& t) { app.on_density_source_selected(t); },
+                         [&app](const std::string& t) { app.step1.on_density_source_selected(t); },
                          QStringLiteral("density_source_combo")));
   grid.finish();
 }

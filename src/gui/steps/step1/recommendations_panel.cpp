@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"
@@ -29,7 +29,7 @@ QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignm
 
 void build_recommendations_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step1Screen& s = app.step1;
+  Step1Screen& s = app.step1.screen;
   FormGrid grid(ctx, inner);
 
   const std::pair<const char*, const TextField*> recommendations[] = {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/palette.h"
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
 #include "gui/materials/material_table_window.h"
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"
@@ -92,9 +92,8 @@ QWidget* Step1Page::build_action_row() {
   Captions& captions = ctx.captions();
 
   QPushButton* reset = captions._button(
-      row, "reset",
-      [&ctx, &app] { ctx.run([&app] { app._reset_step1(/*clear_material=*/true); }); }, 16,
-      QStringLiteral("reset_button"));
+      row, "reset", [&ctx, &app] { ctx.run([&app] { app.step1.reset(/*clear_material=*/true); }); },
+      16, QStringLiteral("reset_button"));
   QPushButton* save = captions._button(
       row, "save_custom", [&ctx, &app] { ctx.run([&app] { app.save_custom_material(); }); }, 19,
       QStringLiteral("save_custom_button"));
@@ -110,10 +109,10 @@ QWidget* Step1Page::build_action_row() {
       row, "next", [&ctx, &app] { ctx.run([&app] { app.go_to_step2(); }); }, 34,
       QStringLiteral("next_button"));
   next->setFont(orvan_font(10, true));
-  bind_button(ctx, reset, app.step1.reset_button);
-  bind_button(ctx, save, app.step1.save_custom_button);
-  bind_button(ctx, table, app.step1.view_table_button);
-  bind_button(ctx, next, app.step1.next_button);
+  bind_button(ctx, reset, app.step1.screen.reset_button);
+  bind_button(ctx, save, app.step1.screen.save_custom_button);
+  bind_button(ctx, table, app.step1.screen.view_table_button);
+  bind_button(ctx, next, app.step1.screen.next_button);
 
   box->addWidget(reset);
   box->addWidget(save);

@@ -1,4 +1,4 @@
-#include "core/app/fields.h"
+#include "core/state/fields.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "core/app/base/paths.h"
+#include "core/base/paths.h"
 
 #include <cstdlib>
 #include <system_error>
 
-#include "core/app/base/app_constants.h"
+#include "core/base/app_constants.h"
 
 #if !defined(_WIN32)
 #include <pwd.h>

@@ -1,0 +1,109 @@
+#pragma once
+
+// Everything the engineer entered or the program computed since start-up: the state
+// record the application and the five step models share by reference. Plain data; the
+// rules that change it live in the step models and the application.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/base/result_value.h"
+#include "core/materials/material_record.h"
+#include "core/steps/step2/step2_sizing.h"
+
+namespace orvan {
+
+using ResultsMap = std::map<std::string, double>;  // step3_results: named reals
+
+struct DesignState {
+  // ---- general ----
+  std::string language = "en";
+  std::string unit_system = "metric";
+  bool _loading = false;  // the program itself is writing into input fields
+  bool step1_completed = false;
+  bool step2_completed = false;
+  bool step3_completed = false;
+  bool step4_completed = false;
+  bool step5_completed = false;
+
+  // The completion flag of step 1..5.
+  bool& completed(int step);
+  bool completed(int step) const { return const_cast<DesignState*>(this)->completed(step); }
+
+  // ---- Step 1 ----
+  std::optional<MaterialRecord> current_record;
+  bool custom_material_mode = false;
+  bool user_modified = false;
+  std::optional<double> internal_particle_mm;
+  double internal_density_min_kg_m3 = 0.0;
+  double internal_density_max_kg_m3 = 0.0;
+  double internal_density_design_kg_m3 = 0.0;
+  std::string particle_mode_code = "not_specified";
+  std::string lump_behavior_code = "not_applicable";
+  std::string lump_class_code;
+  std::string density_source_code = "table";
+  std::string flow_code;
+  std::string abrasion_code;
+  std::string corrosion_code;
+  std::string trough_code;
+  std::string mf_source_code = "table";
+  std::set<std::string> special_codes;
+
+  // ---- Step 2 ----
+  std::string capacity_basis_code = "mass";
+  std::string conveyor_type_code = "shafted";
+  std::string housing_code = "u";
+  std::string pitch_code = "standard";
+  std::string flight_code = "standard";
+  std::string selection_mode_code = "auto";
+  std::string speed_class_code;
+  int paddle_count = 0;
+  int selected_diameter_in = 0;
+  double internal_required_mass_kg_h = 0.0;
+  double internal_required_volume_m3_h = 0.0;
+  double internal_conveyor_length_m = 0.0;
+  double internal_tip_clearance_mm = 0.0;
+  std::vector<CandidateResult> step2_candidates;
+  std::optional<CandidateResult> selected_candidate;
+
+  // ---- Step 3 ----
+  std::string bearing_code = "none";
+  std::string efficiency_mode_code = "mechanisms";
+  std::string drive_mechanism_code = "vbelt";
+  std::vector<std::string> drive_mechanisms;
+  std::string motor_mode_code = "auto";
+  double internal_power_density_kg_m3 = 0.0;
+  double internal_selected_motor_kw = 0.0;
+  ResultsMap step3_results;
+
+  // ---- Step 4 ----
+  std::string joint_code = "j1_5";
+  std::string bolt_grade_code = "A307";
+  int bolt_count = 2;
+  std::string removable_key_code = "no";
+  std::string shaft_material_code = "C1018";
+  int section_count = 1;
+  ResultMap step4_results;
+
+  // ---- Step 5 ----
+  std::string component_series_code = "A";
+  std::string screw_construction_code = "helicoid";
+  std::string deflection_mode_code = "standard";
+  double internal_unsupported_span_m = 0.0;
+  double internal_screw_weight_kg = 0.0;
+  double internal_elastic_modulus_pa = 200000000000.0;
+  double internal_lower_temp_c = 20.0;
+  double internal_upper_temp_c = 20.0;
+  double internal_expansion_allowance_m = 0.0;
+  std::string screw_material_code = "carbon";
+  std::string trough_material_code = "carbon";
+  std::string fixed_end_code = "drive";
+  std::string enclosure_code = "IE";
+  std::string seal_code = "lip";
+  ResultMap step5_results;
+};
+
+}  // namespace orvan

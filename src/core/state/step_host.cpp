@@ -1,0 +1,76 @@
+#include "core/state/step_host.h"
+
+#include <fmt/format.h>
+
+#include "core/base/units.h"
+#include "core/i18n/catalogue.h"
+#include "core/materials/text.h"
+
+namespace orvan {
+
+std::vector<ValidationRow> make_validation_rows(std::initializer_list<const char*> keys) {
+  std::vector<ValidationRow> rows;
+  rows.reserve(keys.size());
+  for (const char* key : keys) {
+    ValidationRow row;
+    row.key = key;
+    row.status.set("—", LIGHT_GREY);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+TextField* find_validation_status(std::vector<ValidationRow>& rows, std::string_view key) {
+  for (auto& row : rows)
+    if (row.key == key) return &row.status;
+  return nullptr;
+}
+
+std::string StepHost::tr(std::string_view key) const { return orvan::tr(state().language, key); }
+
+std::string StepHost::tr(std::string_view key, std::string_view name,
+                         std::string_view value) const {
+  return orvan::tr(state().language, key, {{name, value}});
+}
+
+std::string StepHost::tooltip_text(std::string_view key) const {
+  return orvan::_tooltip_text(state().language, key);
+}
+
+void StepHost::configure_combo(ComboField& combo, OptionList list, const std::string& code) const {
+  combo.set_entries(option_texts(state().language, list));
+  combo.set_text(_option_display(state().language, list, code));
+}
+
+void StepHost::set_validation_status(std::vector<ValidationRow>& rows, std::string_view key,
+                                     bool passes, bool not_required) const {
+  for (auto& row : rows) {
+    if (row.key != key) continue;
+    if (not_required)
+      row.status.set(tr("not_required"), LIGHT_GREY);
+    else if (passes)
+      row.status.set("✓ " + tr("complete"), LIGHT_GREEN);
+    else
+      row.status.set("● " + tr("required"), YELLOW);
+  }
+}
+
+void StepHost::report_rejected_number(const std::string& text) {
+  // Not a catalogue text: the catalogue has no key for it, so it carries its own two
+  // languages like the summary labels.
+  const std::string shown(trim_text(text));
+  set_status(state().language == "pt"
+                 ? fmt::format("“{}” não é um número; o valor anterior foi mantido.", shown)
+                 : fmt::format("“{}” is not a number; the previous value was kept.", shown),
+             LIGHT_GREY);
+}
+
+std::string StepHost::diameter_display(int diameter_in) const {
+  return orvan::diameter_display(diameter_in, unit_system_from_code(state().unit_system));
+}
+
+std::string StepHost::pipe_display(double pipe_in) const {
+  return orvan::pipe_display(pipe_in, unit_system_from_code(state().unit_system));
+}
+
+}  // namespace orvan

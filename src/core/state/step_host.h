@@ -1,0 +1,65 @@
+#pragma once
+
+// What a step's screen model may ask of the application: the shared state record, the
+// change handling of a step (which locks the later ones), the status bar, message boxes
+// and the material tables. Steps never see the whole application.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/i18n/options.h"
+#include "core/state/design_state.h"
+#include "core/state/fields.h"
+#include "core/state/palette.h"
+#include "core/state/prompts.h"
+
+namespace orvan {
+
+class MaterialDatabase;
+
+// One validation row: caption key plus the rendered status.
+struct ValidationRow {
+  std::string key;
+  TextField status;  // "—" / "✓ Complete" / "● Required" / "Not required"
+};
+
+// Rows with "—" for each key, before the first validation.
+std::vector<ValidationRow> make_validation_rows(std::initializer_list<const char*> keys);
+// The status text of row `key`, nullptr when there is no such row.
+TextField* find_validation_status(std::vector<ValidationRow>& rows, std::string_view key);
+
+class StepHost {
+ public:
+  virtual DesignState& state() = 0;
+  virtual const DesignState& state() const = 0;
+  virtual Prompts& prompts() = 0;
+  virtual void set_status(const std::string& text, const std::string& colour = LIGHT_GREY) = 0;
+  // The change handling of a step (mark_step1_dirty ... mark_step5_dirty). Step 2 can
+  // ask for a validation instead of a recalculation.
+  virtual void mark_step_dirty(int step) = 0;
+  virtual void mark_step2_dirty_without_recalculation() = 0;
+  // Locks every step after `step` whatever their state (a record load or reset).
+  virtual void lock_steps_after(int step) = 0;
+  virtual const MaterialDatabase& materials() const = 0;
+  virtual bool reference_database_available() const = 0;
+
+  // ---- texts in the current language ----
+  std::string tr(std::string_view key) const;
+  std::string tr(std::string_view key, std::string_view name, std::string_view value) const;
+  std::string tooltip_text(std::string_view key) const;
+  // Fills a coded list with its texts and shows the text of `code`.
+  void configure_combo(ComboField& combo, OptionList list, const std::string& code) const;
+  // Renders one validation row: "✓ Complete", "● Required" or "Not required".
+  void set_validation_status(std::vector<ValidationRow>& rows, std::string_view key, bool passes,
+                             bool not_required = false) const;
+  // A number field refused what Return confirmed and shows its previous value again.
+  void report_rejected_number(const std::string& text);
+  std::string diameter_display(int diameter_in) const;
+  std::string pipe_display(double pipe_in) const;
+
+ protected:
+  ~StepHost() = default;
+};
+
+}  // namespace orvan

@@ -1,0 +1,159 @@
+// Step 1 model: its field set-up, entry modes, unit conversion of its numeric fields and
+// the rendering of its coded lists.
+
+#include "core/steps/step1/model/step1_model.h"
+
+#include "core/base/units.h"
+#include "core/i18n/catalogue.h"
+#include "core/materials/material_database.h"
+#include "core/materials/text.h"
+#include "core/state/palette.h"
+
+namespace orvan {
+
+Step1Model::Step1Model(StepHost& host) : host_(host) {
+  screen.validation_rows = make_validation_rows(
+      {"check_material", "check_particle", "check_density", "check_classification", "check_trough",
+       "check_mf", "check_special", "check_lumps"});
+  auto command = [this](void (Step1Model::*handler)()) {
+    return [this, handler] { (this->*handler)(); };
+  };
+  screen.particle_spin.set_command(command(&Step1Model::on_particle_value_changed));
+  screen.density_min_spin.set_command(command(&Step1Model::on_density_value_changed));
+  screen.density_max_spin.set_command(command(&Step1Model::on_density_value_changed));
+  screen.density_design_spin.set_command(command(&Step1Model::on_density_value_changed));
+  screen.angle_repose_spin.set_command(command(&Step1Model::on_angle_repose_changed));
+  screen.trough_percent_spin.set_command(command(&Step1Model::on_trough_percent_changed));
+  screen.mf_selected_spin.set_command(command(&Step1Model::on_mf_value_changed));
+  for (SpinField* spin : screen.spins())
+    spin->set_reject_command(
+        [this](const std::string& text) { host_.report_rejected_number(text); });
+  screen.material_combo.set_editable(true);
+  screen.particle_unit.set_text("mm");
+  screen.density_unit.set_text("kg/m³");
+  screen.lump_ratio.set_text("—");
+  screen.lump_behavior_combo.set_enabled(false);
+  screen.lump_class_combo.set_enabled(false);
+  screen.special_review_check.set_enabled(false);
+  screen.special_review_check.set_colour(DANGER_COLOR);
+  screen.next_button.set_enabled(false);
+}
+
+void Step1Model::activate_manual_entry_mode() {
+  state().current_record.reset();
+  state().custom_material_mode = true;
+  state().user_modified = true;
+  screen.material_code.set_text(tr("material_code_unavailable"));
+  screen.data_status.set_text(tr("manual_entry_status"));
+  screen.view_table_button.set_enabled(!host_.materials().records().empty());
+  host_.set_status(tr("database_missing"), LIGHT_GREY);
+}
+
+void Step1Model::synchronize_material_entry_mode() {
+  const std::string text(trim_text(screen.material_combo.text()));
+  if (text.empty()) return;
+  if (host_.materials().find(text) == nullptr || text == tr("custom_option")) {
+    state().current_record.reset();
+    state().custom_material_mode = true;
+    // This runs at every keystroke of the material code field: a code the user typed
+    // for a manual material must survive it, so the note only fills an empty field.
+    if (trim_text(screen.material_code.text()).empty())
+      screen.material_code.set_text(tr("material_code_unavailable"));
+    screen.data_status.set_text(tr("manual_entry_status"));
+  }
+}
+
+// ---- units ----
+
+void Step1Model::capture_displays_to_internal() {
+  DesignState& s = state();
+  const bool imperial = s.unit_system == "imperial";
+  s.internal_particle_mm = screen.particle_spin.get_value() * (imperial ? MM_PER_IN : 1.0);
+  const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;
+  s.internal_density_min_kg_m3 = screen.density_min_spin.get_value() * f;
+  s.internal_density_max_kg_m3 = screen.density_max_spin.get_value() * f;
+  s.internal_density_design_kg_m3 = screen.density_design_spin.get_value() * f;
+}
+
+void Step1Model::update_numeric_displays() {
+  const DesignState& s = state();
+  const bool imperial = s.unit_system == "imperial";
+  // Range, decimals and unit label of each field in the current unit system.
+  struct Config {
+    double to;
+    int decimals;
+    const char* unit;
+  };
+  const Config particle = imperial ? Config{4000, 4, "in"} : Config{100000, 3, "mm"};
+  const Config density = imperial ? Config{625, 2, "lb/ft³"} : Config{10000, 1, "kg/m³"};
+  screen.particle_spin.configure(0, particle.to, particle.decimals);
+  screen.particle_unit.set_text(particle.unit);
+  for (SpinField* spin :
+       {&screen.density_min_spin, &screen.density_max_spin, &screen.density_design_spin})
+    spin->configure(0, density.to, density.decimals);
+  screen.density_unit.set_text(density.unit);
+  const double particle_mm = s.internal_particle_mm.value_or(0.0);
+  screen.particle_spin.set_value(imperial ? particle_mm / MM_PER_IN : particle_mm);
+  const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;
+  screen.density_min_spin.set_value(s.internal_density_min_kg_m3 / f);
+  screen.density_max_spin.set_value(s.internal_density_max_kg_m3 / f);
+  screen.density_design_spin.set_value(s.internal_density_design_kg_m3 / f);
+}
+
+void Step1Model::revert_unreadable_numbers() {
+  // The unit fields are rewritten after a switch; unreadable typed text would come back
+  // as 0 and take the previous value with it.
+  for (SpinField* spin : {&screen.particle_spin, &screen.density_min_spin, &screen.density_max_spin,
+                          &screen.density_design_spin}) {
+    const std::string typed = spin->text();
+    if (spin->revert_unreadable()) host_.report_rejected_number(typed);
+  }
+}
+
+// ---- language ----
+
+std::shared_ptr<const ComboField::Entries> Step1Model::all_material_entries() {
+  const std::string& language = state().language;
+  if (!all_material_entries_ || all_material_entries_language_ != language) {
+    const MaterialDatabase& materials = host_.materials();
+    ComboField::Entries names;
+    names.reserve(materials.size() + 1);
+    for (const auto& r : materials.records())
+      names.push_back(r.display_name.empty() ? r.name : r.display_name);
+    names.push_back(tr("custom_option"));
+    all_material_entries_ = std::make_shared<const ComboField::Entries>(std::move(names));
+    all_material_entries_language_ = language;
+  }
+  return all_material_entries_;
+}
+
+void Step1Model::render_combo_values() {
+  const DesignState& s = state();
+  screen.material_combo.set_entries(all_material_entries());
+  host_.configure_combo(screen.particle_mode_combo, PARTICLE_MODE_OPTIONS, s.particle_mode_code);
+  host_.configure_combo(screen.lump_behavior_combo, LUMP_BEHAVIOR_OPTIONS, s.lump_behavior_code);
+  host_.configure_combo(screen.lump_class_combo, LUMP_CLASS_OPTIONS, s.lump_class_code);
+  host_.configure_combo(screen.density_source_combo, DENSITY_SOURCE_OPTIONS, s.density_source_code);
+  host_.configure_combo(screen.flow_combo, FLOW_OPTIONS, s.flow_code);
+  host_.configure_combo(screen.abrasion_combo, ABRASION_OPTIONS, s.abrasion_code);
+  host_.configure_combo(screen.corrosion_combo, CORROSION_OPTIONS, s.corrosion_code);
+  host_.configure_combo(screen.trough_combo, TROUGH_OPTIONS, s.trough_code);
+  host_.configure_combo(screen.mf_source_combo, MF_SOURCE_OPTIONS, s.mf_source_code);
+}
+
+Step1Model::ProgramNotes Step1Model::program_notes_shown() const {
+  ProgramNotes notes;
+  notes.placeholder = state().custom_material_mode &&
+                      trim_text(screen.material_combo.text()) == tr("custom_option");
+  notes.code_note = screen.material_code.text() == tr("material_code_unavailable");
+  return notes;
+}
+
+void Step1Model::reword_program_notes(ProgramNotes notes) {
+  // The code field's "no reference code" note was written by the program, not typed, so it
+  // follows the language like the placeholder; a code the user typed is never touched.
+  if (notes.placeholder) screen.material_combo.set_text(tr("custom_option"));
+  if (notes.code_note) screen.material_code.set_text(tr("material_code_unavailable"));
+}
+
+}  // namespace orvan

@@ -1,0 +1,116 @@
+#pragma once
+
+// The Step 1 screen model: material list, loading a record or starting a manual material,
+// the reset, every Step 1 input handler, the special characteristics, recommendations,
+// the eight checks with the review gate, and the summary.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/i18n/options.h"
+#include "core/materials/material_record.h"
+#include "core/state/design_state.h"
+#include "core/state/step_host.h"
+#include "core/steps/step1/model/step1_screen.h"
+
+namespace orvan {
+
+class Step1Model {
+ public:
+  explicit Step1Model(StepHost& host);
+  Step1Model(const Step1Model&) = delete;
+  Step1Model& operator=(const Step1Model&) = delete;
+
+  Step1Screen screen;
+
+  // ---- material list and records ----
+  void filter_material_list();
+  void load_selected_material();
+  void apply_material_record(const MaterialRecord& record);
+  void reset(bool clear_material);  // _reset_step1
+  void activate_manual_entry_mode();
+  void synchronize_material_entry_mode();
+  // The material list changed (tables read again, a custom material saved).
+  void invalidate_material_entries() { all_material_entries_.reset(); }
+
+  // ---- input handlers ----
+  void on_particle_value_changed();
+  void on_density_value_changed();
+  void on_trough_percent_changed();
+  void on_mf_value_changed();
+  void on_angle_repose_changed();
+  void on_material_code_changed(const std::string& text);
+  void on_particle_mode_selected(const std::string& text);
+  void on_lump_behavior_selected(const std::string& text);
+  void on_lump_class_selected(const std::string& text);
+  void on_density_source_selected(const std::string& text);
+  void on_flow_selected(const std::string& text);
+  void on_abrasion_selected(const std::string& text);
+  void on_corrosion_selected(const std::string& text);
+  void on_trough_selected(const std::string& text);
+  void on_mf_source_selected(const std::string& text);
+  void on_contains_lumps_changed(bool checked);
+  void on_special_review_changed(bool checked);
+
+  // ---- special characteristics ----
+  void refresh_special_tags();
+  void remove_special_code(const std::string& code);
+  // The special-characteristics dialog: rows (code, title, description, ticked) in the
+  // table's order; Apply replaces the codes with the ticked ones. Cancel changes nothing.
+  struct SpecialDialogRow {
+    std::string code, title, description;
+    bool checked = false;
+  };
+  std::vector<SpecialDialogRow> special_dialog_rows() const;
+  void apply_special_dialog(const std::set<std::string>& ticked);
+
+  // ---- units and language ----
+  void capture_displays_to_internal();  // _capture_numeric_displays_to_internal
+  void update_numeric_displays();
+  // Typed text that is not a number comes back as the last accepted value before a unit
+  // switch rewrites the fields; the status bar says so.
+  void revert_unreadable_numbers();
+  void render_combo_values();  // _render_all_combo_values
+  // Texts the program itself wrote into the material and code fields (the custom entry,
+  // the "no reference code" note), so that a language switch can re-word them.
+  struct ProgramNotes {
+    bool placeholder = false;
+    bool code_note = false;
+  };
+  ProgramNotes program_notes_shown() const;
+  void reword_program_notes(ProgramNotes notes);
+
+  // ---- recommendations, validation, summary ----
+  void refresh_recommendations();
+  std::pair<std::string, std::string> component_description(std::string_view series) const;
+  bool validate();  // validate_step1
+  std::string format_particle_both_units() const;
+
+ private:
+  DesignState& state() { return host_.state(); }
+  const DesignState& state() const { return host_.state(); }
+  std::string tr(std::string_view key) const { return host_.tr(key); }
+  std::string tr(std::string_view key, std::string_view name, std::string_view value) const {
+    return host_.tr(key, name, value);
+  }
+  void set_custom_material(const std::string& name);
+  void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
+  void set_lump_controls_state();
+  void update_lump_ratio();
+  void update_summary(bool complete);
+  void mark_dirty() { host_.mark_step_dirty(1); }
+  // Every display name and the custom entry, in the current language: what the
+  // material list holds whenever it is not filtered. Kept until the list or the
+  // language changes, so an empty filter costs nothing even for a huge table.
+  std::shared_ptr<const ComboField::Entries> all_material_entries();
+
+  StepHost& host_;
+  std::shared_ptr<const ComboField::Entries> all_material_entries_;
+  std::string all_material_entries_language_;
+};
+
+}  // namespace orvan

@@ -1,0 +1,164 @@
+// Step 1 recommendations, the eight checks with the review gate, and the summary.
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "core/base/units.h"
+#include "core/i18n/catalogue.h"
+#include "core/materials/text.h"
+#include "core/state/palette.h"
+#include "core/steps/step1/model/step1_model.h"
+
+namespace orvan {
+
+namespace {
+
+struct Word {
+  char code;
+  const char* en;
+  const char* pt;
+};
+constexpr Word DUTY_WORDS[] = {{'A', "Light duty", "Leve"},
+                               {'B', "Medium duty", "Média"},
+                               {'C', "Heavy duty", "Pesada"},
+                               {'D', "Extra heavy duty", "Extrapesada"}};
+constexpr Word BEARING_WORDS[] = {{'1', "non-abrasive", "não abrasivo"},
+                                  {'2', "slightly abrasive", "levemente abrasivo"},
+                                  {'3', "abrasive", "abrasivo"},
+                                  {'4', "extremely abrasive", "extremamente abrasivo"}};
+
+bool is_lump_behaviour(const std::string& code) {
+  return code == "hard" || code == "degradable" || code == "easily_broken";
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> Step1Model::component_description(
+    std::string_view series) const {
+  const bool pt = state().language == "pt";
+  const std::string text(trim_text(series));
+  std::string duty = tr("unknown");
+  for (char c : text) {
+    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    auto it = std::find_if(std::begin(DUTY_WORDS), std::end(DUTY_WORDS),
+                           [upper](const Word& w) { return w.code == upper; });
+    if (it != std::end(DUTY_WORDS)) {
+      duty = fmt::format("{} — {}", it->code, pt ? it->pt : it->en);
+      break;
+    }
+  }
+  std::string bearing;
+  for (const Word& w : BEARING_WORDS) {
+    if (text.find(w.code) == std::string::npos) continue;
+    if (!bearing.empty()) bearing += ", ";
+    bearing += fmt::format("{} — {}", w.code, pt ? w.pt : w.en);
+  }
+  if (bearing.empty()) bearing = tr("unknown");
+  return {duty, bearing};
+}
+
+void Step1Model::refresh_recommendations() {
+  const std::string series =
+      state().current_record ? state().current_record->component_bearing_series : "";
+  const std::string trimmed(trim_text(series));
+  screen.component_series.set_text(trimmed.empty() ? tr("unknown") : series);
+  auto [duty, bearing] = component_description(series);
+  screen.component_duty.set_text(duty);
+  screen.bearing_series.set_text(bearing);
+  screen.vertical_suitability.set_text(tr(state().special_codes.count("V") ? "yes" : "no"));
+  screen.consult_manufacturer.set_text(tr(state().special_codes.count("•") ? "yes" : "no"));
+  std::string status;
+  if (!state().current_record) {
+    status = trim_text(screen.material_combo.text()).empty() ? "—" : tr("custom_material");
+  } else if (state().user_modified) {
+    status = tr("user_modified");
+  } else {
+    status = tr(state().current_record->source == "custom" ? "custom_material" : "database_value");
+  }
+  screen.data_status.set_text(status);
+}
+
+bool Step1Model::validate() {
+  synchronize_material_entry_mode();
+  capture_displays_to_internal();
+
+  const bool material = !trim_text(screen.material_combo.text()).empty();
+  const bool size_ok = state().internal_particle_mm && *state().internal_particle_mm > 0;
+  const bool particle =
+      !state().particle_mode_code.empty() && (state().particle_mode_code != "numeric" || size_ok);
+  const double dmin = state().internal_density_min_kg_m3, dmax = state().internal_density_max_kg_m3;
+  const bool density = dmin > 0 && dmax >= dmin && state().internal_density_design_kg_m3 > 0;
+  const bool classification = !state().flow_code.empty() && !state().abrasion_code.empty() &&
+                              !state().corrosion_code.empty();
+  const bool trough = !state().trough_code.empty() && screen.trough_percent_spin.get_value() > 0;
+  const bool mf = screen.mf_selected_spin.get_value() > 0 && !state().mf_source_code.empty();
+  const bool lumps_ticked = screen.contains_lumps_check.checked();
+  const bool lumps =
+      !lumps_ticked || (state().particle_mode_code == "numeric" && size_ok &&
+                        is_lump_behaviour(state().lump_behavior_code) &&
+                        (state().lump_class_code == "1" || state().lump_class_code == "2" ||
+                         state().lump_class_code == "3"));
+
+  // Review gate: the review box is only available once everything else passes.
+  const bool others = material && particle && density && classification && trough && mf && lumps;
+  if (others) {
+    screen.special_review_check.set_enabled(true);
+  } else {
+    screen.special_review_check.set_checked(false);
+    screen.special_review_check.set_enabled(false);
+  }
+  const bool special = others && screen.special_review_check.checked();
+  screen.special_review_check.set_colour(special ? TEXT_COLOR : DANGER_COLOR);
+
+  auto& rows = screen.validation_rows;
+  host_.set_validation_status(rows, "check_material", material);
+  host_.set_validation_status(rows, "check_particle", particle);
+  host_.set_validation_status(rows, "check_density", density);
+  host_.set_validation_status(rows, "check_classification", classification);
+  host_.set_validation_status(rows, "check_trough", trough);
+  host_.set_validation_status(rows, "check_mf", mf);
+  host_.set_validation_status(rows, "check_special", special);
+  host_.set_validation_status(rows, "check_lumps", lumps, /*not_required=*/!lumps_ticked);
+
+  const bool complete = others && special;
+  screen.next_button.set_enabled(complete);
+  update_summary(complete);
+  return complete;
+}
+
+void Step1Model::update_summary(bool complete) {
+  const bool en = state().language == "en";
+  const std::string name(trim_text(screen.material_combo.text()));
+  std::string out = fmt::format("{} {}", complete ? "✓" : "●", name.empty() ? "—" : name);
+  out += "\n" + std::string(en ? "Particle: " : "Partícula: ") + format_particle_both_units();
+  out += "\n" + std::string(en ? "Design density: " : "Densidade de projeto: ") +
+         format_density_both_units(state().internal_density_design_kg_m3);
+  const std::string flow = _option_display(state().language, FLOW_OPTIONS, state().flow_code);
+  out += "\n" + std::string(en ? "Flowability: " : "Escoabilidade: ") + (flow.empty() ? "—" : flow);
+  const std::string abrasion =
+      _option_display(state().language, ABRASION_OPTIONS, state().abrasion_code);
+  out += "\n" + std::string(en ? "Abrasiveness: " : "Abrasividade: ") +
+         (abrasion.empty() ? "—" : abrasion);
+  out += "\n" + std::string(en ? "Trough loading: " : "Carregamento: ") +
+         (state().trough_code.empty() ? "—" : state().trough_code) +
+         fmt::format(" ({:.1f}%)", screen.trough_percent_spin.get_value());
+  out += fmt::format("\nMF: {:.2f}", screen.mf_selected_spin.get_value());
+  std::string codes;
+  for (const auto& c : state().special_codes) codes += (codes.empty() ? "" : ", ") + c;
+  out += "\n" + std::string(en ? "Special codes: " : "Códigos especiais: ") +
+         (codes.empty() ? "—" : codes);
+  const double d = state().internal_density_design_kg_m3;
+  if (d > 0 &&
+      !(d >= state().internal_density_min_kg_m3 && d <= state().internal_density_max_kg_m3))
+    out += "\n⚠ " + tr("design_outside");
+  screen.summary.set_text(out);
+}
+
+std::string Step1Model::format_particle_both_units() const {
+  const std::string designation =
+      _option_display(state().language, PARTICLE_MODE_OPTIONS, state().particle_mode_code);
+  return orvan::format_particle_both_units(state().particle_mode_code, state().internal_particle_mm,
+                                           designation.empty() ? "—" : designation);
+}
+
+}  // namespace orvan

@@ -1,0 +1,29 @@
+// Step 2 as far as the workflow reaches today: until its calculation is wired, its
+// validation fails and its forward button stays off.
+
+#include "core/steps/step2/model/step2_model.h"
+
+namespace orvan {
+
+Step2Model::Step2Model(StepHost& host, const Step1Model& step1) : host_(host), step1_(step1) {
+  screen.next_button.set_enabled(false);
+}
+
+void Step2Model::sync_from_step1() {}
+void Step2Model::recalculate(bool, bool) { validate(); }
+void Step2Model::capture_displays_to_internal() {}
+void Step2Model::update_numeric_displays() {}
+
+bool Step2Model::validate() {
+  screen.next_button.set_enabled(false);
+  return false;
+}
+
+void Step2Model::render_combo_values() {}
+
+void Step2Model::on_review_toggled(bool checked) {
+  screen.review_check.set_checked(checked);
+  validate();
+}
+
+}  // namespace orvan
