@@ -133,6 +133,7 @@ class ScrewConveyorApp : private StepHost {
   // StepHost
   void mark_step_dirty(int step) override;
   void mark_step2_dirty_without_recalculation() override { mark_step2_dirty(false); }
+  void update_step5_numeric_displays() override;
 
   void load_material_database();  // _load_material_database
   void lock_from(int changed_step);

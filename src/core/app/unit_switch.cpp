@@ -31,4 +31,9 @@ void ScrewConveyorApp::on_unit_changed() {
   step1.validate();
 }
 
+void ScrewConveyorApp::update_step5_numeric_displays() {
+  LoadingScope loading(state_._loading);
+  step5.update_numeric_displays();
+}
+
 }  // namespace orvan

@@ -41,6 +41,9 @@ class StepHost {
   virtual void mark_step2_dirty_without_recalculation() = 0;
   // Locks every step after `step` whatever their state (a record load or reset).
   virtual void lock_steps_after(int step) = 0;
+  // Rewrites the Step 5 numeric fields from the state (Step 3's synchronisation asks for
+  // it), with change handling suppressed.
+  virtual void update_step5_numeric_displays() = 0;
   virtual const MaterialDatabase& materials() const = 0;
   virtual bool reference_database_available() const = 0;
 

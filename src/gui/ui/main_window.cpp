@@ -12,6 +12,10 @@
 #include "core/state/palette.h"
 #include "gui/about/about_window.h"
 #include "gui/steps/step1/step1_page.h"
+#include "gui/steps/step2/step2_page.h"
+#include "gui/steps/step3/step3_page.h"
+#include "gui/steps/step4/step4_page.h"
+#include "gui/steps/step5/step5_page.h"
 #include "gui/ui/header_bar.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/logo.h"
@@ -91,13 +95,23 @@ MainWindow::~MainWindow() {
 void MainWindow::build_notebook() {
   for (int i = 0; i < 5; ++i) {
     QWidget* page = nullptr;
-    if (i == 0) {
-      step1_ = new Step1Page(*ctx_, notebook_);
-      page = step1_;
-    } else {
-      // The screens of Steps 2 to 5 join here; until then their pages stay empty.
-      page = new QWidget(notebook_);
-      page->setObjectName(QStringLiteral("step%1_page").arg(i + 1));
+    switch (i) {
+      case 0:
+        step1_ = new Step1Page(*ctx_, notebook_);
+        page = step1_;
+        break;
+      case 1:
+        page = new Step2Page(*ctx_, notebook_);
+        break;
+      case 2:
+        page = new Step3Page(*ctx_, notebook_);
+        break;
+      case 3:
+        page = new Step4Page(*ctx_, notebook_);
+        break;
+      default:
+        page = new Step5Page(*ctx_, notebook_);
+        break;
     }
     fill_background(page, colour(BACKGROUND_COLOR));
     notebook_->addTab(page, QString());

@@ -156,4 +156,12 @@ void Step1Model::reword_program_notes(ProgramNotes notes) {
   if (notes.code_note) screen.material_code.set_text(tr("material_code_unavailable"));
 }
 
+std::string Step1Model::material_name() const {
+  return std::string(trim_text(screen.material_combo.text()));
+}
+
+double Step1Model::selected_material_factor() const { return screen.mf_selected_spin.get_value(); }
+
+double Step1Model::trough_loading_percent() const { return screen.trough_percent_spin.get_value(); }
+
 }  // namespace orvan

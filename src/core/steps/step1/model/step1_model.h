@@ -90,6 +90,13 @@ class Step1Model {
   bool validate();  // validate_step1
   std::string format_particle_both_units() const;
 
+  // What later steps read of Step 1 beyond the state record.
+  std::string material_name() const;        // trimmed text of the material field
+  double selected_material_factor() const;  // the selected MF field
+  double trough_loading_percent() const;    // the trough-loading field, %
+  bool contains_lumps() const { return screen.contains_lumps_check.checked(); }
+  const std::string& component_series_text() const { return screen.component_series.text(); }
+
  private:
   DesignState& state() { return host_.state(); }
   const DesignState& state() const { return host_.state(); }

@@ -14,6 +14,10 @@ void Step2Model::recalculate(bool, bool) { validate(); }
 void Step2Model::capture_displays_to_internal() {}
 void Step2Model::update_numeric_displays() {}
 
+double Step2Model::operating_speed_rpm() const { return 0.0; }
+double Step2Model::inclination_deg() const { return 0.0; }
+double Step2Model::design_factor() const { return 1.0; }
+
 bool Step2Model::validate() {
   screen.next_button.set_enabled(false);
   return false;

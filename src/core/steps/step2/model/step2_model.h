@@ -31,6 +31,12 @@ class Step2Model {
   void capture_displays_to_internal();
   void update_numeric_displays();
   bool validate();
+
+  // What later steps read of Step 2 beyond the state record: values held only in the
+  // Step 2 fields.
+  double operating_speed_rpm() const;  // the operating-speed field, in rpm
+  double inclination_deg() const;      // the inclination field, in degrees
+  double design_factor() const;        // the design (service) factor field
   void render_combo_values();
   void on_review_toggled(bool checked);
 
