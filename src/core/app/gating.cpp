@@ -50,8 +50,8 @@ CheckField& ScrewConveyorApp::review_check(int step) {
 // the later review boxes, disables the later tabs and writes plain captions.
 void ScrewConveyorApp::lock_from(int changed_step) {
   for (int step = changed_step; step <= 5; ++step) state_.completed(step) = false;
-  if (changed_step <= 3) state_.step4_results.clear();
-  state_.step5_results.clear();
+  if (changed_step <= 3) state_.step4_results.reset();
+  state_.step5_results.reset();
   for (int step = changed_step + 1; step <= 5; ++step) {
     review_check(step).set_checked(false);
     step_tabs[static_cast<std::size_t>(step - 1)].set_enabled(false);

@@ -4,19 +4,18 @@
 // record the application and the five step models share by reference. Plain data; the
 // rules that change it live in the step models and the application.
 
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/base/result_value.h"
 #include "core/materials/material_record.h"
 #include "core/steps/step2/step2_sizing.h"
+#include "core/steps/step3/power_calculation.h"
+#include "core/steps/step4/torque_calculation.h"
+#include "core/steps/step5/step5_calculation.h"
 
 namespace orvan {
-
-using ResultsMap = std::map<std::string, double>;  // step3_results: named reals
 
 struct DesignState {
   // ---- general ----
@@ -77,7 +76,9 @@ struct DesignState {
   std::string motor_mode_code = "auto";
   double internal_power_density_kg_m3 = 0.0;
   double internal_selected_motor_kw = 0.0;
-  ResultsMap step3_results;
+  // step3_results: the last power calculation, absent before the first one (its
+  // to_entries() gives the 18 named values).
+  std::optional<PowerResult> step3_results;
 
   // ---- Step 4 ----
   std::string joint_code = "j1_5";
@@ -86,7 +87,8 @@ struct DesignState {
   std::string removable_key_code = "no";
   std::string shaft_material_code = "C1018";
   int section_count = 1;
-  ResultMap step4_results;
+  // step4_results: absent until Step 4 calculates, and again after a lock.
+  std::optional<TorqueResult> step4_results;
 
   // ---- Step 5 ----
   std::string component_series_code = "A";
@@ -103,7 +105,8 @@ struct DesignState {
   std::string fixed_end_code = "drive";
   std::string enclosure_code = "IE";
   std::string seal_code = "lip";
-  ResultMap step5_results;
+  // step5_results: absent until Step 5 calculates, and again after a lock.
+  std::optional<Step5Results> step5_results;
 };
 
 }  // namespace orvan

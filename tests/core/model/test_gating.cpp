@@ -25,8 +25,8 @@ class GatingTest : public ::testing::Test {
       app->step_tabs[static_cast<std::size_t>(step - 1)].set_enabled(true);
       review_check(step).set_checked(true);
     }
-    app->state().step4_results["torque"] = 1.0;
-    app->state().step5_results["deflection"] = 1.0;
+    app->state().step4_results = TorqueResult{};
+    app->state().step5_results = Step5Results{};
     app->refresh_tab_captions();
   }
   CheckField& review_check(int step) {
@@ -101,8 +101,8 @@ TEST_F(GatingTest, ChangingStep1AfterCompletionLocksEverythingLater) {
       EXPECT_FALSE(review_check(step).checked());
     }
   }
-  EXPECT_TRUE(app->state().step4_results.empty());
-  EXPECT_TRUE(app->state().step5_results.empty());
+  EXPECT_FALSE(app->state().step4_results.has_value());
+  EXPECT_FALSE(app->state().step5_results.has_value());
   EXPECT_EQ(app->status.text(), "Step 1 changed. Later steps require recalculation.");
   EXPECT_EQ(app->status.colour(), "#FFFF00");
   EXPECT_EQ(app->selected_tab(), 0);
@@ -164,8 +164,8 @@ TEST_F(GatingTest, LocksOfLaterStepsClearExactlyTheirPart) {
         EXPECT_EQ(review_check(step).checked(), step <= c.changed);
       }
     }
-    EXPECT_EQ(app->state().step4_results.empty(), !c.step4_results_kept);
-    EXPECT_TRUE(app->state().step5_results.empty());
+    EXPECT_EQ(app->state().step4_results.has_value(), c.step4_results_kept);
+    EXPECT_FALSE(app->state().step5_results.has_value());
   }
 }
 

@@ -13,6 +13,20 @@
 namespace orvan {
 
 struct Step2Screen {
+  // Numeric fields (same ranges and decimals in both unit systems).
+  SpinField required_capacity_spin{0, 100000000, 2};
+  SpinField design_factor_spin{0.01, 10.0, 3};  // held only in the field
+  SpinField conveyor_length_spin{0, 10000, 2};
+  SpinField inclination_spin{0, 45, 2};  // degrees, held only in the field
+  SpinField tip_clearance_spin{0, 1000, 2};
+  SpinField pitch_ratio_spin{0.1, 3.0, 3};     // held only in the field
+  SpinField user_rpm_limit_spin{0, 10000, 1};  // held only in the field
+  SpinField operating_rpm_spin{0, 10000, 1};   // held only in the field
+  // The four incline review boxes.
+  CheckField incline_close_review;
+  CheckField incline_hanger_review;
+  CheckField incline_buildup_review;
+  CheckField incline_manufacturer_review;
   CheckField review_check;
   ButtonField next_button;
   std::vector<ValidationRow> validation_rows;
