@@ -89,6 +89,23 @@ void BM_Startup(benchmark::State& state) {
 }
 BENCHMARK(BM_Startup)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Start-up with the reference table the program ships.
+void BM_StartupShippedTable(benchmark::State& state) {
+  Sandbox box(0);
+  const orvan::StartupOptions options = box.options();
+  fs::copy_file(ORVAN_SOURCE_DIR "/resources/Bulk_Material_Table.csv",
+                options.program_dir / "Bulk_Material_Table.csv",
+                fs::copy_options::overwrite_existing);
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    orvan::ScrewConveyorApp app(options, nullptr);
+    rows = app.materials().size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.SetLabel(fmt::format("{} rows in the shipped reference table", rows));
+}
+BENCHMARK(BM_StartupShippedTable)->Unit(benchmark::kMillisecond);
+
 // One committed density value: the spin field's callback runs the Step 1 change
 // handling (entry-mode lookup, capture, recommendations, validation, summary).
 void BM_Step1Change(benchmark::State& state) {

@@ -11,6 +11,24 @@
 
 namespace orvan {
 
+namespace {
+
+// The density cell in kg/m³ as loading the record gives them (an empty kg/m³ column falls
+// back to the lb/ft³ one, a missing maximum to the minimum); "—" for what the record
+// lacks, so that an empty column never shows as 0.
+std::string density_cell(const MaterialRecord& r) {
+  const double lo =
+      r.min_density_kg_m3 != 0.0 ? r.min_density_kg_m3 : r.min_density_lb_ft3 * KG_M3_PER_LB_FT3;
+  double hi =
+      r.max_density_kg_m3 != 0.0 ? r.max_density_kg_m3 : r.max_density_lb_ft3 * KG_M3_PER_LB_FT3;
+  if (hi <= 0.0) hi = lo;
+  if (lo <= 0.0 && hi <= 0.0) return "—";
+  const auto part = [](double x) { return x > 0.0 ? general(x) : std::string("—"); };
+  return part(lo) + "–" + part(hi);
+}
+
+}  // namespace
+
 std::array<std::string, 9> ScrewConveyorApp::material_table_headings(std::string_view language) {
   if (language == "pt")
     return {"Material", "Partícula máx.", "Densidade kg/m³", "Carregamento", "MF",
@@ -27,11 +45,10 @@ std::vector<MaterialTableRow> ScrewConveyorApp::material_table_rows(std::string_
     // Matched on the name only, so a qualifier in brackets never matches.
     if (!term.empty() && materials_.folded_name(i).find(term) == std::string::npos) continue;
     const MaterialRecord& r = records[i];
-    rows.push_back({r.display_name,
-                    {r.display_name, r.particle_mm,
-                     general(r.min_density_kg_m3) + "–" + general(r.max_density_kg_m3),
-                     r.trough_loading, r.material_factor, r.component_bearing_series, r.flowability,
-                     r.abrasiveness, r.special_notes}});
+    rows.push_back(
+        {r.display_name,
+         {r.display_name, r.particle_mm, density_cell(r), r.trough_loading, r.material_factor,
+          r.component_bearing_series, r.flowability, r.abrasiveness, r.special_notes}});
   }
   return rows;
 }

@@ -280,11 +280,65 @@ TEST_F(CustomTest, TableWindowSearchMatchesNamesNotQualifiers) {
     cells[row.display_name] = row.cells;
   }
   EXPECT_EQ(cells["Coal, anthracite"][2], "800–1040");
-  EXPECT_EQ(cells["Clay"][2], "0–0");  // lb/ft³ only: the file texts, uninterpreted
+  EXPECT_EQ(cells["Clay"][2], "961.108–1281.48");  // lb/ft³ only: converted, as loading does
   EXPECT_EQ(cells["Clay"][1], "3");
   EXPECT_EQ(cells["Sand"][3], "30B");
   EXPECT_EQ(cells["Sand"][4], "1.7");
   EXPECT_EQ(cells["Sand"][5], "B3");
+}
+
+// The density cell shows what loading the record gives; an empty column is never a 0.
+TEST(MaterialTableWindow, DensityCellShowsADashForWhatTheRecordLacks) {
+  Folders f;
+  f.write_reference({
+      {.name = "Both units", .min_lb = "1", .max_lb = "2", .min_kg = "800", .max_kg = "1040"},
+      {.name = "Pounds only", .min_lb = "50", .max_lb = "60"},
+      {.name = "No maximum", .min_kg = "800"},
+      {.name = "No minimum", .max_kg = "900"},
+      {.name = "No density", .mf = "1.2"},
+      {.name = "Zeros", .min_lb = "0", .max_lb = "0", .min_kg = "0", .max_kg = "0"},
+  });
+  RecordingPrompts prompts;
+  const auto app = f.make_app(&prompts);
+  std::map<std::string, std::string> cells;
+  for (const auto& row : app->material_table_rows("")) cells[row.display_name] = row.cells[2];
+  const std::map<std::string, std::string> expected = {
+      {"Both units", "800–1040"}, {"Pounds only", "800.923–961.108"},
+      {"No maximum", "800–800"},  {"No minimum", "—–900"},
+      {"No density", "—"},        {"Zeros", "—"},
+  };
+  EXPECT_EQ(cells, expected);
+}
+
+// A material without a density loads with zero densities for the engineer to fill in, and
+// the density row stays required until then.
+TEST(MaterialTableWindow, RecordWithoutDensityLeavesTheDensityToTheEngineer) {
+  Folders f;
+  f.write_reference({{.name = "Carbon, Black, Powder",
+                      .particle_mm = "<0.15",
+                      .trough = "30A",
+                      .mf = "2.0",
+                      .series = "B4",
+                      .abrasion = "I",
+                      .corrosion = "I",
+                      .flow = "II"}});
+  RecordingPrompts prompts;
+  const auto app = f.make_app(&prompts);
+  ASSERT_EQ(app->material_table_rows("carbon").at(0).cells[2], "—");
+  ASSERT_TRUE(app->use_selected_material("Carbon, Black, Powder"));
+  for (const SpinField* spin : {&app->step1.screen.density_min_spin, &app->step1.screen.density_max_spin,
+                                &app->step1.screen.density_design_spin}) {
+    EXPECT_EQ(spin->text(), "0.0");
+  }
+  EXPECT_EQ(app->state().internal_density_design_kg_m3, 0.0);
+  EXPECT_EQ(row_status(*app, "check_density"), "● Required");
+  EXPECT_NE(app->step1.screen.summary.text().find("Design density: —"), std::string::npos);
+  EXPECT_EQ(row_status(*app, "check_trough"), "✓ Complete");  // the rest did load
+
+  app->step1.screen.density_min_spin.set_value(350);
+  app->step1.screen.density_max_spin.set_value(450);
+  app->step1.screen.density_design_spin.set_value(400);
+  EXPECT_EQ(row_status(*app, "check_density"), "✓ Complete");
 }
 
 TEST_F(CustomTest, UseSelectedMaterial) {
