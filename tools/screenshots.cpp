@@ -17,18 +17,14 @@
 #include "gui/ui/main_window.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
+#include "shots.h"
 
 using namespace orvan;
 
 namespace {
 
 bool save(QWidget* widget, const QDir& out, const QString& name) {
-  widget->show();
-  QApplication::processEvents();
-  const QString path = out.filePath(name + QStringLiteral(".png"));
-  const bool ok = widget->grab().save(path);
-  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-  return ok;
+  return save_shot(widget, out, name);
 }
 
 // The one About window currently open.
@@ -44,6 +40,15 @@ void close_and_forget(QWidget* widget) {
 }
 
 }  // namespace
+
+bool orvan::save_shot(QWidget* widget, const QDir& out, const QString& name) {
+  widget->show();
+  QApplication::processEvents();
+  const QString path = out.filePath(name + QStringLiteral(".png"));
+  const bool ok = widget->grab().save(path);
+  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+  return ok;
+}
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -102,6 +107,12 @@ int main(int argc, char** argv) {
     app.header.unit_combo.set_text(app.tr("metric"));
     app.on_unit_changed();
   });
+
+  // Steps 2 to 5, each from the loaded Step 1 material.
+  ok &= shoot_step2(main_window, app, out);
+  ok &= shoot_step3(main_window, app, out);
+  ok &= shoot_step4(main_window, app, out);
+  ok &= shoot_step5(main_window, app, out);
 
   QWidget* table = show_material_table(&main_window, app, [&ctx] { ctx.refresh(); });
   ok &= save(table, out, QStringLiteral("material_table"));
