@@ -108,6 +108,14 @@ int main(int argc, char** argv) {
     app.on_unit_changed();
   });
 
+  // The smallest window the program allows, in both languages.
+  main_window.resize(main_window.minimumSize());
+  ok &= save(&main_window, out, QStringLiteral("main_step1_minimum"));
+  main_window.set_language("pt");
+  ok &= save(&main_window, out, QStringLiteral("main_step1_minimum_pt"));
+  main_window.set_language("en");
+  main_window.resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
+
   // Steps 2 to 5, each from the loaded Step 1 material.
   ok &= shoot_step2(main_window, app, out);
   ok &= shoot_step3(main_window, app, out);
