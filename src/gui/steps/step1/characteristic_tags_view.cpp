@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
@@ -50,14 +52,34 @@ TagTitle::TagTitle(const QString& text, QWidget* parent) : QLabel(text, parent) 
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 }
 
+namespace {
+
+// Lays `text` out in lines of at most `width` pixels, breaking inside a word only when
+// the word alone is wider; returns the height used.
+int lay_out(QTextLayout& layout, int width) {
+  QTextOption option(Qt::AlignLeft);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  qreal y = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(1, width));
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  layout.endLayout();
+  return static_cast<int>(std::ceil(y));
+}
+
+}  // namespace
+
 int TagTitle::heightForWidth(int width) const {
-  return fontMetrics()
-      .boundingRect(QRect(0, 0, std::max(1, width), 100000), TEXT_FLAGS, text())
-      .height();
+  QTextLayout layout(text(), font());
+  return lay_out(layout, width);
 }
 
 QSize TagTitle::sizeHint() const {
-  const int natural = fontMetrics().horizontalAdvance(text()) + 1;
+  const int natural = static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(text()))) + 1;
   const int width = std::min(natural, WRAP_WIDTH);
   return {width, heightForWidth(width)};
 }
@@ -70,7 +92,9 @@ QSize TagTitle::minimumSizeHint() const {
 void TagTitle::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(contentsRect(), static_cast<int>(TEXT_FLAGS), text());
+  QTextLayout layout(text(), font());
+  lay_out(layout, contentsRect().width());
+  layout.draw(&painter, contentsRect().topLeft());
 }
 
 void SpecialTagsView::rebuild() {

@@ -22,7 +22,6 @@ class TagTitle : public QLabel {
  public:
   static constexpr int WRAP_WIDTH = 105;
   static constexpr int MINIMUM_WIDTH = 48;
-  static constexpr auto TEXT_FLAGS = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
   TagTitle(const QString& text, QWidget* parent);
   bool hasHeightForWidth() const override { return true; }

@@ -82,12 +82,12 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
     const QString text = q(field.text());
     const auto index = field.current_index();
     box->setCurrentIndex(index ? static_cast<int>(*index) : -1);
-    if (edit->text() != text) {
-      edit->setText(text);
-      // A name the program wrote shows its beginning, not its end.
-      edit->setCursorPosition(0);
+    if (edit->text() != text) edit->setText(text);
+    if (text == typed) {
+      edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+    } else {
+      edit->setCursorPosition(0);  // a name the program wrote shows its beginning
     }
-    if (text == typed) edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
     box->setEnabled(field.enabled());
   });
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [&ctx, &app](const QString& t) {
