@@ -1,39 +1,269 @@
-// Step 2 as far as the workflow reaches today: until its calculation is wired, its
-// validation fails and its forward button stays off.
+// Step 2 model: its field set-up, the unit conversion of its numeric fields, the
+// synchronisation with Step 1, the control states and the rendering of its coded lists.
 
 #include "core/steps/step2/model/step2_model.h"
 
+#include <fmt/format.h>
+
+#include <array>
+#include <cctype>
+
+#include "core/base/units.h"
+#include "core/i18n/options.h"
+#include "core/state/loading_scope.h"
+#include "core/state/palette.h"
+#include "core/steps/step2/step2_tables.h"
+#include "core/steps/step3/power_factors.h"
+
 namespace orvan {
 
+namespace {
+
+constexpr std::array<int, 8> STANDARD_DIAMETERS = {6, 9, 12, 14, 16, 18, 20, 24};
+constexpr const char* DISABLED_REVIEW_COLOUR = "#777777";
+
+}  // namespace
+
 Step2Model::Step2Model(StepHost& host, const Step1Model& step1) : host_(host), step1_(step1) {
-  screen.next_button.set_enabled(false);
+  screen.validation_rows = make_validation_rows(
+      {"check_capacity2", "check_density2", "check_volume2", "check_length2", "check_inclination2",
+       "check_close_clearance2", "check_reduced_pitch2", "check_tubular2",
+       "check_hanger_deflection2", "check_buildup2", "check_manufacturer2", "check_housing2",
+       "check_pitch2", "check_flight2", "check_diameter2", "check_lumps2", "check_speed2",
+       "check_review2"});
+  // Initial values before the commands are connected: no handler reacts to them.
   screen.design_factor_spin.set_value(1.0);
   screen.pitch_ratio_spin.set_value(1.0);
   for (SpinField* spin :
        {&screen.required_capacity_spin, &screen.conveyor_length_spin, &screen.inclination_spin,
         &screen.tip_clearance_spin, &screen.user_rpm_limit_spin, &screen.operating_rpm_spin})
     spin->set_value(0.0);
+  for (SpinField* spin : screen.spins()) {
+    spin->set_command([this] { on_input_changed(); });
+    spin->set_reject_command(
+        [this](const std::string& text) { host_.report_rejected_number(text); });
+  }
+  screen.operating_rpm_spin.set_command([this] { on_operating_rpm_changed(); });
+
+  screen.capacity_unit.set_text("t/h");
+  screen.length_unit.set_text("m");
+  screen.clearance_unit.set_text("mm");
+  for (TextField* t : {&screen.material,
+                       &screen.design_density,
+                       &screen.trough_loading,
+                       &screen.calculated_volume,
+                       &screen.calculated_mass,
+                       &screen.vertical_lift,
+                       &screen.pitch_factor,
+                       &screen.cf2,
+                       &screen.cf3,
+                       &screen.inclination_eff,
+                       &screen.adjusted_capacity,
+                       &screen.pipe_od,
+                       &screen.calculated_rpm,
+                       &screen.horizontal_reference_rpm,
+                       &screen.inclination_rpm_increase,
+                       &screen.max_rpm,
+                       &screen.capacity_margin,
+                       &screen.speed_margin,
+                       &screen.lump_allowance,
+                       &screen.lump_status})
+    t->set_text("—");
+  screen.notes.set_colour(LIGHT_GREY);
+  screen.summary.set_colour(TEXT_COLOR);
+  screen.pitch_ratio_spin.set_enabled(false);
+  screen.diameter_combo.set_enabled(false);
+  screen.speed_class_combo.set_enabled(false);
+  screen.tip_clearance_spin.set_enabled(false);
+  for (CheckField* box : screen.incline_reviews()) {
+    box->set_enabled(false);
+    box->set_colour(DANGER_COLOR);
+  }
+  screen.review_check.set_enabled(false);
+  screen.review_check.set_colour(DANGER_COLOR);
+  screen.next_button.set_enabled(false);
 }
 
-void Step2Model::sync_from_step1() {}
-void Step2Model::recalculate(bool, bool) { validate(); }
-void Step2Model::capture_displays_to_internal() {}
-void Step2Model::update_numeric_displays() {}
+// ---- values later steps read ----
 
 double Step2Model::operating_speed_rpm() const { return screen.operating_rpm_spin.get_value(); }
 double Step2Model::inclination_deg() const { return screen.inclination_spin.get_value(); }
 double Step2Model::design_factor() const { return screen.design_factor_spin.get_value(); }
 
-bool Step2Model::validate() {
-  screen.next_button.set_enabled(false);
-  return false;
+// ---- units ----
+
+void Step2Model::capture_displays_to_internal() {
+  // Unreadable typed text would be read as 0 and take the entered duty with it.
+  for (SpinField* spin :
+       {&screen.required_capacity_spin, &screen.conveyor_length_spin, &screen.tip_clearance_spin}) {
+    const std::string typed = spin->text();
+    if (spin->revert_unreadable()) host_.report_rejected_number(typed);
+  }
+  DesignState& s = state();
+  const bool imperial = s.unit_system == "imperial";
+  // A field still showing the held value as it was written keeps the held value: a unit
+  // round trip must not round the entry to the shown decimals (5 mm -> 0.20 in -> 5.08 mm).
+  auto read = [](const SpinField& spin, double held, double factor) {
+    return spin.text() == spin.format_value(held / factor) ? held : spin.get_value() * factor;
+  };
+  const double density = s.internal_density_design_kg_m3;
+  if (s.capacity_basis_code == "volume") {
+    s.internal_required_volume_m3_h =
+        read(screen.required_capacity_spin, s.internal_required_volume_m3_h,
+             imperial ? 1.0 / FT3_PER_M3 : 1.0);
+    s.internal_required_mass_kg_h = s.internal_required_volume_m3_h * density;
+  } else {
+    s.internal_required_mass_kg_h =
+        read(screen.required_capacity_spin, s.internal_required_mass_kg_h,
+             imperial ? KG_PER_SHORT_TON : 1000.0);
+    if (density > 0) s.internal_required_volume_m3_h = s.internal_required_mass_kg_h / density;
+  }
+  s.internal_conveyor_length_m =
+      read(screen.conveyor_length_spin, s.internal_conveyor_length_m, imperial ? M_PER_FT : 1.0);
+  s.internal_tip_clearance_mm =
+      read(screen.tip_clearance_spin, s.internal_tip_clearance_mm, imperial ? MM_PER_IN : 1.0);
 }
 
-void Step2Model::render_combo_values() {}
+void Step2Model::update_numeric_displays() {
+  const DesignState& s = state();
+  const bool imperial = s.unit_system == "imperial";
+  if (s.capacity_basis_code == "volume") {
+    screen.required_capacity_spin.set_value(imperial ? s.internal_required_volume_m3_h * FT3_PER_M3
+                                                     : s.internal_required_volume_m3_h);
+    screen.capacity_unit.set_text(imperial ? "ft³/h" : "m³/h");
+  } else {
+    screen.required_capacity_spin.set_value(s.internal_required_mass_kg_h /
+                                            (imperial ? KG_PER_SHORT_TON : 1000.0));
+    screen.capacity_unit.set_text(imperial ? "short ton/h" : "t/h");
+  }
+  screen.conveyor_length_spin.set_value(s.internal_conveyor_length_m / (imperial ? M_PER_FT : 1.0));
+  screen.length_unit.set_text(imperial ? "ft" : "m");
+  screen.tip_clearance_spin.set_value(s.internal_tip_clearance_mm / (imperial ? MM_PER_IN : 1.0));
+  screen.clearance_unit.set_text(imperial ? "in" : "mm");
+}
 
-void Step2Model::on_review_toggled(bool checked) {
-  screen.review_check.set_checked(checked);
-  validate();
+// ---- Step 1 ----
+
+void Step2Model::sync_from_step1() {
+  const std::string name = step1_.material_name();
+  screen.material.set_text(name.empty() ? "—" : name);
+  screen.design_density.set_text(format_density_both_units(state().internal_density_design_kg_m3));
+  const std::string& trough = state().trough_code;
+  screen.trough_loading.set_text(fmt::format("{} / {}%", trough.empty() ? "—" : trough,
+                                             fixed(step1_.trough_loading_percent(), 1)));
+  state().speed_class_code = synced_speed_class_code(trough, state().speed_class_code);
+  host_.configure_combo(screen.speed_class_combo, SPEED_CLASS_OPTIONS, state().speed_class_code);
+  // The flights on offer depend on the Step 1 loading: refreshed whenever Step 1 arrives,
+  // not only on language and unit switches.
+  render_flight_combo();
+  update_control_states();
+}
+
+// ---- control states ----
+
+void Step2Model::update_control_states() {
+  screen.pitch_ratio_spin.set_enabled(state().pitch_code == "custom");
+  screen.diameter_combo.set_enabled(state().selection_mode_code == "manual");
+  screen.speed_class_combo.set_enabled(state().trough_code == "custom");
+  update_incline_review_controls();
+}
+
+void Step2Model::update_incline_review_controls() {
+  const double theta = inclination_deg();
+  const bool inclined = theta > 0;
+  struct Box {
+    CheckField* field;
+    bool required;
+  };
+  const Box boxes[] = {{&screen.incline_close_review, inclined},
+                       {&screen.incline_hanger_review, theta > 15},
+                       {&screen.incline_buildup_review, inclined},
+                       {&screen.incline_manufacturer_review, theta > 25}};
+  for (const Box& box : boxes) {
+    if (!inclined) {
+      box.field->set_checked(false);
+      box.field->set_enabled(false);
+      box.field->set_colour(DISABLED_REVIEW_COLOUR);
+      continue;
+    }
+    box.field->set_enabled(true);
+    if (box.field->checked())
+      box.field->set_colour(TEXT_COLOR);
+    else
+      box.field->set_colour(box.required ? DANGER_COLOR : LIGHT_GREY);
+  }
+  screen.tip_clearance_spin.set_enabled(inclined);
+}
+
+// ---- coded lists ----
+
+void Step2Model::render_flight_combo() {
+  DesignState& s = state();
+  const double loading =
+      power_loading_percent({s.trough_code, s.speed_class_code, step1_.trough_loading_percent()});
+  const std::vector<std::string_view> codes = applicable_power_flight_codes(loading);
+  bool current_offered = false;
+  for (std::string_view c : codes) current_offered |= c == s.flight_code;
+  if (!current_offered) s.flight_code = "standard";
+  ComboField::Entries entries;
+  for (std::string_view c : codes)
+    entries.push_back(_option_display(s.language, FLIGHT_OPTIONS, c));
+  screen.flight_combo.set_entries(std::move(entries));
+  screen.flight_combo.set_text(_option_display(s.language, FLIGHT_OPTIONS, s.flight_code));
+}
+
+void Step2Model::render_combo_values() {
+  const DesignState& s = state();
+  host_.configure_combo(screen.conveyor_type_combo, CONVEYOR_TYPE_OPTIONS, s.conveyor_type_code);
+  host_.configure_combo(screen.capacity_basis_combo, CAPACITY_BASIS_OPTIONS, s.capacity_basis_code);
+  host_.configure_combo(screen.housing_combo, HOUSING_OPTIONS, s.housing_code);
+  host_.configure_combo(screen.pitch_combo, PITCH_OPTIONS, s.pitch_code);
+  render_flight_combo();
+  host_.configure_combo(screen.selection_mode_combo, SELECTION_MODE_OPTIONS, s.selection_mode_code);
+  host_.configure_combo(screen.speed_class_combo, SPEED_CLASS_OPTIONS, s.speed_class_code);
+  ComboField::Entries diameters;
+  for (int d : STANDARD_DIAMETERS) diameters.push_back(host_.diameter_display(d));
+  screen.diameter_combo.set_entries(std::move(diameters));
+  screen.diameter_combo.set_text(
+      s.selected_diameter_in != 0 ? host_.diameter_display(s.selected_diameter_in) : "");
+  screen.paddles_combo.set_entries({"0", "1", "2", "3", "4"});
+  screen.paddles_combo.set_text(std::to_string(s.paddle_count));
+  update_control_states();
+}
+
+// ---- diameter texts ----
+
+std::optional<int> Step2Model::parse_diameter_text(std::string_view text) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  // A run of digits, optional spaces and "in", at the start or right after "(".
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!digit(text[i]) || !(i == 0 || text[i - 1] == '(')) continue;
+    std::size_t j = i;
+    while (j < text.size() && digit(text[j])) ++j;
+    std::size_t k = j;
+    while (k < text.size() && text[k] == ' ') ++k;
+    if (text.substr(k, 2) == "in" && j - i <= 4)
+      return std::stoi(std::string(text.substr(i, j - i)));
+  }
+  // A standard diameter standing as a whole word.
+  auto word_char = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!digit(text[i]) || (i > 0 && word_char(text[i - 1]))) continue;
+    std::size_t j = i;
+    while (j < text.size() && digit(text[j])) ++j;
+    if (j < text.size() && word_char(text[j])) {
+      i = j;
+      continue;
+    }
+    const std::string run(text.substr(i, j - i));
+    for (int d : STANDARD_DIAMETERS)
+      if (run == std::to_string(d)) return d;
+    i = j;
+  }
+  return std::nullopt;
 }
 
 }  // namespace orvan

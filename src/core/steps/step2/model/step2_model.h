@@ -1,36 +1,26 @@
 #pragma once
 
 // The Step 2 screen model (conveyor size and speed): its fields, input handlers,
-// synchronisation from the earlier steps, recalculation, validation and summary.
+// synchronisation from Step 1, the sizing run, validation with the inclined-conveyor
+// review, and the summary.
 
-#include <vector>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "core/i18n/options.h"
 #include "core/state/design_state.h"
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
 #include "core/steps/step1/model/step1_model.h"
+#include "core/steps/step2/model/step2_screen.h"
+#include "core/steps/step2/step2_calculation.h"
 
 namespace orvan {
 
-struct Step2Screen {
-  // Numeric fields (same ranges and decimals in both unit systems).
-  SpinField required_capacity_spin{0, 100000000, 2};
-  SpinField design_factor_spin{0.01, 10.0, 3};  // held only in the field
-  SpinField conveyor_length_spin{0, 10000, 2};
-  SpinField inclination_spin{0, 45, 2};  // degrees, held only in the field
-  SpinField tip_clearance_spin{0, 1000, 2};
-  SpinField pitch_ratio_spin{0.1, 3.0, 3};     // held only in the field
-  SpinField user_rpm_limit_spin{0, 10000, 1};  // held only in the field
-  SpinField operating_rpm_spin{0, 10000, 1};   // held only in the field
-  // The four incline review boxes.
-  CheckField incline_close_review;
-  CheckField incline_hanger_review;
-  CheckField incline_buildup_review;
-  CheckField incline_manufacturer_review;
-  CheckField review_check;
-  ButtonField next_button;
-  std::vector<ValidationRow> validation_rows;
-};
+// Which incline review box a toggle belongs to.
+enum class InclineReview { close_clearance, hanger, buildup, manufacturer };
 
 class Step2Model {
  public:
@@ -45,18 +35,60 @@ class Step2Model {
   void capture_displays_to_internal();
   void update_numeric_displays();
   bool validate();
+  void render_combo_values();
+
+  // ---- input handlers ----
+  void on_input_changed();  // any numeric field but the operating speed
+  void on_conveyor_type_selected(const std::string& text);
+  void on_capacity_basis_selected(const std::string& text);
+  void on_housing_selected(const std::string& text);
+  void on_pitch_selected(const std::string& text);
+  void on_flight_selected(const std::string& text);
+  void on_paddles_selected(const std::string& text);
+  void on_speed_class_selected(const std::string& text);
+  void on_selection_mode_selected(const std::string& text);
+  void on_diameter_selected(const std::string& text);
+  void on_operating_rpm_changed();
+  void on_incline_review_toggled(InclineReview box, bool checked);
+  void on_review_toggled(bool checked);
+  // Double click on a candidate row (`row` indexes the table; none: no row selected):
+  // manual selection of that diameter with the operating speed reset.
+  void use_candidate_from_tree(std::optional<std::size_t> row);
 
   // What later steps read of Step 2 beyond the state record: values held only in the
   // Step 2 fields.
   double operating_speed_rpm() const;  // the operating-speed field, in rpm
   double inclination_deg() const;      // the inclination field, in degrees
   double design_factor() const;        // the design (service) factor field
-  void render_combo_values();
-  void on_review_toggled(bool checked);
+
+  // The last sizing run as the engine returned it, its selected results recomputed at
+  // the operating speed the field holds.
+  const Step2Result& result() const { return result_; }
+
+  // The diameter a chosen diameter text names: "152.4 mm (6 in)", "6 in (152.4 mm)" or a
+  // bare standard diameter; absent when the text names none.
+  static std::optional<int> parse_diameter_text(std::string_view text);
 
  private:
+  DesignState& state() { return host_.state(); }
+  const DesignState& state() const { return host_.state(); }
+  std::string tr(std::string_view key) const { return host_.tr(key); }
+  void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
+  void mark_dirty() { host_.mark_step_dirty(2); }
+  Step2Inputs gather_inputs(bool reset_operating_speed) const;
+  void update_control_states();           // _update_step2_control_states
+  void update_incline_review_controls();  // _update_incline_review_controls
+  void render_flight_combo();
+  void show_calculation_displays();
+  void fill_candidate_table();
+  void update_selected_results();  // _update_selected_step2_results
+  void update_summary();
+  void set_advisory_status(std::string_view key, bool satisfied, bool not_required,
+                           bool recommended);
+
   StepHost& host_;
-  [[maybe_unused]] const Step1Model& step1_;
+  const Step1Model& step1_;
+  Step2Result result_;
 };
 
 }  // namespace orvan

@@ -1,0 +1,93 @@
+#pragma once
+
+// Field models of the Step 2 screen: what each widget shows, holds and allows.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/state/fields.h"
+#include "core/state/step_host.h"
+
+namespace orvan {
+
+struct Step2Screen {
+  // ---- duty panel ----
+  TextField material;        // read-only, from Step 1
+  TextField design_density;  // read-only, both units
+  TextField trough_loading;  // read-only, "30A / 30.0%"
+  ComboField conveyor_type_combo;
+  ComboField capacity_basis_combo;
+  // Numeric fields (same ranges and decimals in both unit systems).
+  SpinField required_capacity_spin{0, 100000000, 2};
+  TextField capacity_unit;                      // "t/h", "short ton/h", "m³/h", "ft³/h"
+  SpinField design_factor_spin{0.01, 10.0, 3};  // held only in the field
+  TextField calculated_volume;
+  TextField calculated_mass;
+  SpinField conveyor_length_spin{0, 10000, 2};
+  TextField length_unit;                 // "m" / "ft"
+  SpinField inclination_spin{0, 45, 2};  // degrees, held only in the field
+  SpinField tip_clearance_spin{0, 1000, 2};
+  TextField clearance_unit;  // "mm" / "in"
+  TextField vertical_lift;
+  // Scope notes and inclined-conveyor warnings; both note boxes show this field.
+  TextField notes;
+
+  // ---- configuration panel ----
+  ComboField housing_combo;
+  ComboField pitch_combo;
+  SpinField pitch_ratio_spin{0.1, 3.0, 3};  // held only in the field
+  TextField pitch_factor;                   // CF1
+  ComboField flight_combo;
+  TextField cf2;
+  ComboField paddles_combo;
+  TextField cf3;
+  ComboField speed_class_combo;
+  SpinField user_rpm_limit_spin{0, 10000, 1};  // held only in the field
+  TextField inclination_eff;
+  TextField adjusted_capacity;
+  ComboField selection_mode_combo;
+  ComboField diameter_combo;
+  TextField pipe_od;
+  SpinField operating_rpm_spin{0, 10000, 1};  // held only in the field
+  // The four incline review boxes.
+  CheckField incline_close_review;
+  CheckField incline_hanger_review;
+  CheckField incline_buildup_review;
+  CheckField incline_manufacturer_review;
+  CheckField review_check;
+
+  // ---- results panel ----
+  // Candidate table: cells D, Pipe, Q/1 rpm, Req. rpm, Max rpm, Lump, Status; tag "pass"
+  // or "fail"; the selected candidate's row is highlighted.
+  TableField candidates;
+  TextField calculated_rpm;
+  TextField horizontal_reference_rpm;
+  TextField inclination_rpm_increase;
+  TextField max_rpm;
+  TextField capacity_margin;
+  TextField speed_margin;
+  TextField lump_allowance;
+  TextField lump_status;
+  std::vector<ValidationRow> validation_rows;  // the eighteen checks, in display order
+  TextField summary;
+
+  ButtonField recalculate_button;
+  ButtonField next_button;
+
+  TextField* validation_status(const std::string& key) {
+    return find_validation_status(validation_rows, key);
+  }
+  // The eight numeric fields.
+  std::array<SpinField*, 8> spins() {
+    return {&required_capacity_spin, &design_factor_spin, &conveyor_length_spin,
+            &inclination_spin,       &tip_clearance_spin, &pitch_ratio_spin,
+            &user_rpm_limit_spin,    &operating_rpm_spin};
+  }
+  std::array<CheckField*, 4> incline_reviews() {
+    return {&incline_close_review, &incline_hanger_review, &incline_buildup_review,
+            &incline_manufacturer_review};
+  }
+};
+
+}  // namespace orvan

@@ -1,0 +1,220 @@
+// Step 2 sizing run: gathers the inputs, runs the engine, stores its results in the
+// state record and shows them: read-only values, notes, candidate table, the figures of
+// the selected design and the summary.
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/base/units.h"
+#include "core/state/loading_scope.h"
+#include "core/state/palette.h"
+#include "core/steps/step2/model/step2_model.h"
+
+namespace orvan {
+
+namespace {
+
+const char* note_colour(NoteColor c) {
+  switch (c) {
+    case NoteColor::yellow:
+      return YELLOW;
+    case NoteColor::danger:
+      return DANGER_COLOR;
+    case NoteColor::light_gray:
+      break;
+  }
+  return LIGHT_GREY;
+}
+
+std::string fixed_or_dash(std::optional<double> v, int decimals, const char* dash = "—") {
+  return v && std::isfinite(*v) ? fixed(*v, decimals) : dash;
+}
+
+std::string rpm_text(double rpm, int decimals) {
+  return std::isfinite(rpm) ? fixed(rpm, decimals) + " rpm" : "—";
+}
+
+}  // namespace
+
+Step2Inputs Step2Model::gather_inputs(bool reset_operating_speed) const {
+  const DesignState& s = state();
+  Step2Inputs in;
+  in.conveyor_type_code = s.conveyor_type_code;
+  in.capacity_basis_code = s.capacity_basis_code;
+  in.housing_code = s.housing_code;
+  in.pitch_code = s.pitch_code;
+  in.flight_code = s.flight_code;
+  in.selection_mode_code = s.selection_mode_code;
+  in.speed_class_code = s.speed_class_code;
+  in.paddle_count = s.paddle_count;
+  in.selected_diameter_in = s.selected_diameter_in;
+  in.required_mass_kg_h = s.internal_required_mass_kg_h;
+  in.required_volume_m3_h = s.internal_required_volume_m3_h;
+  in.conveyor_length_m = s.internal_conveyor_length_m;
+  in.tip_clearance_mm = s.internal_tip_clearance_mm;
+  in.design_factor = design_factor();
+  in.inclination_deg = inclination_deg();
+  in.pitch_ratio = screen.pitch_ratio_spin.get_value();
+  in.user_rpm_limit = screen.user_rpm_limit_spin.get_value();
+  in.operating_rpm = operating_speed_rpm();
+  in.incline_close_review = screen.incline_close_review.checked();
+  in.incline_hanger_review = screen.incline_hanger_review.checked();
+  in.incline_buildup_review = screen.incline_buildup_review.checked();
+  in.incline_manufacturer_review = screen.incline_manufacturer_review.checked();
+  in.reset_operating_speed = reset_operating_speed;
+  in.step1.density_design_kg_m3 = s.internal_density_design_kg_m3;
+  in.step1.trough_code = s.trough_code;
+  in.step1.trough_loading_percent = step1_.trough_loading_percent();
+  in.step1.lumps.contains_lumps = step1_.contains_lumps();
+  in.step1.lumps.lump_behavior_code = s.lump_behavior_code;
+  in.step1.lumps.lump_class_code = s.lump_class_code;
+  in.step1.lumps.particle_mm = s.internal_particle_mm;
+  in.step1.special_codes = s.special_codes;
+  return in;
+}
+
+void Step2Model::recalculate(bool reset_operating_speed, bool capture) {
+  if (capture) capture_displays_to_internal();
+  sync_from_step1();
+
+  const Step2Inputs in = gather_inputs(reset_operating_speed);
+  result_ = calculate_step2(in);
+
+  DesignState& s = state();
+  s.speed_class_code = result_.speed_class_code;
+  s.internal_required_mass_kg_h = result_.duty.mass_kg_h;
+  s.internal_required_volume_m3_h = result_.duty.volume_m3_h;
+  s.step2_candidates = result_.candidates;
+  s.selected_candidate = result_.selected_candidate;
+  s.selected_diameter_in = result_.selected_diameter_in;
+
+  show_calculation_displays();
+  update_incline_review_controls();
+  fill_candidate_table();
+  {
+    LoadingScope loading(s._loading);
+    screen.diameter_combo.set_text(
+        s.selected_diameter_in != 0 ? host_.diameter_display(s.selected_diameter_in) : "");
+    screen.pipe_od.set_text(result_.selected_candidate
+                                ? host_.pipe_display(result_.selected_candidate->pipe_od_in)
+                                : "—");
+    // The engine's speed rule; the field then holds (and clamps) what the run decided.
+    if (reset_operating_speed || (result_.selected_candidate && in.operating_rpm <= 0))
+      screen.operating_rpm_spin.set_value(result_.operating_rpm);
+  }
+  update_selected_results();
+  validate();
+}
+
+void Step2Model::show_calculation_displays() {
+  const Step2Result& r = result_;
+  screen.calculated_volume.set_text(volume_display(r.base_volume_m3_h));
+  screen.calculated_mass.set_text(mass_display(r.duty.mass_kg_h));
+  screen.vertical_lift.set_text(length_display(r.vertical_lift_m));
+  screen.pitch_factor.set_text(fixed_or_dash(r.cf1, 4));
+  screen.cf2.set_text(fixed_or_dash(r.cf2, 4, "N.R."));
+  screen.cf3.set_text(fixed(r.cf3, 4));
+  screen.inclination_eff.set_text(fixed_or_dash(r.eta, 5));
+  screen.adjusted_capacity.set_text(volume_display(r.equivalent_capacity_m3_h));
+
+  std::string notes;
+  for (const std::string& key : r.notes.keys) {
+    if (!notes.empty()) notes += "\n\n";
+    notes += tr(key);
+  }
+  screen.notes.set(notes, note_colour(r.notes.color));
+}
+
+void Step2Model::fill_candidate_table() {
+  const bool imperial = state().unit_system == "imperial";
+  std::vector<ListRow> rows;
+  rows.reserve(result_.candidates.size());
+  std::optional<std::size_t> highlighted;
+  for (const CandidateResult& c : result_.candidates) {
+    ListRow row;
+    if (imperial) {
+      row.cells = {std::to_string(c.diameter_in), general(c.pipe_od_in),
+                   fixed(c.capacity_1rpm_ft3_h, 2)};
+    } else {
+      row.cells = {fixed(c.diameter_in * MM_PER_IN, 0), fixed(c.pipe_od_in * MM_PER_IN, 0),
+                   fixed(capacity_1rpm_m3_h(c), 3)};
+    }
+    row.cells.push_back(std::isfinite(c.required_rpm) ? fixed(c.required_rpm, 1) : "—");
+    row.cells.push_back(fixed(c.allowable_max_rpm, 1));
+    if (!c.maximum_lump_in)
+      row.cells.push_back("—");
+    else
+      row.cells.push_back(imperial ? general(*c.maximum_lump_in)
+                                   : fixed(*c.maximum_lump_in * MM_PER_IN, 1));
+    row.cells.push_back(tr(c.passes ? "passed" : "failed"));
+    row.tag = c.passes ? "pass" : "fail";
+    if (result_.selected_candidate && c.diameter_in == result_.selected_candidate->diameter_in)
+      highlighted = rows.size();
+    rows.push_back(std::move(row));
+  }
+  screen.candidates.set_rows(std::move(rows));
+  screen.candidates.set_highlighted(highlighted);
+}
+
+void Step2Model::update_selected_results() {
+  // The figures follow the speed the operating-speed field holds: a recommended speed
+  // above the field's range shows clamped, and the margins must agree with what is shown.
+  if (result_.selected_candidate) {
+    result_.operating_rpm = operating_speed_rpm();
+    result_.selected_results =
+        selected_step2_results(*result_.selected_candidate, result_.operating_rpm, result_.eta);
+  } else {
+    result_.selected_results.reset();
+  }
+
+  if (!result_.selected_results) {
+    for (TextField* t : {&screen.calculated_rpm, &screen.horizontal_reference_rpm,
+                         &screen.inclination_rpm_increase, &screen.max_rpm, &screen.capacity_margin,
+                         &screen.speed_margin, &screen.lump_allowance})
+      t->set_text("—");
+    screen.lump_status.set_text(tr("no_candidate"));
+    update_summary();
+    return;
+  }
+  const SelectedStep2Results& r = *result_.selected_results;
+  const CandidateResult& c = *result_.selected_candidate;
+  screen.calculated_rpm.set_text(rpm_text(r.required_rpm, 2));
+  screen.horizontal_reference_rpm.set_text(rpm_text(r.horizontal_reference_rpm, 2));
+  screen.inclination_rpm_increase.set_text(fixed(r.inclination_rpm_increase_pct, 1) + "%");
+  screen.max_rpm.set_text(rpm_text(r.allowable_max_rpm, 1));
+  screen.capacity_margin.set_text(fixed(r.capacity_margin_pct, 1) + "%");
+  screen.speed_margin.set_text(fixed(r.speed_margin_pct, 1) + "%");
+  if (!c.maximum_lump_in) {
+    screen.lump_allowance.set_text(tr("not_required"));
+  } else {
+    const double lump = *c.maximum_lump_in;
+    screen.lump_allowance.set_text(
+        state().unit_system == "imperial"
+            ? fmt::format("{} in / {} mm", general(lump), fixed(lump * MM_PER_IN, 1))
+            : fmt::format("{} mm / {} in", fixed(lump * MM_PER_IN, 1), general(lump)));
+  }
+  screen.lump_status.set_text(tr(c.lump_ok ? "passed" : "failed"));
+  update_summary();
+}
+
+void Step2Model::update_summary() {
+  if (!result_.selected_results) {
+    screen.summary.set_text(tr("no_candidate"));
+    return;
+  }
+  const SelectedStep2Results& r = *result_.selected_results;
+  const CandidateResult& c = *result_.selected_candidate;
+  std::string out = "D = " + host_.diameter_display(c.diameter_in);
+  out += "\nPipe OD = " + host_.pipe_display(c.pipe_od_in);
+  out += "\nQeq = " + screen.adjusted_capacity.text();
+  out += "\nNcalc = " + rpm_text(r.required_rpm, 2);
+  out += "\nNhorizontal = " + rpm_text(r.horizontal_reference_rpm, 2);
+  out += "\nIncline speed increase = " + fixed(r.inclination_rpm_increase_pct, 1) + "%";
+  out += "\nNoper = " + rpm_text(r.operating_rpm, 1);
+  out += "\nNmax = " + rpm_text(r.allowable_max_rpm, 1);
+  out += "\nη = " + screen.inclination_eff.text();
+  screen.summary.set_text(out);
+}
+
+}  // namespace orvan

@@ -1,0 +1,97 @@
+// Step 2 validation: the eighteen rows with the inclined-conveyor review, the advisory
+// rows and the review gate.
+
+#include "core/state/palette.h"
+#include "core/steps/step2/model/step2_model.h"
+#include "core/steps/step2/step2_factors.h"
+
+namespace orvan {
+
+void Step2Model::set_advisory_status(std::string_view key, bool satisfied, bool not_required,
+                                     bool recommended) {
+  if (not_required || satisfied || !recommended) {
+    host_.set_validation_status(screen.validation_rows, key, satisfied, not_required);
+    return;
+  }
+  if (TextField* status = screen.validation_status(std::string(key)))
+    status->set("● " + tr("recommended"), YELLOW);
+}
+
+bool Step2Model::validate() {
+  const DesignState& s = state();
+  const double theta = inclination_deg();
+  const bool inclined = theta > 0;
+  const double trough_percent = step1_.trough_loading_percent();
+  const std::optional<double> cf1 = pitch_cf1(s.pitch_code, screen.pitch_ratio_spin.get_value());
+  const std::optional<double> cf2 = flight_cf2(s.flight_code, trough_percent);
+  const std::optional<double> eta = inclination_efficiency(s.pitch_code, s.housing_code, theta);
+  const std::optional<CandidateResult>& candidate = s.selected_candidate;
+  const double rpm = operating_speed_rpm();
+  const bool long_or_custom = s.pitch_code == "long" || s.pitch_code == "custom";
+
+  const double entered = s.capacity_basis_code == "volume" ? s.internal_required_volume_m3_h
+                                                           : s.internal_required_mass_kg_h;
+  const bool capacity = s.conveyor_type_code == "shafted" && design_factor() > 0 && entered > 0;
+  const bool density = s.internal_density_design_kg_m3 > 0;
+  const bool volume = s.internal_required_volume_m3_h > 0;
+  const bool length = s.internal_conveyor_length_m > 0;
+  const bool inclination = theta >= 0 && theta <= 45 && eta && *eta > 0;
+  const bool close_clearance =
+      !inclined || (s.internal_tip_clearance_mm > 0 && screen.incline_close_review.checked());
+  const bool reduced_pitch = theta <= 15 || s.pitch_code == "half" || s.pitch_code == "short";
+  const bool tubular = theta <= 15 || s.housing_code == "tubular";
+  const bool hanger = theta <= 15 || screen.incline_hanger_review.checked();
+  const bool buildup = !inclined || screen.incline_buildup_review.checked();
+  const bool manufacturer = theta <= 25 || screen.incline_manufacturer_review.checked();
+  const bool housing = s.housing_code == "u" || s.housing_code == "tubular";
+  const bool pitch = cf1 && *cf1 > 0 && !(inclined && long_or_custom);
+  const bool flight = (s.flight_code == "standard" || s.flight_code == "cut" ||
+                       s.flight_code == "cut_folded" || s.flight_code == "ribbon") &&
+                      cf2.has_value();
+  const bool diameter = candidate && candidate->passes;
+  const bool lumps = candidate && candidate->lump_ok;
+  const bool speed = candidate && rpm + 1e-09 >= candidate->required_rpm &&
+                     rpm <= candidate->allowable_max_rpm + 1e-09;
+
+  // Reduced pitch and tubular housing are advice only: they take part in no decision.
+  const bool others = capacity && density && volume && length && inclination && close_clearance &&
+                      hanger && buildup && manufacturer && housing && pitch && flight && diameter &&
+                      lumps && speed;
+  if (others) {
+    screen.review_check.set_enabled(true);
+  } else {
+    screen.review_check.set_checked(false);
+    screen.review_check.set_enabled(false);
+  }
+  const bool review = others && screen.review_check.checked();
+  screen.review_check.set_colour(review ? TEXT_COLOR : DANGER_COLOR);
+
+  auto& rows = screen.validation_rows;
+  host_.set_validation_status(rows, "check_capacity2", capacity);
+  host_.set_validation_status(rows, "check_density2", density);
+  host_.set_validation_status(rows, "check_volume2", volume);
+  host_.set_validation_status(rows, "check_length2", length);
+  host_.set_validation_status(rows, "check_inclination2", inclination);
+  host_.set_validation_status(rows, "check_close_clearance2", close_clearance, !inclined);
+  set_advisory_status("check_reduced_pitch2", reduced_pitch, theta <= 15, theta > 15);
+  set_advisory_status("check_tubular2", tubular, theta <= 15, theta > 15);
+  host_.set_validation_status(rows, "check_hanger_deflection2", hanger, theta <= 15);
+  host_.set_validation_status(rows, "check_buildup2", buildup, !inclined);
+  if (inclined && theta <= 25 && !screen.incline_manufacturer_review.checked())
+    set_advisory_status("check_manufacturer2", false, false, true);
+  else
+    host_.set_validation_status(rows, "check_manufacturer2", manufacturer, !inclined);
+  host_.set_validation_status(rows, "check_housing2", housing);
+  host_.set_validation_status(rows, "check_pitch2", pitch);
+  host_.set_validation_status(rows, "check_flight2", flight);
+  host_.set_validation_status(rows, "check_diameter2", diameter);
+  host_.set_validation_status(rows, "check_lumps2", lumps, !step1_.contains_lumps());
+  host_.set_validation_status(rows, "check_speed2", speed);
+  host_.set_validation_status(rows, "check_review2", review);
+
+  const bool complete = others && review;
+  screen.next_button.set_enabled(complete);
+  return complete;
+}
+
+}  // namespace orvan

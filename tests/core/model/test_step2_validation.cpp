@@ -1,0 +1,154 @@
+#include "core/state/palette.h"
+#include "step2_support.h"
+
+namespace orvan::test {
+namespace {
+
+// One inclination with the review boxes left clear: which rows block, which advise and
+// how the four boxes look.
+struct InclineCase {
+  double theta;
+  std::string close, reduced_pitch, tubular, hanger, buildup, manufacturer;
+  bool boxes_enabled;
+  const char* close_colour;
+  const char* hanger_colour;
+  const char* manufacturer_colour;
+};
+
+TEST_F(Step2Test, InclinationDecidesWhichReviewsAreRequired) {
+  complete_step1();
+  enter_duty();
+  s2().tip_clearance_spin.set_value(0.0);
+  const std::string nr = app->tr("not_required"), ok = complete_text(), req = required_text(),
+                    rec = recommended_text();
+  const InclineCase cases[] = {
+      {0, nr, nr, nr, nr, nr, nr, false, "#777777", "#777777", "#777777"},
+      {10, req, nr, nr, nr, req, rec, true, DANGER_COLOR, LIGHT_GREY, LIGHT_GREY},
+      {20, req, rec, rec, req, req, rec, true, DANGER_COLOR, DANGER_COLOR, LIGHT_GREY},
+      {30, req, rec, rec, req, req, req, true, DANGER_COLOR, DANGER_COLOR, DANGER_COLOR},
+  };
+  for (const InclineCase& c : cases) {
+    SCOPED_TRACE(c.theta);
+    s2().inclination_spin.set_value(c.theta);
+    EXPECT_EQ(status("check_close_clearance2"), c.close);
+    EXPECT_EQ(status("check_reduced_pitch2"), c.reduced_pitch);
+    EXPECT_EQ(status("check_tubular2"), c.tubular);
+    EXPECT_EQ(status("check_hanger_deflection2"), c.hanger);
+    EXPECT_EQ(status("check_buildup2"), c.buildup);
+    EXPECT_EQ(status("check_manufacturer2"), c.manufacturer);
+    EXPECT_EQ(s2().tip_clearance_spin.enabled(), c.boxes_enabled);
+    for (CheckField* box : s2().incline_reviews()) EXPECT_EQ(box->enabled(), c.boxes_enabled);
+    EXPECT_EQ(s2().incline_close_review.colour(), c.close_colour);
+    EXPECT_EQ(s2().incline_hanger_review.colour(), c.hanger_colour);
+    EXPECT_EQ(s2().incline_manufacturer_review.colour(), c.manufacturer_colour);
+    EXPECT_EQ(s2().review_check.enabled(), c.theta == 0);
+  }
+}
+
+TEST_F(Step2Test, TickingTheRequiredReviewsAtThirtyDegreesCompletesStep2) {
+  complete_step1();
+  enter_duty();
+  s2().inclination_spin.set_value(30.0);
+  s2().tip_clearance_spin.set_value(6.0);
+  step2().on_incline_review_toggled(InclineReview::close_clearance, true);
+  step2().on_incline_review_toggled(InclineReview::hanger, true);
+  step2().on_incline_review_toggled(InclineReview::buildup, true);
+  EXPECT_EQ(status("check_manufacturer2"), required_text());
+  EXPECT_FALSE(s2().review_check.enabled());
+  step2().on_incline_review_toggled(InclineReview::manufacturer, true);
+  EXPECT_EQ(s2().incline_manufacturer_review.colour(), TEXT_COLOR);
+  EXPECT_EQ(status("check_manufacturer2"), complete_text());
+  // Advice never blocks: U-trough and standard pitch stay recommended changes.
+  EXPECT_EQ(status("check_tubular2"), recommended_text());
+  EXPECT_EQ(colour("check_tubular2"), YELLOW);
+  ASSERT_TRUE(s2().review_check.enabled()) << status("check_speed2") << status("check_diameter2");
+  step2().on_review_toggled(true);
+  EXPECT_EQ(status("check_review2"), complete_text());
+  EXPECT_EQ(s2().review_check.colour(), TEXT_COLOR);
+  EXPECT_TRUE(s2().next_button.enabled());
+  app->go_to_step3();
+  EXPECT_TRUE(st().step2_completed);
+
+  // Back to the level: the boxes clear themselves and nothing is required of them.
+  s2().inclination_spin.set_value(0.0);
+  for (CheckField* box : s2().incline_reviews()) EXPECT_FALSE(box->checked());
+  EXPECT_FALSE(st().step2_completed);
+  EXPECT_FALSE(app->step_tabs[2].enabled());
+}
+
+TEST_F(Step2Test, NotesAtThirtyDegreesInOrderAndInDangerColour) {
+  complete_step1();
+  enter_duty();
+  s2().inclination_spin.set_value(30.0);
+  std::string expected;
+  for (const char* key :
+       {"incline_25_45_warning", "u_trough_warning", "standard_pitch_incline_warning",
+        "close_clearance_required_warning", "hanger_review_required_warning",
+        "manufacturer_required_warning", "incline_fit_note", "bearing_pending"}) {
+    if (!expected.empty()) expected += "\n\n";
+    expected += app->tr(key);
+  }
+  EXPECT_EQ(s2().notes.text(), expected);
+  EXPECT_EQ(s2().notes.colour(), DANGER_COLOR);
+}
+
+TEST_F(Step2Test, ReviewIsClearedByAnyChangeAndTheButtonFollowsIt) {
+  complete_step1();
+  enter_duty();
+  ASSERT_TRUE(s2().review_check.enabled());
+  EXPECT_FALSE(s2().next_button.enabled());
+  step2().on_review_toggled(true);
+  EXPECT_TRUE(s2().next_button.enabled());
+  s2().operating_rpm_spin.set_value(85.0);  // even the speed must be reviewed again
+  EXPECT_FALSE(s2().review_check.checked());
+  EXPECT_FALSE(s2().next_button.enabled());
+  step2().on_review_toggled(true);
+  step2().on_housing_selected(app->tr("tubular"));
+  EXPECT_FALSE(s2().review_check.checked());
+  EXPECT_EQ(status("check_review2"), required_text());
+}
+
+TEST_F(Step2Test, MissingInputsFailTheirRows) {
+  complete_step1();
+  EXPECT_EQ(status("check_capacity2"), required_text());
+  EXPECT_EQ(status("check_volume2"), required_text());
+  EXPECT_EQ(status("check_length2"), required_text());
+  EXPECT_EQ(status("check_density2"), complete_text());
+  // No candidate: rows 15 to 17 fail; no lumps declared shows row 16 as not required.
+  EXPECT_EQ(status("check_diameter2"), required_text());
+  EXPECT_EQ(status("check_lumps2"), app->tr("not_required"));
+  EXPECT_EQ(status("check_speed2"), required_text());
+  EXPECT_FALSE(s2().review_check.enabled());
+  EXPECT_EQ(s2().lump_status.text(), app->tr("no_candidate"));
+  EXPECT_EQ(s2().pipe_od.text(), "—");
+  enter_duty();
+  step2().on_conveyor_type_selected(app->tr("screw_feeder"));
+  EXPECT_EQ(status("check_capacity2"), required_text());
+  EXPECT_EQ(s2().notes.colour(), YELLOW);
+  EXPECT_FALSE(s2().review_check.enabled());
+}
+
+TEST_F(Step2Test, InclinationTypedAboveTheRangeFailsUntilConfirmed) {
+  complete_step1();
+  enter_duty();
+  s2().inclination_spin.set_text_from_user("50", 2);
+  step2().validate();
+  EXPECT_EQ(status("check_inclination2"), required_text());
+  s2().inclination_spin.validate_and_call();  // Return clamps to 45
+  EXPECT_EQ(s2().inclination_spin.text(), "45.00");
+  EXPECT_NE(status("check_inclination2"), required_text());
+}
+
+TEST_F(Step2Test, NoPassingCandidateInAutomaticModeLeavesTheSpeedAtZero) {
+  complete_step1();
+  enter_duty(2000.0);
+  EXPECT_FALSE(st().selected_candidate);
+  EXPECT_EQ(st().selected_diameter_in, 0);
+  EXPECT_EQ(s2().diameter_combo.text(), "");
+  EXPECT_EQ(s2().operating_rpm_spin.text(), "0.0");
+  EXPECT_EQ(s2().summary.text(), app->tr("no_candidate"));
+  EXPECT_EQ(status("check_diameter2"), required_text());
+}
+
+}  // namespace
+}  // namespace orvan::test
