@@ -186,7 +186,7 @@ void ScrewConveyorApp::mark_step3_dirty() {
     lock_from(3);
     set_status(tr("step3_changed"), YELLOW);
   }
-  step3.recalculate(/*capture=*/true, /*keep_motor=*/true);
+  step3.recalculate(/*capture=*/true, /*keep_motor=*/false);
 }
 
 void ScrewConveyorApp::mark_step4_dirty() {

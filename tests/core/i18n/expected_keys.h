@@ -84,7 +84,7 @@ inline const std::vector<std::string_view> STEP3_KEYS{
     "drive_helical_single", "drive_helical_double", "drive_helical_triple", "drive_shaft_single",
     "drive_shaft_double", "drive_worm_low", "drive_worm_medium", "drive_worm_high",
     "drive_bevel_enclosed", "drive_spur_enclosed", "drive_bevel_open", "drive_spur_open",
-    "drive_cast_spur", "direct_drive_note",
+    "drive_cast_spur", "direct_drive_note", "incline_material_only_note", "fd_regression_mark",
 };
 
 inline const std::vector<std::string_view> STEP45_KEYS{

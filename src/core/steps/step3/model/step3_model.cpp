@@ -1,30 +1,165 @@
-// Step 3 as far as the workflow reaches today: until its calculation is wired, its
-// validation fails and its forward button stays off.
+// Step 3 model: field set-up, synchronisation from Steps 1 and 2, the unit conversion of
+// its numeric fields, its coded lists and the enabled state of the drive and motor controls.
 
 #include "core/steps/step3/model/step3_model.h"
 
+#include <string>
+
+#include "core/base/units.h"
+#include "core/i18n/options.h"
+#include "core/state/loading_scope.h"
+#include "core/state/palette.h"
+
 namespace orvan {
+
+namespace {
+
+std::string option_or_dash(std::string_view language, OptionList list, std::string_view code) {
+  const std::string text = _option_display(language, list, code);
+  return text.empty() ? "—" : text;
+}
+
+}  // namespace
 
 Step3Model::Step3Model(StepHost& host, const Step1Model& step1, const Step2Model& step2)
     : host_(host), step1_(step1), step2_(step2) {
+  screen.validation_rows = make_validation_rows(
+      {"check_upstream3", "check_capacity3", "check_density3", "check_geometry3", "check_bearing3",
+       "check_diameter_factor3", "check_flight_factor3", "check_material_factor3",
+       "check_paddle_factor3", "check_incline_factor3", "check_efficiency3", "check_subtotal3",
+       "check_overload3", "check_motor3", "check_review3"});
+  // Initial values before any handler is attached, so nothing reacts to them.
+  screen.power_density_spin.set_value(0.0);
+  screen.manual_efficiency_spin.set_value(1.0);
+  screen.motor_power_spin.set_value(0.0);
+  screen.power_density_spin.set_command([this] { on_power_density_changed(); });
+  screen.manual_efficiency_spin.set_command([this] { on_manual_efficiency_changed(); });
+  screen.motor_power_spin.set_command([this] { on_motor_power_changed(); });
+  for (SpinField* spin :
+       {&screen.power_density_spin, &screen.manual_efficiency_spin, &screen.motor_power_spin})
+    spin->set_reject_command(
+        [this](const std::string& text) { host_.report_rejected_number(text); });
+  screen.density_unit.set_text("kg/m³");
+  screen.motor_unit.set_text("kW");
+  screen.summary.set_text("—");
+  screen.review_check.set_enabled(false);
+  screen.review_check.set_colour(DANGER_COLOR);
   screen.next_button.set_enabled(false);
+  update_control_states();
 }
 
-void Step3Model::sync_from_previous(bool) {}
-void Step3Model::recalculate(bool, bool) { validate(); }
-void Step3Model::capture_displays_to_internal() {}
-void Step3Model::update_numeric_displays() {}
+// ---- synchronisation ----
 
-bool Step3Model::validate() {
-  screen.next_button.set_enabled(false);
-  return false;
+void Step3Model::sync_from_previous(bool reset_power_density) {
+  DesignState& s = state();
+  const std::string& lang = s.language;
+  const double qd = s.internal_required_volume_m3_h * step2_.design_factor();
+  const std::string name = step1_.material_name();
+  screen.material.set_text(name.empty() ? "—" : name);
+  screen.design_volume.set_text(volume_display(qd));
+  if (reset_power_density || !(s.internal_power_density_kg_m3 > 0.0))
+    s.internal_power_density_kg_m3 = s.internal_density_max_kg_m3;
+  screen.design_mass.set_text(mass_display(qd * s.internal_power_density_kg_m3));
+  screen.conveyor_length.set_text(length_display(s.internal_conveyor_length_m));
+  const int diameter =
+      s.selected_candidate ? s.selected_candidate->diameter_in : s.selected_diameter_in;
+  screen.screw_diameter.set_text(diameter == 0 ? "—" : host_.diameter_display(diameter));
+  screen.operating_rpm.set_text(fixed(step2_.operating_speed_rpm(), 2) + " rpm");
+  screen.inclination.set_text(fixed(step2_.inclination_deg(), 2) + "°");
+  screen.housing.set_text(option_or_dash(lang, HOUSING_OPTIONS, s.housing_code));
+  screen.pitch.set_text(option_or_dash(lang, PITCH_OPTIONS, s.pitch_code));
+  screen.flight_type.set_text(option_or_dash(lang, FLIGHT_OPTIONS, s.flight_code));
+  screen.paddles.set_text(std::to_string(s.paddle_count));
+  screen.material_factor.set_text(fixed(step1_.selected_material_factor(), 4));
+  screen.density_source_note.set_text(tr("power_density_source"));
+  {
+    LoadingScope loading(s._loading);
+    update_numeric_displays();
+  }
+  // The application raises the loading flag itself for the Step 5 fields; the flag is not
+  // a counter, so this stays outside the scope above.
+  host_.update_step5_numeric_displays();
+  render_combo_values();
 }
 
-void Step3Model::render_combo_values() {}
+// ---- units ----
 
-void Step3Model::on_review_toggled(bool checked) {
-  screen.review_check.set_checked(checked);
-  validate();
+namespace {
+
+// A field still showing the value the program wrote keeps the exact internal value: the
+// field rounds, and a unit switch or a rating equal to the required power must not lose
+// what the rounding hides.
+double captured(const SpinField& field, double internal, double per_display_unit) {
+  if (field.text() == field.format_value(internal / per_display_unit)) return internal;
+  return field.get_value() * per_display_unit;
+}
+
+}  // namespace
+
+void Step3Model::capture_displays_to_internal() {
+  DesignState& s = state();
+  const bool imp = imperial();
+  s.internal_power_density_kg_m3 = captured(
+      screen.power_density_spin, s.internal_power_density_kg_m3, imp ? KG_M3_PER_LB_FT3 : 1.0);
+  if (s.motor_mode_code == "manual")
+    s.internal_selected_motor_kw =
+        captured(screen.motor_power_spin, s.internal_selected_motor_kw, imp ? HP_TO_KW : 1.0);
+}
+
+void Step3Model::update_numeric_displays() {
+  const DesignState& s = state();
+  if (imperial()) {
+    screen.power_density_spin.configure(0, 625, 2);
+    screen.power_density_spin.set_value(s.internal_power_density_kg_m3 / KG_M3_PER_LB_FT3);
+    screen.density_unit.set_text("lb/ft³");
+    screen.motor_power_spin.configure(0, 150000, 3);
+    screen.motor_power_spin.set_value(s.internal_selected_motor_kw * KW_TO_HP);
+    screen.motor_unit.set_text("hp");
+  } else {
+    screen.power_density_spin.configure(0, 10000, 1);
+    screen.power_density_spin.set_value(s.internal_power_density_kg_m3);
+    screen.density_unit.set_text("kg/m³");
+    screen.motor_power_spin.configure(0, 100000, 3);
+    screen.motor_power_spin.set_value(s.internal_selected_motor_kw);
+    screen.motor_unit.set_text("kW");
+  }
+}
+
+// ---- coded lists ----
+
+void Step3Model::render_combo_values() {
+  const DesignState& s = state();
+  host_.configure_combo(screen.bearing_combo, BEARING_OPTIONS, s.bearing_code);
+  host_.configure_combo(screen.efficiency_mode_combo, EFFICIENCY_MODE_OPTIONS,
+                        s.efficiency_mode_code);
+  host_.configure_combo(screen.motor_mode_combo, MOTOR_MODE_OPTIONS, s.motor_mode_code);
+  screen.drive_combo.set_entries(option_texts(s.language, DRIVE_OPTIONS));
+  screen.drive_combo.set_text(drive_combo_display(s.language, s.drive_mechanism_code));
+  render_drive_list();
+}
+
+void Step3Model::render_drive_list() {
+  const std::size_t keep = screen.drive_list.highlighted().value_or(0);
+  std::vector<ListRow> rows;
+  rows.reserve(state().drive_mechanisms.size());
+  for (const std::string& code : state().drive_mechanisms)
+    rows.push_back({{drive_mechanism_row_text(state().language, code)}, {}});
+  const std::size_t n = rows.size();
+  screen.drive_list.set_rows(std::move(rows));
+  screen.drive_list.set_highlighted(n == 0 ? std::nullopt
+                                           : std::optional<std::size_t>(std::min(keep, n - 1)));
+}
+
+void Step3Model::update_control_states() {
+  const bool mechanisms = state().efficiency_mode_code != "manual";
+  screen.drive_combo.set_enabled(mechanisms);
+  screen.add_mechanism_button.set_enabled(mechanisms);
+  screen.clear_mechanisms_button.set_enabled(mechanisms);
+  screen.drive_up_button.set_enabled(mechanisms);
+  screen.drive_down_button.set_enabled(mechanisms);
+  screen.drive_list.set_enabled(mechanisms);
+  screen.manual_efficiency_spin.set_enabled(!mechanisms);
+  screen.motor_power_spin.set_enabled(state().motor_mode_code == "manual");
 }
 
 }  // namespace orvan

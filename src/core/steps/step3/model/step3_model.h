@@ -3,21 +3,18 @@
 // The Step 3 screen model (power requirements): its fields, input handlers,
 // synchronisation from the earlier steps, recalculation, validation and summary.
 
-#include <vector>
+#include <string>
+#include <string_view>
 
+#include "core/i18n/options.h"
 #include "core/state/design_state.h"
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
 #include "core/steps/step1/model/step1_model.h"
 #include "core/steps/step2/model/step2_model.h"
+#include "core/steps/step3/model/step3_screen.h"
 
 namespace orvan {
-
-struct Step3Screen {
-  CheckField review_check;
-  ButtonField next_button;
-  std::vector<ValidationRow> validation_rows;
-};
 
 class Step3Model {
  public:
@@ -27,18 +24,52 @@ class Step3Model {
 
   Step3Screen screen;
 
-  void sync_from_previous(bool reset_power_density);
-  void recalculate(bool capture, bool keep_motor);
+  // ---- synchronisation, calculation, validation ----
+  void sync_from_previous(bool reset_power_density);  // _sync_step3_from_previous
+  void recalculate(bool capture, bool keep_motor);    // recalculate_step3
   void capture_displays_to_internal();
   void update_numeric_displays();
-  bool validate();
+  bool validate();  // validate_step3
   void render_combo_values();
+
+  // ---- input handlers ----
+  void on_power_density_changed();
+  void on_bearing_selected(const std::string& text);
+  void on_efficiency_mode_selected(const std::string& text);
+  void on_manual_efficiency_changed();
+  void on_motor_mode_selected(const std::string& text);
+  void on_motor_power_changed();
+  // Picking a mechanism only shows it; Add takes it into the list.
+  void on_drive_mechanism_selected(const std::string& text);
   void on_review_toggled(bool checked);
 
+  // ---- drive list ----
+  void add_drive_mechanism();
+  void clear_drive_mechanisms();
+  void navigate_drive_list(int direction);  // +1 ▼, -1 ▲
+  void on_drive_row_highlighted(int row);   // the user clicked a row (-1: none)
+
+  // ---- manual motor rating ----
+  // ▲ / ▼ of the motor field and its arrow keys: the next standard rating up or down.
+  void step_standard_motor(int direction);
+
  private:
+  DesignState& state() { return host_.state(); }
+  const DesignState& state() const { return host_.state(); }
+  std::string tr(std::string_view key) const { return host_.tr(key); }
+  bool imperial() const { return state().unit_system == "imperial"; }
+  void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text,
+                 const char* fallback);
+  void render_drive_list();
+  void update_control_states();
+  void update_summary();
+  void write_factor_displays(const PowerResult& r);
+  void write_result_displays(const PowerResult& r);
+  void mark_dirty() { host_.mark_step_dirty(3); }
+
   StepHost& host_;
-  [[maybe_unused]] const Step1Model& step1_;
-  [[maybe_unused]] const Step2Model& step2_;
+  const Step1Model& step1_;
+  const Step2Model& step2_;
 };
 
 }  // namespace orvan
