@@ -1,25 +1,141 @@
-// Step 4 as far as the workflow reaches today: until its calculation is wired, its
-// validation fails and its forward button stays off.
+// Step 4 model: field set-up, the values taken over from the earlier steps, the joint
+// recommendation and defaults, the option lists and the input handlers.
 
 #include "core/steps/step4/model/step4_model.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "core/base/units.h"
+#include "core/state/loading_scope.h"
+#include "core/state/palette.h"
+#include "core/steps/step4/torque_calculation.h"
 
 namespace orvan {
 
 Step4Model::Step4Model(StepHost& host, const Step1Model& step1, const Step2Model& step2,
                        const Step3Model& step3)
     : host_(host), step1_(step1), step2_(step2), step3_(step3) {
+  screen.validation_rows =
+      make_validation_rows({"check_upstream4", "check_torque4", "check_joint4", "check_bolts4",
+                            "check_pipe4", "check_shaft4", "check_pass4", "check_review4"});
+  // Start values before the handlers exist, so setting them reports no change.
+  screen.bolt_count_spin.set_value(2);
+  screen.section_count_spin.set_value(1);
+  for (SpinField* spin : screen.spins()) {
+    spin->set_command([this] { on_numeric_changed(); });
+    spin->set_reject_command(
+        [this](const std::string& text) { host_.report_rejected_number(text); });
+  }
+  screen.review_check.set_enabled(false);
+  screen.review_check.set_colour(DANGER_COLOR);
   screen.next_button.set_enabled(false);
 }
 
-void Step4Model::sync_from_previous(bool) {}
-void Step4Model::recalculate() { validate(); }
-
-bool Step4Model::validate() {
-  screen.next_button.set_enabled(false);
-  return false;
+double Step4Model::motor_kw() const {
+  return state().step3_results ? state().step3_results->selected_motor_kw : 0.0;
 }
 
-void Step4Model::render_combo_values() {}
+double Step4Model::operating_rpm() const { return step2_.operating_speed_rpm(); }
+
+std::string Step4Model::recommended_joint_code() const {
+  std::optional<CandidatePipe> pipe;
+  if (const auto& c = state().selected_candidate)
+    pipe = CandidatePipe{c->diameter_in, c->pipe_od_in};
+  return std::string(orvan::recommended_joint_code(pipe, state().selected_diameter_in));
+}
+
+void Step4Model::refresh_imported_displays() {
+  const std::string name = step1_.material_name();
+  screen.material.set_text(name.empty() ? "—" : name);
+  screen.motor_power.set_text(power_display(motor_kw()));
+  const double rpm = operating_rpm();
+  screen.operating_speed.set_text(rpm > 0 ? fmt::format("{} rpm", fixed(rpm, 3)) : "—");
+  const int diameter = state().selected_candidate ? state().selected_candidate->diameter_in
+                                                  : state().selected_diameter_in;
+  screen.screw_diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
+  screen.component_series.set_text(step1_.component_series_text());
+}
+
+void Step4Model::sync_from_previous(bool reset_joint) {
+  DesignState& s = state();
+  refresh_imported_displays();
+  if (reset_joint || find_joint(s.joint_code) == nullptr) s.joint_code = recommended_joint_code();
+  if (reset_joint) {
+    s.bolt_grade_code = "A307";
+    s.bolt_count = 2;
+    s.removable_key_code = "no";
+    s.shaft_material_code = "C1018";
+    // A zero length keeps the previous count; a long conveyor may exceed what the field
+    // holds, and the field then shows its maximum.
+    if (const auto sections = default_section_count(s.internal_conveyor_length_m))
+      s.section_count = *sections;
+    std::optional<LoadingScope> loading;
+    if (!s._loading) loading.emplace(s._loading);
+    screen.bolt_count_spin.set_value(s.bolt_count);
+    screen.section_count_spin.set_value(s.section_count);
+  }
+  screen.motor_torque.set_text(torque_display(full_motor_torque_nm(motor_kw(), operating_rpm())));
+  render_combo_values();
+}
+
+void Step4Model::render_combo_values() {
+  const DesignState& s = state();
+  host_.configure_combo(screen.joint_combo, JOINT_OPTIONS, s.joint_code);
+  host_.configure_combo(screen.bolt_grade_combo, BOLT_GRADE_OPTIONS, s.bolt_grade_code);
+  host_.configure_combo(screen.removable_key_combo, YES_NO_OPTIONS, s.removable_key_code);
+  host_.configure_combo(screen.shaft_material_combo, SHAFT_MATERIAL_OPTIONS, s.shaft_material_code);
+  render_section_distribution();
+}
+
+// ---- input handlers ----
+
+namespace {
+
+// The code of the picked text; a text that is no option keeps the previous code.
+void pick_code(std::string_view language, OptionList list, const std::string& text,
+               std::string& code) {
+  const std::string_view picked = _option_code(language, list, text);
+  if (!picked.empty()) code = std::string(picked);
+}
+
+}  // namespace
+
+void Step4Model::on_joint_selected(const std::string& text) {
+  screen.joint_combo.set_text(text);
+  pick_code(state().language, JOINT_OPTIONS, text, state().joint_code);
+  mark_dirty();
+}
+
+void Step4Model::on_bolt_grade_selected(const std::string& text) {
+  screen.bolt_grade_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step4Model::on_removable_key_selected(const std::string& text) {
+  screen.removable_key_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step4Model::on_shaft_material_selected(const std::string& text) {
+  screen.shaft_material_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step4Model::on_option_changed() {
+  DesignState& s = state();
+  pick_code(s.language, BOLT_GRADE_OPTIONS, screen.bolt_grade_combo.text(), s.bolt_grade_code);
+  pick_code(s.language, YES_NO_OPTIONS, screen.removable_key_combo.text(), s.removable_key_code);
+  pick_code(s.language, SHAFT_MATERIAL_OPTIONS, screen.shaft_material_combo.text(),
+            s.shaft_material_code);
+  mark_dirty();
+}
+
+void Step4Model::on_numeric_changed() {
+  if (state()._loading) return;
+  mark_dirty();
+}
 
 void Step4Model::on_review_toggled(bool checked) {
   screen.review_check.set_checked(checked);

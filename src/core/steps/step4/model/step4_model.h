@@ -1,24 +1,22 @@
 #pragma once
 
-// The Step 4 screen model (torque verification): its fields, input handlers,
-// synchronisation from the earlier steps, recalculation, validation and summary.
+// The Step 4 screen model (torque verification): the values taken over from Steps 1 to 3,
+// the joint configuration and its handlers, the torque calculation with the section
+// distribution, the eight checks with the review gate, and the summary.
 
-#include <vector>
+#include <string>
+#include <string_view>
 
+#include "core/i18n/options.h"
 #include "core/state/design_state.h"
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
 #include "core/steps/step1/model/step1_model.h"
 #include "core/steps/step2/model/step2_model.h"
 #include "core/steps/step3/model/step3_model.h"
+#include "core/steps/step4/model/step4_screen.h"
 
 namespace orvan {
-
-struct Step4Screen {
-  CheckField review_check;
-  ButtonField next_button;
-  std::vector<ValidationRow> validation_rows;
-};
 
 class Step4Model {
  public:
@@ -29,16 +27,47 @@ class Step4Model {
 
   Step4Screen screen;
 
+  // ---- synchronisation and calculation ----
+  // _sync_step4_from_previous: imported displays, the joint (re-recommended when asked or
+  // unknown), the defaults when asked, the option lists and the section list.
   void sync_from_previous(bool reset_joint);
-  void recalculate();
-  bool validate();
+  void recalculate();  // recalculate_step4; ends in validate()
+  bool validate();     // validate_step4
+  // _render_step4_combo_values: the four option lists from their codes, then the
+  // section list.
   void render_combo_values();
+  void render_section_distribution();
+  // The joint that fits the selected Step 2 candidate (or diameter).
+  std::string recommended_joint_code() const;
+
+  // ---- input handlers ----
+  void on_joint_selected(const std::string& text);
+  // The bolt-grade, removable-key and shaft-material lists: the picked text is shown, then
+  // all three are read back (on_step4_option_changed).
+  void on_bolt_grade_selected(const std::string& text);
+  void on_removable_key_selected(const std::string& text);
+  void on_shaft_material_selected(const std::string& text);
+  void on_option_changed();   // on_step4_option_changed
+  void on_numeric_changed();  // on_step4_numeric_changed
   void on_review_toggled(bool checked);
 
  private:
+  DesignState& state() { return host_.state(); }
+  const DesignState& state() const { return host_.state(); }
+  std::string tr(std::string_view key) const { return host_.tr(key); }
+  double motor_kw() const;
+  double operating_rpm() const;
+  void refresh_imported_displays();
+  // Spin text that is not a number comes back as the last accepted value (status bar
+  // says so); the rounded, clamped count is what the field then shows.
+  int read_count(SpinField& spin, int (*to_count)(double));
+  void show_result(const TorqueResult& r);
+  void update_summary(const TorqueResult& r);
+  void mark_dirty() { host_.mark_step_dirty(4); }
+
   StepHost& host_;
-  [[maybe_unused]] const Step1Model& step1_;
-  [[maybe_unused]] const Step2Model& step2_;
+  const Step1Model& step1_;
+  const Step2Model& step2_;
   [[maybe_unused]] const Step3Model& step3_;
 };
 

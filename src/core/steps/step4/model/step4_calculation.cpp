@@ -1,0 +1,137 @@
+// Step 4 calculation: the full motor torque against the joint's four ratings, the screen
+// texts of the result, the section distribution and the summary.
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "core/base/units.h"
+#include "core/state/loading_scope.h"
+#include "core/state/palette.h"
+#include "core/steps/step4/model/step4_model.h"
+#include "core/steps/step4/torque_calculation.h"
+
+namespace orvan {
+
+namespace {
+
+std::string percent_text(double value) { return fixed(value, 2) + "%"; }
+
+}  // namespace
+
+int Step4Model::read_count(SpinField& spin, int (*to_count)(double)) {
+  const std::string typed = spin.text();
+  if (spin.revert_unreadable()) host_.report_rejected_number(typed);
+  const int count = to_count(spin.get_value());
+  // Typed text that was never confirmed may be out of range or fractional: the field shows
+  // the count the calculation used, which is also what it brings back after a typing slip.
+  std::optional<LoadingScope> loading;
+  if (!state()._loading) loading.emplace(state()._loading);
+  spin.set_value(count);
+  return count;
+}
+
+void Step4Model::recalculate() {
+  sync_from_previous(/*reset_joint=*/false);
+  DesignState& s = state();
+  s.bolt_count = read_count(screen.bolt_count_spin, bolt_count_from_value);
+  s.section_count = read_count(screen.section_count_spin, section_count_from_value);
+
+  TorqueInput in;
+  in.joint_code = s.joint_code;
+  in.bolt_grade_code = s.bolt_grade_code;
+  in.bolt_count = s.bolt_count;
+  in.removable_key_code = s.removable_key_code;
+  in.shaft_material_code = s.shaft_material_code;
+  in.motor_kw = motor_kw();
+  in.operating_rpm = operating_rpm();
+  const TorqueResult r = calculate_torque(in);
+
+  show_result(r);
+  s.step4_results = r;
+  render_section_distribution();
+  update_summary(r);
+  validate();
+}
+
+void Step4Model::show_result(const TorqueResult& r) {
+  screen.motor_torque.set_text(torque_display(r.required_torque_nm));
+  screen.t1.set_text(torque_display(r.t1_nm));
+  screen.t2.set_text(torque_display(r.t2_nm));
+  screen.t3.set_text(torque_display(r.t3_nm));
+  screen.shaft_rating.set_text(torque_display(r.shaft_nm));
+  screen.allowable_torque.set_text(torque_display(r.allowable_nm));
+  screen.limiting_component.set_text(r.limiting_key.empty() ? "—" : tr(r.limiting_key));
+  screen.utilization.set_text(r.allowable_nm > 0 ? percent_text(r.utilization) : "—");
+  screen.margin.set_text(r.allowable_nm > 0 && r.required_torque_nm > 0 ? percent_text(r.margin)
+                                                                        : "—");
+  screen.result.set(tr(r.passes ? "torque_pass" : "torque_fail"),
+                    r.passes ? LIGHT_GREEN : DANGER_COLOR);
+}
+
+void Step4Model::render_section_distribution() {
+  const DesignState& s = state();
+  const double full = s.step4_results ? s.step4_results->required_torque_nm : 0.0;
+  // Fixed words, not catalogue texts.
+  const char* label = s.language == "pt" ? "Seção" : "Section";
+  std::vector<ListRow> rows;
+  for (const SectionTorque& section : section_distribution(full, s.section_count)) {
+    rows.push_back(
+        {{fmt::format("{} {}: {}% — {}", label, section.section, fixed(section.fraction * 100.0, 1),
+                      torque_display(section.torque_nm))},
+         ""});
+  }
+  screen.section_torque_list.set_rows(std::move(rows));
+}
+
+void Step4Model::update_summary(const TorqueResult& r) {
+  std::string out = "Tmotor = " + torque_display(r.required_torque_nm);
+  out += "\nTallow = " + torque_display(r.allowable_nm);
+  out += "\n" + tr("limiting_component") + ": " +
+         (r.limiting_key.empty() ? std::string("—") : tr(r.limiting_key));
+  out += "\n" + (r.allowable_nm > 0 ? tr("torque_utilization") + ": " + percent_text(r.utilization)
+                                    : std::string("—"));
+  out += "\n" + tr(r.passes ? "torque_pass" : "torque_fail");
+  screen.summary.set_text(out);
+}
+
+bool Step4Model::validate() {
+  const DesignState& s = state();
+  const TorqueResult none;
+  const TorqueResult& r = s.step4_results ? *s.step4_results : none;
+
+  const bool torque = r.required_torque_nm > 0;
+  const bool upstream = s.step3_completed && torque;
+  const bool joint = find_joint(s.joint_code) != nullptr;
+  const bool bolts = r.t1_nm > 0 && r.t2_nm > 0;
+  const bool pipe = r.t3_nm > 0;
+  const bool shaft = r.shaft_nm > 0;
+  const bool passes = r.passes;
+
+  // Review gate: the box is only available once everything else passes, and a stale tick
+  // never survives a failing item.
+  const bool others = upstream && torque && joint && bolts && pipe && shaft && passes;
+  if (others) {
+    screen.review_check.set_enabled(true);
+  } else {
+    screen.review_check.set_checked(false);
+    screen.review_check.set_enabled(false);
+  }
+  const bool review = others && screen.review_check.checked();
+  screen.review_check.set_colour(review ? TEXT_COLOR : DANGER_COLOR);
+
+  auto& rows = screen.validation_rows;
+  host_.set_validation_status(rows, "check_upstream4", upstream);
+  host_.set_validation_status(rows, "check_torque4", torque);
+  host_.set_validation_status(rows, "check_joint4", joint);
+  host_.set_validation_status(rows, "check_bolts4", bolts);
+  host_.set_validation_status(rows, "check_pipe4", pipe);
+  host_.set_validation_status(rows, "check_shaft4", shaft);
+  host_.set_validation_status(rows, "check_pass4", passes);
+  host_.set_validation_status(rows, "check_review4", review);
+
+  screen.next_button.set_enabled(review);
+  return review;
+}
+
+}  // namespace orvan

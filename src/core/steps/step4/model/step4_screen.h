@@ -1,0 +1,55 @@
+#pragma once
+
+// Field models of the Step 4 screen: what each widget shows, holds and allows.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/state/fields.h"
+#include "core/state/step_host.h"
+
+namespace orvan {
+
+struct Step4Screen {
+  // ---- imported torque duty (read-only) ----
+  TextField material;
+  TextField motor_power;
+  TextField operating_speed;
+  TextField screw_diameter;
+  TextField component_series;
+  TextField motor_torque;  // full motor torque
+
+  // ---- joint configuration ----
+  ComboField joint_combo;
+  ComboField bolt_grade_combo;
+  SpinField bolt_count_spin{1, 3, 0};
+  ComboField removable_key_combo;
+  ComboField shaft_material_combo;
+  SpinField section_count_spin{1, 50, 0};
+  // One row per screw section, drive end first; the only cell is the shown line.
+  ListField section_torque_list;
+  CheckField review_check;
+
+  // ---- ratings and result (read-only) ----
+  TextField t1;
+  TextField t2;
+  TextField t3;
+  TextField shaft_rating;
+  TextField allowable_torque;
+  TextField limiting_component;
+  TextField utilization;
+  TextField margin;
+  TextField result;  // light green when the joint carries the torque, danger colour when not
+
+  std::vector<ValidationRow> validation_rows;  // the eight checks, in display order
+  TextField summary;
+  ButtonField next_button;
+
+  TextField* validation_status(const std::string& key) {
+    return find_validation_status(validation_rows, key);
+  }
+  std::array<SpinField*, 2> spins() { return {&bolt_count_spin, &section_count_spin}; }
+};
+
+}  // namespace orvan
