@@ -1,31 +1,211 @@
-// Step 5 as far as the workflow reaches today: until its calculation is wired, its
-// validation fails and its forward button stays off.
+// Step 5 model: field set-up, the synchronisation from Steps 1 to 4, unit conversion of the
+// six numeric fields and the rendering of the coded lists.
 
 #include "core/steps/step5/model/step5_model.h"
+
+#include "core/base/units.h"
+#include "core/state/palette.h"
+#include "core/steps/step4/joint_data.h"
+#include "core/steps/step5/component_selection.h"
 
 namespace orvan {
 
 Step5Model::Step5Model(StepHost& host, const Step1Model& step1, const Step2Model& step2,
                        const Step3Model& step3, const Step4Model& step4)
     : host_(host), step1_(step1), step2_(step2), step3_(step3), step4_(step4) {
-  screen.next_button.set_enabled(false);
+  screen.validation_rows = make_validation_rows(
+      {"check_upstream5", "check_component5", "check_series5", "check_deflection5",
+       "check_expansion5", "check_wear5", "check_enclosure5", "check_review5"});
+  // Start-up values, written before any change handler is attached (metric display).
+  screen.span_spin.set_value(0.0);
+  screen.weight_spin.set_value(0.0);
+  screen.modulus_spin.set_value(200.0);
+  screen.lower_temp_spin.set_value(20.0);
+  screen.upper_temp_spin.set_value(20.0);
+  screen.allowance_spin.set_value(0.0);
+  for (SpinField* spin : screen.spins()) {
+    spin->set_command([this] { on_numeric_changed(); });
+    spin->set_reject_command(
+        [this](const std::string& text) { host_.report_rejected_number(text); });
+  }
+  screen.span_unit.set_text("m");
+  screen.weight_unit.set_text("kg");
+  screen.modulus_unit.set_text("GPa");
+  screen.temperature_unit.set_text("°C");
+  screen.allowance_unit.set_text("mm");
+  screen.span_spin.set_enabled(false);
+  screen.weight_spin.set_enabled(false);
+  screen.modulus_spin.set_enabled(false);
+  screen.wear_review_check.set_colour(DANGER_COLOR);
+  screen.review_check.set_enabled(false);
+  screen.review_check.set_colour(DANGER_COLOR);
+  screen.finish_button.set_enabled(false);
 }
 
-void Step5Model::sync_from_previous(bool) {}
-void Step5Model::recalculate(bool) { validate(); }
-void Step5Model::capture_displays_to_internal() {}
-void Step5Model::update_numeric_displays() {}
+// ---- what the selection rules see ----
 
-bool Step5Model::validate() {
-  screen.next_button.set_enabled(false);
-  return false;
+int Step5Model::screw_diameter_in() const {
+  const DesignState& s = state();
+  return s.selected_candidate ? s.selected_candidate->diameter_in : s.selected_diameter_in;
 }
 
-void Step5Model::render_combo_values() {}
+double Step5Model::coupling_shaft_in() const {
+  return state().step4_results ? state().step4_results->shaft_diameter_in : 0.0;
+}
 
-void Step5Model::on_review_toggled(bool checked) {
-  screen.review_check.set_checked(checked);
-  validate();
+std::string Step5Model::recommended_series_letter() const {
+  const DesignState& s = state();
+  return orvan::recommended_series_letter(
+      s.current_record ? std::string_view(s.current_record->component_bearing_series)
+                       : std::string_view());
+}
+
+ComponentTableEntry Step5Model::component_table_entry() const {
+  return orvan::component_table_entry(screw_diameter_in(), coupling_shaft_in(),
+                                      state().component_series_code);
+}
+
+// ---- synchronisation ----
+
+void Step5Model::sync_from_previous(bool reset_defaults) {
+  DesignState& s = state();
+  const int diameter = screw_diameter_in();
+  const JointData* joint = find_joint(s.joint_code);
+  const std::string letter = recommended_series_letter();
+
+  const std::string name = step1_.material_name();
+  screen.material.set_text(name.empty() ? "—" : name);
+  screen.diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
+  const std::string joint_text = _option_display(s.language, JOINT_OPTIONS, s.joint_code);
+  screen.joint.set_text(joint_text.empty() ? "—" : joint_text);
+  const bool torque_passes = s.step4_results && s.step4_results->passes;
+  screen.torque_result.set_text(tr(torque_passes ? "torque_pass" : "torque_fail"));
+  screen.recommended_series.set_text(
+      letter.empty() ? tr("unknown")
+                     : _option_display(s.language, COMPONENT_SERIES_OPTIONS, letter));
+
+  if (reset_defaults) {
+    if (!letter.empty()) {
+      s.component_series_code = letter;
+    } else if (s.component_series_code.empty()) {
+      s.component_series_code = "A";
+    }
+    s.deflection_mode_code = "standard";
+    s.internal_unsupported_span_m = 0.0;
+    s.internal_screw_weight_kg = 0.0;
+    s.internal_elastic_modulus_pa = 2.0e11;
+    s.internal_lower_temp_c = 20.0;
+    s.internal_upper_temp_c = 20.0;
+    s.internal_expansion_allowance_m = 0.0;
+    s.screw_material_code = "carbon";
+    s.trough_material_code = "carbon";
+    s.fixed_end_code = "drive";
+    s.enclosure_code = recommended_enclosure_code(s.special_codes);
+    s.seal_code = recommended_seal_code(s.abrasion_code);
+    for (CheckField* check : screen.wear_provision_checks()) check->set_checked(false);
+    screen.wear_review_check.set_checked(false);
+    screen.review_check.set_checked(false);
+  }
+
+  screen.component_shaft.set_text(shaft_display(joint != nullptr ? joint->shaft : 0.0));
+  {
+    // Callers may already hold the flag; it must stay raised for them afterwards.
+    struct KeepLoading {
+      bool& flag;
+      bool before;
+      ~KeepLoading() { flag = before; }
+    } keep{s._loading, s._loading};
+    s._loading = true;
+    update_numeric_displays();
+  }
+  render_combo_values();
+}
+
+// ---- units ----
+
+void Step5Model::capture_displays_to_internal() {
+  // Text that is no number comes back as the field's last value instead of reading as
+  // the lower bound, so a typing slip never wipes an entry.
+  for (SpinField* spin : screen.spins()) {
+    const std::string typed = spin->text();
+    if (spin->revert_unreadable()) host_.report_rejected_number(typed);
+  }
+  DesignState& s = state();
+  if (s.unit_system == "imperial") {
+    s.internal_unsupported_span_m = screen.span_spin.get_value() * M_PER_FT;
+    s.internal_screw_weight_kg = screen.weight_spin.get_value() * KG_PER_LB;
+    s.internal_elastic_modulus_pa = screen.modulus_spin.get_value() * 1e6 * PA_PER_PSI;
+    s.internal_lower_temp_c = (screen.lower_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
+    s.internal_upper_temp_c = (screen.upper_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
+    s.internal_expansion_allowance_m = screen.allowance_spin.get_value() * 0.0254;
+  } else {
+    s.internal_unsupported_span_m = screen.span_spin.get_value();
+    s.internal_screw_weight_kg = screen.weight_spin.get_value();
+    s.internal_elastic_modulus_pa = screen.modulus_spin.get_value() * 1e9;
+    s.internal_lower_temp_c = screen.lower_temp_spin.get_value();
+    s.internal_upper_temp_c = screen.upper_temp_spin.get_value();
+    s.internal_expansion_allowance_m = screen.allowance_spin.get_value() / 1000.0;
+  }
+}
+
+void Step5Model::update_numeric_displays() {
+  const DesignState& s = state();
+  const bool imperial = s.unit_system == "imperial";
+  const auto temperature = [imperial](double c) { return imperial ? c * 9.0 / 5.0 + 32.0 : c; };
+  screen.span_spin.set_value(imperial ? s.internal_unsupported_span_m / M_PER_FT
+                                      : s.internal_unsupported_span_m);
+  screen.weight_spin.set_value(imperial ? s.internal_screw_weight_kg / KG_PER_LB
+                                        : s.internal_screw_weight_kg);
+  screen.modulus_spin.set_value(imperial ? s.internal_elastic_modulus_pa / PA_PER_PSI / 1e6
+                                         : s.internal_elastic_modulus_pa / 1e9);
+  screen.lower_temp_spin.set_value(temperature(s.internal_lower_temp_c));
+  screen.upper_temp_spin.set_value(temperature(s.internal_upper_temp_c));
+  screen.allowance_spin.set_value(imperial ? s.internal_expansion_allowance_m / 0.0254
+                                           : s.internal_expansion_allowance_m * 1000.0);
+  screen.span_unit.set_text(imperial ? "ft" : "m");
+  screen.weight_unit.set_text(imperial ? "lb" : "kg");
+  screen.modulus_unit.set_text(imperial ? "10⁶ psi" : "GPa");
+  screen.temperature_unit.set_text(imperial ? "°F" : "°C");
+  screen.allowance_unit.set_text(imperial ? "in" : "mm");
+}
+
+// ---- coded lists ----
+
+void Step5Model::render_combo_values() {
+  const DesignState& s = state();
+  host_.configure_combo(screen.series_combo, COMPONENT_SERIES_OPTIONS, s.component_series_code);
+  host_.configure_combo(screen.deflection_mode_combo, DEFLECTION_MODE_OPTIONS,
+                        s.deflection_mode_code);
+  host_.configure_combo(screen.screw_material_combo, EXPANSION_MATERIAL_OPTIONS,
+                        s.screw_material_code);
+  host_.configure_combo(screen.trough_material_combo, EXPANSION_MATERIAL_OPTIONS,
+                        s.trough_material_code);
+  host_.configure_combo(screen.fixed_end_combo, FIXED_END_OPTIONS, s.fixed_end_code);
+  host_.configure_combo(screen.enclosure_combo, ENCLOSURE_OPTIONS, s.enclosure_code);
+  host_.configure_combo(screen.seal_combo, SEAL_OPTIONS, s.seal_code);
+  render_screw_construction_options();
+  update_control_states();
+}
+
+void Step5Model::render_screw_construction_options() {
+  DesignState& s = state();
+  const std::vector<std::string> offered =
+      offered_screw_constructions(component_table_entry().entry);
+  s.screw_construction_code =
+      corrected_screw_construction(s.screw_construction_code, s.component_series_code, offered);
+  ComboField::Entries texts;
+  for (const std::string& code : offered)
+    texts.push_back(_option_display(s.language, SCREW_CONSTRUCTION_OPTIONS, code));
+  screen.construction_combo.set_entries(std::move(texts));
+  screen.construction_combo.set_text(
+      _option_display(s.language, SCREW_CONSTRUCTION_OPTIONS, s.screw_construction_code));
+}
+
+void Step5Model::update_control_states() {
+  const bool calculate = state().deflection_mode_code == "calculate";
+  screen.span_spin.set_enabled(calculate);
+  screen.weight_spin.set_enabled(calculate);
+  screen.modulus_spin.set_enabled(calculate);
 }
 
 }  // namespace orvan

@@ -3,23 +3,20 @@
 // The Step 5 screen model (component selection): its fields, input handlers,
 // synchronisation from the earlier steps, recalculation, validation and summary.
 
-#include <vector>
+#include <string>
+#include <string_view>
 
+#include "core/i18n/options.h"
 #include "core/state/design_state.h"
-#include "core/state/fields.h"
 #include "core/state/step_host.h"
 #include "core/steps/step1/model/step1_model.h"
 #include "core/steps/step2/model/step2_model.h"
 #include "core/steps/step3/model/step3_model.h"
 #include "core/steps/step4/model/step4_model.h"
+#include "core/steps/step5/component_series_table.h"
+#include "core/steps/step5/model/step5_screen.h"
 
 namespace orvan {
-
-struct Step5Screen {
-  CheckField review_check;
-  ButtonField next_button;
-  std::vector<ValidationRow> validation_rows;
-};
 
 class Step5Model {
  public:
@@ -30,17 +27,59 @@ class Step5Model {
 
   Step5Screen screen;
 
-  void sync_from_previous(bool reset_defaults);
-  void recalculate(bool capture);
-  void capture_displays_to_internal();
-  void update_numeric_displays();
-  bool validate();
-  void render_combo_values();
-  void on_review_toggled(bool checked);
+  // ---- flow between the steps ----
+  void sync_from_previous(bool reset_defaults);  // _sync_step5_from_previous
+  void recalculate(bool capture);                // recalculate_step5
+  bool validate();                               // validate_step5
+
+  // ---- units and language ----
+  void capture_displays_to_internal();  // _capture_step5_displays_to_internal
+  void update_numeric_displays();       // _update_step5_numeric_displays
+  void render_combo_values();           // _render_step5_combo_values
+
+  // ---- input handlers ----
+  void on_component_series_selected(const std::string& text);
+  void on_screw_construction_selected(const std::string& text);
+  // The six other option boxes share one reaction (on_step5_option_changed); each entry
+  // point first shows the picked text in its own box.
+  void on_deflection_mode_selected(const std::string& text);
+  void on_screw_material_selected(const std::string& text);
+  void on_trough_material_selected(const std::string& text);
+  void on_fixed_end_selected(const std::string& text);
+  void on_enclosure_selected(const std::string& text);
+  void on_seal_selected(const std::string& text);
+  void on_option_changed();   // on_step5_option_changed
+  void on_numeric_changed();  // on_step5_numeric_changed
+  void on_hardfacing_toggled(bool checked);
+  void on_liner_toggled(bool checked);
+  void on_wide_clearance_toggled(bool checked);
+  void on_rider_bars_toggled(bool checked);
+  void on_wear_review_toggled(bool checked);
+  void on_review_toggled(bool checked);  // on_step5_review_toggled
+
+  // ---- what the selection rules see ----
+  int screw_diameter_in() const;     // candidate's diameter, else the selected one
+  double coupling_shaft_in() const;  // shaft of the Step 4 results, 0 without
+  std::string recommended_series_letter() const;
+  ComponentTableEntry component_table_entry() const;  // _component_table_entry
 
  private:
+  DesignState& state() { return host_.state(); }
+  const DesignState& state() const { return host_.state(); }
+  std::string tr(std::string_view key) const { return host_.tr(key); }
+  void mark_dirty() { host_.mark_step_dirty(5); }
+  void toggle(CheckField& check, bool checked);
+  // Shows the picked text and keeps the previous code when the text is no option.
+  void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
+  void reread_option_boxes();
+  void render_screw_construction_options();  // _render_screw_construction_options
+  void update_control_states();              // _update_step5_control_states
+  void write_result_displays(const Step5Results& r);
+  void update_construction_notes(const Step5Results& r);
+  void update_summary();
+
   StepHost& host_;
-  [[maybe_unused]] const Step1Model& step1_;
+  const Step1Model& step1_;
   [[maybe_unused]] const Step2Model& step2_;
   [[maybe_unused]] const Step3Model& step3_;
   [[maybe_unused]] const Step4Model& step4_;

@@ -1,0 +1,102 @@
+// Step 5 inputs: the reaction of every Step 5 field. Each change ends in the Step 5 change
+// handling, which clears the completion and the final review and recalculates.
+
+#include "core/steps/step5/model/step5_model.h"
+
+namespace orvan {
+
+void Step5Model::pick_code(ComboField& combo, OptionList list, std::string& code,
+                           const std::string& text) {
+  combo.set_text(text);
+  const std::string_view picked = _option_code(state().language, list, text);
+  if (!picked.empty()) code = std::string(picked);
+}
+
+void Step5Model::on_component_series_selected(const std::string& text) {
+  pick_code(screen.series_combo, COMPONENT_SERIES_OPTIONS, state().component_series_code, text);
+  // A construction the new series does not offer is corrected before the calculation.
+  render_screw_construction_options();
+  mark_dirty();
+}
+
+void Step5Model::on_screw_construction_selected(const std::string& text) {
+  pick_code(screen.construction_combo, SCREW_CONSTRUCTION_OPTIONS, state().screw_construction_code,
+            text);
+  mark_dirty();
+}
+
+void Step5Model::on_deflection_mode_selected(const std::string& text) {
+  screen.deflection_mode_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step5Model::on_screw_material_selected(const std::string& text) {
+  screen.screw_material_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step5Model::on_trough_material_selected(const std::string& text) {
+  screen.trough_material_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step5Model::on_fixed_end_selected(const std::string& text) {
+  screen.fixed_end_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step5Model::on_enclosure_selected(const std::string& text) {
+  screen.enclosure_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step5Model::on_seal_selected(const std::string& text) {
+  screen.seal_combo.set_text(text);
+  on_option_changed();
+}
+
+void Step5Model::reread_option_boxes() {
+  DesignState& s = state();
+  const auto reread = [&](const ComboField& combo, OptionList list, std::string& code) {
+    const std::string_view picked = _option_code(s.language, list, combo.text());
+    if (!picked.empty()) code = std::string(picked);
+  };
+  reread(screen.deflection_mode_combo, DEFLECTION_MODE_OPTIONS, s.deflection_mode_code);
+  reread(screen.screw_material_combo, EXPANSION_MATERIAL_OPTIONS, s.screw_material_code);
+  reread(screen.trough_material_combo, EXPANSION_MATERIAL_OPTIONS, s.trough_material_code);
+  reread(screen.fixed_end_combo, FIXED_END_OPTIONS, s.fixed_end_code);
+  reread(screen.enclosure_combo, ENCLOSURE_OPTIONS, s.enclosure_code);
+  reread(screen.seal_combo, SEAL_OPTIONS, s.seal_code);
+}
+
+void Step5Model::on_option_changed() {
+  reread_option_boxes();
+  // The deflection inputs follow the mode at once, also while loading.
+  update_control_states();
+  mark_dirty();
+}
+
+void Step5Model::on_numeric_changed() {
+  if (state()._loading) return;
+  mark_dirty();
+}
+
+void Step5Model::toggle(CheckField& check, bool checked) {
+  check.set_checked(checked);
+  mark_dirty();
+}
+
+void Step5Model::on_hardfacing_toggled(bool checked) { toggle(screen.hardfacing_check, checked); }
+void Step5Model::on_liner_toggled(bool checked) { toggle(screen.liner_check, checked); }
+void Step5Model::on_wide_clearance_toggled(bool checked) {
+  toggle(screen.wide_clearance_check, checked);
+}
+void Step5Model::on_rider_bars_toggled(bool checked) { toggle(screen.rider_bars_check, checked); }
+void Step5Model::on_wear_review_toggled(bool checked) { toggle(screen.wear_review_check, checked); }
+
+void Step5Model::on_review_toggled(bool checked) {
+  screen.review_check.set_checked(checked);
+  validate();
+}
+
+}  // namespace orvan

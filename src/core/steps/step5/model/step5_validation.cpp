@@ -1,0 +1,142 @@
+// Step 5 calculation as the screen shows it: the engine's results written into the
+// fields, the construction notes, the eight checks with the review gate, and the summary.
+
+#include "core/base/units.h"
+#include "core/state/palette.h"
+#include "core/steps/step5/model/step5_model.h"
+#include "core/steps/step5/step5_calculation.h"
+#include "core/steps/step5/step5_texts.h"
+
+namespace orvan {
+
+void Step5Model::recalculate(bool capture) {
+  if (capture) capture_displays_to_internal();
+  sync_from_previous(/*reset_defaults=*/false);
+
+  DesignState& s = state();
+  Step5Input in;
+  in.component_bearing_series = s.current_record ? s.current_record->component_bearing_series : "";
+  in.special_codes = s.special_codes;
+  in.abrasion_code = s.abrasion_code;
+  in.diameter_in = screw_diameter_in();
+  in.conveyor_length_m = s.internal_conveyor_length_m;
+  in.shaft_diameter_in = coupling_shaft_in();
+  in.pipe_inertia_in4 = s.step4_results ? s.step4_results->pipe_inertia_in4 : 0.0;
+  in.component_series_code = s.component_series_code;
+  in.screw_construction_code = s.screw_construction_code;
+  in.deflection_mode_code = s.deflection_mode_code;
+  in.unsupported_span_m = s.internal_unsupported_span_m;
+  in.screw_weight_kg = s.internal_screw_weight_kg;
+  in.elastic_modulus_pa = s.internal_elastic_modulus_pa;
+  in.lower_temp_c = s.internal_lower_temp_c;
+  in.upper_temp_c = s.internal_upper_temp_c;
+  in.expansion_allowance_m = s.internal_expansion_allowance_m;
+  in.screw_material_code = s.screw_material_code;
+  in.trough_material_code = s.trough_material_code;
+  in.fixed_end_code = s.fixed_end_code;
+  in.wear_provisions = {screen.hardfacing_check.checked(), screen.liner_check.checked(),
+                        screen.wide_clearance_check.checked(), screen.rider_bars_check.checked()};
+
+  Step5Results r = calculate_step5(in);
+  s.screw_construction_code = r.screw_construction_code;
+  write_result_displays(r);
+  update_construction_notes(r);
+  s.step5_results = std::move(r);
+  render_screw_construction_options();
+  update_control_states();
+  update_summary();
+  validate();
+}
+
+void Step5Model::write_result_displays(const Step5Results& r) {
+  const DesignState& s = state();
+  screen.component_table_row.set_text(r.configuration_text ? *r.configuration_text
+                                                           : tr("component_unavailable"));
+  screen.cover_thickness.set_text(r.cover);
+  screen.trough_thickness.set_text(r.trough);
+  screen.screw_number.set_text(r.screw_number);
+  screen.pipe_inertia.set_text(pipe_inertia_text(r.pipe_inertia_in4));
+  screen.deflection.set_text(deflection_text(r.deflection_calculated, r.deflection_in));
+  screen.deflection_result.set_text(tr(r.deflection_assessment_key));
+  screen.screw_expansion.set_text(length_small_display(r.screw_expansion_m));
+  screen.trough_expansion.set_text(length_small_display(r.trough_expansion_m));
+  screen.differential_expansion.set_text(length_small_display(r.differential_m));
+  screen.required_allowance.set_text(length_small_display(r.required_allowance_m));
+  screen.wear_recommendation.set_text(tr(r.wear_recommendation_key));
+  screen.recommended_enclosure.set_text(
+      _option_display(s.language, ENCLOSURE_OPTIONS, r.recommended_enclosure));
+}
+
+void Step5Model::update_construction_notes(const Step5Results& r) {
+  const bool en = state().language == "en";
+  std::string notes = tr("maintenance_wear_note");
+  notes += "\n" + tr("expansion_note");
+  if (!r.wear_provision_keys.empty()) {
+    std::string provisions;
+    for (const std::string& key : r.wear_provision_keys)
+      provisions += (provisions.empty() ? "" : ", ") + tr(key);
+    notes += "\n" + std::string(en ? "Selected wear provisions: " : "Proteções selecionadas: ") +
+             provisions;
+  }
+  if (r.fixed_end_warning) {
+    notes += "\n⚠ " + std::string(en ? "The selected fixed end differs from the CEMA general "
+                                       "recommendation."
+                                     : "A extremidade fixa difere da recomendação geral CEMA.");
+  }
+  screen.construction_notes.set_text(std::move(notes));
+}
+
+void Step5Model::update_summary() {
+  const DesignState& s = state();
+  std::string out = "Series " + s.component_series_code + ": " + screen.screw_number.text();
+  out += "\n" + tr("calculated_deflection") + ": " + screen.deflection.text();
+  out += "\n" + tr("required_expansion_allowance") + ": " + screen.required_allowance.text();
+  out += "\n" + tr("enclosure_class") + ": " +
+         _option_display(s.language, ENCLOSURE_OPTIONS, s.enclosure_code);
+  out += "\n" + screen.wear_recommendation.text();
+  screen.summary.set_text(std::move(out));
+}
+
+bool Step5Model::validate() {
+  const DesignState& s = state();
+  const Step5Results* r = s.step5_results ? &*s.step5_results : nullptr;
+  const std::string& number = screen.screw_number.text();
+
+  const bool upstream = s.step4_completed && s.step4_results && s.step4_results->passes;
+  const bool component = r != nullptr && r->component_available && !number.empty() &&
+                         number != "—" && number != NOT_OFFERED;
+  const bool series = r != nullptr && r->series_ok;
+  const bool deflection = r != nullptr && r->deflection_ok;
+  const bool expansion = r != nullptr && r->expansion_ok;
+  const bool wear = screen.wear_review_check.checked();
+  const bool enclosure = has_option_code(ENCLOSURE_OPTIONS, s.enclosure_code) &&
+                         has_option_code(SEAL_OPTIONS, s.seal_code);
+
+  // Review gate: the final review is only available once everything else passes.
+  const bool others =
+      upstream && component && series && deflection && expansion && wear && enclosure;
+  if (others) {
+    screen.review_check.set_enabled(true);
+  } else {
+    screen.review_check.set_checked(false);
+    screen.review_check.set_enabled(false);
+  }
+  const bool review = others && screen.review_check.checked();
+  screen.review_check.set_colour(review ? TEXT_COLOR : DANGER_COLOR);
+  screen.wear_review_check.set_colour(wear ? TEXT_COLOR : DANGER_COLOR);
+
+  auto& rows = screen.validation_rows;
+  host_.set_validation_status(rows, "check_upstream5", upstream);
+  host_.set_validation_status(rows, "check_component5", component);
+  host_.set_validation_status(rows, "check_series5", series);
+  host_.set_validation_status(rows, "check_deflection5", deflection);
+  host_.set_validation_status(rows, "check_expansion5", expansion);
+  host_.set_validation_status(rows, "check_wear5", wear);
+  host_.set_validation_status(rows, "check_enclosure5", enclosure);
+  host_.set_validation_status(rows, "check_review5", review);
+
+  screen.finish_button.set_enabled(review);
+  return review;
+}
+
+}  // namespace orvan

@@ -1,0 +1,149 @@
+// Right Step 5 panel, "Wear, construction and validation": wear recommendation and
+// provisions with their review, enclosure and seal, the construction notes, the final
+// review, the eight checks and the summary.
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
+#include "gui/steps/step5/step5_panels.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/form_grid.h"
+#include "gui/ui/row_caption.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+#include "gui/ui/wrapping_check_box.h"
+
+namespace orvan {
+
+namespace {
+
+QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(space);
+  box->addWidget(widget, 0, alignment);
+  return box;
+}
+
+// The read-only notes area: seven lines of Arial 9, light grey on the dark background.
+QPlainTextEdit* notes_area(ViewContext& ctx, QWidget* parent, const TextField& field) {
+  auto* notes = new QPlainTextEdit(parent);
+  notes->setObjectName(QStringLiteral("construction_notes"));
+  notes->setReadOnly(true);
+  notes->setFocusPolicy(Qt::ClickFocus);
+  notes->setFont(orvan_font(9));
+  notes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  notes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  notes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  notes->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; padding: 4px; }")
+                           .arg(QLatin1String(BG_DARK), QLatin1String(LIGHT_GREY)));
+  const int lines = 7;
+  notes->setFixedHeight(QFontMetrics(notes->font()).lineSpacing() * lines + 2 * 8 + 4);
+  ctx.binders().bind(field, notes, [notes, &field] {
+    const QString text = QString::fromStdString(field.text());
+    if (notes->toPlainText() != text) notes->setPlainText(text);
+  });
+  return notes;
+}
+
+}  // namespace
+
+void build_construction_panel(ViewContext& ctx, QWidget* inner) {
+  ScrewConveyorApp& app = ctx.app();
+  Step5Model& model = app.step5;
+  Step5Screen& s = model.screen;
+  FormGrid grid(ctx, inner);
+  Captions& captions = ctx.captions();
+
+  grid.add_row_label(0, "wear_recommendation");
+  QLabel* wear = wrapping_value(ctx, inner, s.wear_recommendation,
+                                QStringLiteral("wear_recommendation_entry"));
+  captions._tooltip(wear, "wear_recommendation");
+  grid.add_field(0, wear);
+
+  using Toggle = void (Step5Model::*)(bool);
+  const auto check_row = [&](int row, CheckField& field, const char* key, Toggle toggle,
+                             const char* name) {
+    WrappingCheckBox* check = bound_check(
+        ctx, inner, field, key, [&model, toggle](bool checked) { (model.*toggle)(checked); },
+        QString::fromLatin1(name));
+    fill_background(check, FormGrid::row_background(row));
+    grid.add_spanning(row, check, QMargins(7, 2, 7, 2));
+    return check;
+  };
+  check_row(1, s.hardfacing_check, "hardfacing", &Step5Model::on_hardfacing_toggled,
+            "hardfacing_check");
+  check_row(2, s.liner_check, "replaceable_liner", &Step5Model::on_liner_toggled, "liner_check");
+  check_row(3, s.wide_clearance_check, "wide_clearance", &Step5Model::on_wide_clearance_toggled,
+            "wide_clearance_check");
+  check_row(4, s.rider_bars_check, "rider_bars", &Step5Model::on_rider_bars_toggled,
+            "rider_bars_check");
+  check_row(5, s.wear_review_check, "wear_review", &Step5Model::on_wear_review_toggled,
+            "wear_review_check");
+
+  grid.add_row_label(6, "recommended_enclosure");
+  grid.add_field(6, wrapping_value(ctx, inner, s.recommended_enclosure,
+                                   QStringLiteral("recommended_enclosure_entry")));
+  grid.add_row_label(7, "enclosure_class");
+  QComboBox* enclosure = bound_combo(
+      ctx, inner, s.enclosure_combo,
+      [&model](const std::string& t) { model.on_enclosure_selected(t); },
+      QStringLiteral("enclosure_combo"));
+  captions._tooltip(enclosure, "enclosure_class");
+  grid.add_field(7, enclosure);
+  grid.add_row_label(8, "shaft_seal");
+  QComboBox* seal = bound_combo(
+      ctx, inner, s.seal_combo, [&model](const std::string& t) { model.on_seal_selected(t); },
+      QStringLiteral("seal_combo"));
+  captions._tooltip(seal, "shaft_seal");
+  grid.add_field(8, seal);
+
+  grid.add_row_label(9, "construction_note");
+  grid.add_spanning(10, notes_area(ctx, inner, s.construction_notes), QMargins(7, 3, 7, 3));
+
+  WrappingCheckBox* review = bound_check(
+      ctx, inner, s.review_check, "review_step5",
+      [&app](bool checked) { app.step5.on_review_toggled(checked); },
+      QStringLiteral("step5_review_check"));
+  review->set_caption_font(orvan_font(11, true));
+  fill_background(review, FormGrid::row_background(11));
+  grid.add_spanning(11, review, QMargins(7, 6, 7, 6));
+
+  grid.add_heading(12, "step5_validation", 10, 4, QStringLiteral("step5_validation_heading"));
+  int row = 13;
+  for (const ValidationRow& check : s.validation_rows) {
+    const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
+    auto* caption = new RowCaption(inner, FormGrid::CAPTION_WRAP);
+    caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
+    fill_background(caption, FormGrid::row_background(row));
+    set_text_colour(caption, colour(TEXT_COLOR));
+    captions._register_text(caption, check.key);
+    grid.layout()->addLayout(padded(caption, QMargins(7, 3, 4, 3)), row, 0);
+
+    QLabel* status = bound_label(ctx, inner, check.status, name);
+    status->setMargin(2);
+    fill_background(status, FormGrid::row_background(row));
+    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
+    ++row;
+  }
+
+  grid.add_heading(21, "step5_summary", 12, 4, QStringLiteral("step5_summary_heading"));
+  QLabel* summary = bound_label(ctx, inner, s.summary, QStringLiteral("step5_summary_label"));
+  summary->setWordWrap(true);
+  summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  summary->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  summary->setLineWidth(1);
+  summary->setMargin(8);
+  summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  fill_background(summary, colour(BG_DARK));
+  grid.add_spanning(22, summary, QMargins(7, 3, 7, 8));
+  grid.finish();
+}
+
+}  // namespace orvan

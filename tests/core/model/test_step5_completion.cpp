@@ -1,0 +1,125 @@
+// Step 5 review gate and completion: the two reviews, "Complete Preliminary Design", and
+// what clears the completion again.
+
+#include "step5_support.h"
+
+namespace orvan::test {
+namespace {
+
+TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
+  enter_step5();
+  ASSERT_TRUE(review_all());
+  EXPECT_EQ(row("check_review5"), COMPLETE);
+  EXPECT_EQ(screen().review_check.colour(), TEXT_COLOR);
+  EXPECT_EQ(screen().wear_review_check.colour(), TEXT_COLOR);
+  app->complete_step5();
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_TRUE(state().step5_completed);
+  EXPECT_EQ(app->step_tabs[4].caption(), "✓ Step 5 — Component Selection");
+  EXPECT_EQ(app->status.text(), "Five-step preliminary design completed.");
+  EXPECT_EQ(app->status.colour(), LIGHT_GREEN);
+
+  // Any Step 5 change clears the completion and the final review.
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"provision", [&] { app->step5.on_hardfacing_toggled(true); }},
+      {"number", [&] { enter(screen().allowance_spin, 5.0); }},
+      {"enclosure", [&] { app->step5.on_enclosure_selected(tr("enclosure_iiie")); }},
+      {"series", [&] { pick_series("C"); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(review_all());
+    app->complete_step5();
+    ASSERT_TRUE(state().step5_completed);
+    c.apply();
+    EXPECT_FALSE(state().step5_completed);
+    EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
+    EXPECT_FALSE(screen().review_check.checked());
+    EXPECT_FALSE(screen().finish_button.enabled());
+    EXPECT_EQ(row("check_review5"), REQUIRED);
+    EXPECT_EQ(screen().review_check.colour(), DANGER_COLOR);
+  }
+}
+
+TEST_F(Step5Test, WearReviewTogglesClearTheFinalReviewEachTime) {
+  enter_step5();
+  ASSERT_TRUE(review_all());
+  app->step5.on_wear_review_toggled(false);
+  EXPECT_FALSE(screen().review_check.checked());
+  EXPECT_FALSE(screen().review_check.enabled());
+  EXPECT_EQ(screen().wear_review_check.colour(), DANGER_COLOR);
+  EXPECT_EQ(row("check_wear5"), REQUIRED);
+  app->step5.on_wear_review_toggled(true);
+  EXPECT_FALSE(screen().review_check.checked());  // must be ticked again
+  EXPECT_TRUE(screen().review_check.enabled());
+  EXPECT_FALSE(screen().finish_button.enabled());
+  app->step5.on_review_toggled(true);
+  EXPECT_TRUE(screen().finish_button.enabled());
+}
+
+TEST_F(Step5Test, CompletingAnInvalidStep5WarnsAndChangesNothing) {
+  enter_step5();
+  pick_mode("deflection_calculate");  // no weight: deflection not assessed
+  app->step5.on_wear_review_toggled(true);
+  app->complete_step5();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].kind, "warning");
+  EXPECT_EQ(prompts.messages[0].title, "Step 5 — Component Selection");
+  EXPECT_EQ(prompts.messages[0].text, "Complete the required Step 5 fields before finalizing.");
+  EXPECT_FALSE(state().step5_completed);
+  EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
+}
+
+TEST_F(Step5Test, LockedByStep4AndEnteredAgainStartsFromDefaults) {
+  enter_step5();
+  pick_series("D");
+  app->step5.on_liner_toggled(true);
+  ASSERT_TRUE(review_all());
+  app->complete_step5();
+  ASSERT_TRUE(state().step5_completed);
+
+  app->mark_step4_dirty();
+  EXPECT_FALSE(state().step5_completed);
+  EXPECT_FALSE(state().step5_results.has_value());
+  EXPECT_FALSE(app->step_tabs[4].enabled());
+  EXPECT_FALSE(screen().review_check.checked());
+
+  set_earlier_steps({});
+  app->step5.sync_from_previous(true);
+  app->step5.recalculate(false);
+  EXPECT_EQ(state().component_series_code, "B");
+  EXPECT_FALSE(screen().liner_check.checked());
+  EXPECT_FALSE(screen().wear_review_check.checked());
+  EXPECT_EQ(row("check_wear5"), REQUIRED);
+  EXPECT_TRUE(state().step5_results.has_value());
+}
+
+TEST_F(Step5Test, ChangesWhileLoadingAreNotUserChanges) {
+  enter_step5();
+  ASSERT_TRUE(review_all());
+  app->complete_step5();
+  {
+    LoadingScope loading(state()._loading);
+    enter(screen().span_spin, 3.0);
+  }
+  EXPECT_TRUE(state().step5_completed);
+  EXPECT_TRUE(screen().review_check.checked());
+  // A refresh of the fields from the state (Step 3's request) also leaves them so, and a
+  // synchronisation inside a caller's loading scope leaves the flag raised for it.
+  state().internal_unsupported_span_m = 1.5;
+  {
+    LoadingScope loading(state()._loading);
+    app->step5.update_numeric_displays();
+    EXPECT_EQ(screen().span_spin.text(), "1.500");
+    app->step5.sync_from_previous(false);
+    EXPECT_TRUE(state()._loading);
+  }
+  EXPECT_TRUE(state().step5_completed);
+}
+
+}  // namespace
+}  // namespace orvan::test
