@@ -146,13 +146,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(wb.find<QLabel>("density_min_spin_unit")->text(), u8("kg/m³"));
   }
 
-  void export_says_that_it_is_not_available_and_writes_nothing() {
+  void export_asks_where_and_writes_the_report() {
     Workbench wb;
+    const std::filesystem::path folder = std::filesystem::path(wb.dir.path().toStdString()) / "work";
+    wb.prompts.save_path = (folder / "plant_12").string();  // typed without an extension
     QTest::mouseClick(wb.find<QPushButton>("export_button"), Qt::LeftButton);
     QCOMPARE(wb.prompts.shown.size(), std::size_t{1});
-    QCOMPARE(wb.prompts.shown[0].kind, std::string("info"));
-    QVERIFY(QString::fromStdString(wb.prompts.shown[0].text).contains(u8("not available")));
-    QVERIFY(std::filesystem::is_empty(std::filesystem::path(wb.dir.path().toStdString()) / "work"));
+    QCOMPARE(wb.prompts.shown[0].kind, std::string("save"));
+    QCOMPARE(wb.prompts.shown[0].title, std::string("Export report"));
+    QCOMPARE(wb.prompts.shown[0].text, std::string("Orvan_Screw_Conveyor_Calculation_Report.txt"));
+    QFile report(QString::fromStdString((folder / "plant_12.txt").string()));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(report.readAll().startsWith("ORVAN SCREW CONVEYOR CALCULATION\n"));
+    QCOMPARE(wb.find<QLabel>("status_label")->text(),
+             QString::fromStdString("Report saved: " + (folder / "plant_12.txt").string()));
   }
 
   void the_status_bar_keeps_its_height_in_a_small_window() {

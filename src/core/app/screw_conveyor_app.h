@@ -98,6 +98,10 @@ class ScrewConveyorApp : private StepHost {
   bool use_selected_material(const std::string& display_name);  // true when applied
   void save_custom_material();
 
+  // ---- report ----
+  void export_report();
+  std::string build_report_text() const;  // _build_report_text
+
   // ---- gating ----
   void go_to_step2();
   void go_to_step3();

@@ -29,8 +29,6 @@ namespace orvan {
 namespace {
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-// The report is not part of this version; say so rather than pretend to write one.
-constexpr const char* REPORT_UNAVAILABLE = "Report export is not available in this version.";
 }  // namespace
 
 MainWindow::MainWindow(ScrewConveyorApp& app, QWidget* parent)
@@ -157,7 +155,9 @@ void MainWindow::set_language(const std::string& code) {
   emit LanguageHub::instance().languageChanged();
 }
 
-void MainWindow::export_report() { app_.prompts().info(app_.tr("export"), REPORT_UNAVAILABLE); }
+void MainWindow::export_report() {
+  ctx_->run([this] { app_.export_report(); });
+}
 
 void MainWindow::show_about() { show_about_window(this, app_); }
 

@@ -88,7 +88,16 @@ class RecordingPrompts : public Prompts {
     answers.pop_front();
     return a;
   }
-  std::optional<std::string> ask_save_path(const SaveRequest&) override { return std::nullopt; }
+  // The save dialog answers with the next queued path, or is cancelled when none is left.
+  std::deque<std::string> save_paths;
+  std::optional<SaveRequest> last_save_request;
+  std::optional<std::string> ask_save_path(const SaveRequest& request) override {
+    last_save_request = request;
+    if (save_paths.empty()) return std::nullopt;
+    std::string path = save_paths.front();
+    save_paths.pop_front();
+    return path;
+  }
 
   std::size_t count(std::string_view kind) const {
     std::size_t n = 0;

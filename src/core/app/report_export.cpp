@@ -1,0 +1,34 @@
+// "Export report": the save dialog, the Step 1 capture, the report text and its file.
+
+#include "core/app/screw_conveyor_app.h"
+#include "core/base/atomic_file.h"
+#include "core/report/report_builder.h"
+
+namespace orvan {
+
+std::string ScrewConveyorApp::build_report_text() const {
+  return orvan::build_report_text({state_, step1, step2, step3, step4, step5});
+}
+
+void ScrewConveyorApp::export_report() {
+  SaveRequest request;
+  request.title = tr("export");
+  request.default_extension = ".txt";
+  request.file_types = {{tr("text_document"), "*.txt"}, {tr("all_files"), "*.*"}};
+  request.proposed_name = REPORT_FILE_NAME;
+  const std::optional<std::string> chosen = prompts().ask_save_path(request);
+  if (!chosen || chosen->empty()) return;
+  std::filesystem::path path(*chosen);
+  // A name typed without an extension gets the default one, as the dialog promises.
+  if (!path.has_extension() && !path.filename().empty()) path += request.default_extension;
+  // Values typed in Step 1 but not yet confirmed are reported as shown.
+  step1.capture_displays_to_internal();
+  const FileWriteResult written = write_file_atomically(path, build_report_text());
+  if (!written.ok) {
+    prompts().error(tr("export"), written.error);
+    return;
+  }
+  set_status(tr("report_saved", "path", path.string()), LIGHT_GREEN);
+}
+
+}  // namespace orvan
