@@ -164,6 +164,37 @@ void BM_FilterKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// Building the report text of a design taken through all five steps (goal < 100 µs).
+void BM_BuildReport(benchmark::State& state) {
+  Sandbox box(5000);
+  orvan::ScrewConveyorApp app(box.options(), nullptr);
+  app.step1.screen.material_combo.set_text("Sand, grade 0");
+  app.step1.load_selected_material();
+  app.step1.on_special_review_changed(true);
+  app.go_to_step2();
+  app.step2.screen.required_capacity_spin.set_value(20.0);
+  app.step2.screen.conveyor_length_spin.set_value(10.0);
+  app.step2.on_review_toggled(true);
+  app.go_to_step3();
+  app.step3.on_review_toggled(true);
+  app.go_to_step4();
+  app.step4.on_review_toggled(true);
+  app.go_to_step5();
+  app.step5.on_wear_review_toggled(true);
+  app.step5.on_review_toggled(true);
+  app.complete_step5();
+  int completed = 0;
+  while (completed < 5 && app.state().completed(completed + 1)) ++completed;
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::string text = app.build_report_text();
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetLabel(fmt::format("{} steps completed, {} bytes", completed, size));
+}
+BENCHMARK(BM_BuildReport)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
