@@ -98,7 +98,22 @@ int startup_child(int argc, char** argv) {
   std::_Exit(0);  // the teardown is not part of the start-up
 }
 
-Stats measure_startup(const char* self, int runs, double& rss_mb) {
+// The baseline: an empty Qt window of the same size, shown and painted once. What the
+// program adds to start-up is measured against it.
+int empty_child(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.resize(orvan::MainWindow::START_WIDTH, orvan::MainWindow::START_HEIGHT);
+  window.show();
+  QApplication::processEvents();
+  window.grab();
+  std::printf("%.3f %.1f\n", monotonic_ms(), resident_mb());
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// Start-up times of `runs` children started with `mode`.
+Stats measure_startup(const char* self, const char* mode, int runs, double& rss_mb) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     int pipe_fd[2];
@@ -108,7 +123,7 @@ Stats measure_startup(const char* self, int runs, double& rss_mb) {
     if (pid == 0) {
       dup2(pipe_fd[1], STDOUT_FILENO);
       close(pipe_fd[0]);
-      execl(self, self, "--startup-child", static_cast<char*>(nullptr));
+      execl(self, self, mode, static_cast<char*>(nullptr));
       std::_Exit(127);
     }
     close(pipe_fd[1]);
@@ -132,9 +147,17 @@ Stats measure_startup(const char* self, int runs, double& rss_mb) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return startup_child(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--empty-child") == 0) return empty_child(argc, argv);
 
-  double child_rss = 0;
-  const Stats startup = measure_startup(argv[0], 9, child_rss);
+  // Program and baseline in turn, so that both see the same machine load.
+  double child_rss = 0, empty_rss = 0;
+  std::vector<double> program_runs, empty_runs;
+  for (int i = 0; i < 9; ++i) {
+    program_runs.push_back(measure_startup(argv[0], "--startup-child", 1, child_rss).median);
+    empty_runs.push_back(measure_startup(argv[0], "--empty-child", 1, empty_rss).median);
+  }
+  const Stats startup = stats(program_runs);
+  const Stats empty = stats(empty_runs);
 
   // In-process measurements on one window.
   const auto t0 = Clock::now();
@@ -203,6 +226,10 @@ int main(int argc, char** argv) {
   std::printf("%-52s %10s %10s %10s\n", "measure (offscreen)", "median", "max", "goal");
   std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "start-up: process start -> window shown+painted",
               startup.median, startup.max, "< 400 ms");
+  std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "baseline: empty Qt window shown+painted",
+              empty.median, empty.max, "");
+  std::printf("%-52s %7.2f x  %10s %10s\n", "start-up / baseline (medians)",
+              startup.median / empty.median, "", "<= 1.5 x");
   std::printf("%-52s %7.1f ms %10s %10s\n", "start-up in process: QApplication -> shown",
               in_process_start, "", "");
   std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit: design density + Return -> redrawn",

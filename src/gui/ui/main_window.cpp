@@ -93,23 +93,17 @@ MainWindow::~MainWindow() {
 void MainWindow::build_notebook() {
   for (int i = 0; i < 5; ++i) {
     QWidget* page = nullptr;
-    switch (i) {
-      case 0:
-        step1_ = new Step1Page(*ctx_, notebook_);
-        page = step1_;
-        break;
-      case 1:
-        page = new Step2Page(*ctx_, notebook_);
-        break;
-      case 2:
-        page = new Step3Page(*ctx_, notebook_);
-        break;
-      case 3:
-        page = new Step4Page(*ctx_, notebook_);
-        break;
-      default:
-        page = new Step5Page(*ctx_, notebook_);
-        break;
+    if (i == 0) {
+      step1_ = new Step1Page(*ctx_, notebook_);
+      page = step1_;
+    } else {
+      // Steps 2 to 5 are locked at start: each tab holds an empty frame whose screen is
+      // built the first time the tab is shown, which keeps start-up short.
+      page = new QWidget(notebook_);
+      page->setObjectName(QStringLiteral("step%1_holder").arg(i + 1));
+      auto* frame = new QVBoxLayout(page);
+      frame->setContentsMargins(0, 0, 0, 0);
+      frame->setSpacing(0);
     }
     fill_background(page, colour(BACKGROUND_COLOR));
     notebook_->addTab(page, QString());
@@ -129,6 +123,7 @@ void MainWindow::build_notebook() {
     syncing_tabs_ = false;
   });
   connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
+    ensure_page(index);
     if (syncing_tabs_ || index == app_.selected_tab()) return;
     ctx_->run([this, index] { app_.select_tab(index); });
     if (notebook_->currentIndex() != app_.selected_tab()) {
@@ -138,6 +133,37 @@ void MainWindow::build_notebook() {
       syncing_tabs_ = false;
     }
   });
+}
+
+QWidget* MainWindow::ensure_page(int index) {
+  if (index < 1 || index > 4) return index == 0 ? step1_ : nullptr;
+  QWidget* holder = notebook_->widget(index);
+  if (built_[static_cast<std::size_t>(index)]) return holder;
+  built_[static_cast<std::size_t>(index)] = true;
+  QWidget* page = nullptr;
+  switch (index) {
+    case 1:
+      page = new Step2Page(*ctx_, holder);
+      break;
+    case 2:
+      page = new Step3Page(*ctx_, holder);
+      break;
+    case 3:
+      page = new Step4Page(*ctx_, holder);
+      break;
+    default:
+      page = new Step5Page(*ctx_, holder);
+      break;
+  }
+  fill_background(page, colour(BACKGROUND_COLOR));
+  holder->layout()->addWidget(page);
+  // The new widgets draw the model's present state (binders draw once when created).
+  ctx_->refresh();
+  return page;
+}
+
+void MainWindow::build_all_pages() {
+  for (int i = 1; i < 5; ++i) ensure_page(i);
 }
 
 void MainWindow::start() {

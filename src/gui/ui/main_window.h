@@ -41,6 +41,10 @@ class MainWindow : public QMainWindow {
   OrvanStatusBar* status_bar() const { return status_bar_; }
   HeaderBar* header() const { return header_; }
   Step1Page* step1_page() const { return step1_; }
+  // The page of tab `index` (0 to 4), built now if it was not yet shown.
+  QWidget* ensure_page(int index);
+  // Builds every page not built yet (screenshots, benchmarks).
+  void build_all_pages();
 
   void set_language(const std::string& code);
   void export_report();
@@ -63,6 +67,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* notebook_ = nullptr;
   OrvanStatusBar* status_bar_ = nullptr;
   Step1Page* step1_ = nullptr;
+  std::array<bool, 5> built_{true, false, false, false, false};
   bool syncing_tabs_ = false;
 };
 
