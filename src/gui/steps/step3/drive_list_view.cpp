@@ -58,7 +58,7 @@ void DriveListView::draw() {
 
 QSize DriveListView::sizeHint() const {
   // Two rows high, as narrow as the panel allows.
-  const int row = QFontMetrics(font()).height() + 4;
+  const int row = QFontMetrics(font()).height() + 6;
   return {80, 2 * row + 2 * frameWidth() + 2};
 }
 
