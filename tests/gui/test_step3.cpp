@@ -160,7 +160,7 @@ class Step3Test : public QObject {
     Workbench wb;
     enter_step3(wb);
     auto* review = on_page<QCheckBox>(wb, "review_step3_check");
-    auto* next = on_page<QPushButton>(wb, "next_button");
+    auto* next = on_page<QPushButton>(wb, "next_torque_button");
     QVERIFY(review && next);
     QVERIFY(!next->isEnabled());
     QVERIFY(review->isEnabled());

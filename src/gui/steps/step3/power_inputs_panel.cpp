@@ -27,7 +27,9 @@ void build_power_inputs_panel(ViewContext& ctx, QWidget* inner) {
   int row = 0;
   for (const auto& [key, field] : before_density) {
     grid.add_row_label(row, key);
-    grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
+    grid.readonly_entry(
+        *field, row,
+        QStringLiteral("step3_") + QString::fromLatin1(key) + QStringLiteral("_entry"));
     ++row;
   }
   grid.add_row_label(row, "power_density");
@@ -47,7 +49,9 @@ void build_power_inputs_panel(ViewContext& ctx, QWidget* inner) {
       {"material_power_factor", &s.material_factor}};
   for (const auto& [key, field] : after_density) {
     grid.add_row_label(row, key);
-    grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
+    grid.readonly_entry(
+        *field, row,
+        QStringLiteral("step3_") + QString::fromLatin1(key) + QStringLiteral("_entry"));
     ++row;
   }
 

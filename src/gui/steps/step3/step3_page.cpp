@@ -99,11 +99,15 @@ QWidget* Step3Page::build_action_row() {
         ctx.run([&app] { app.step3.recalculate(/*capture=*/true, /*keep_motor=*/false); });
       },
       20, QStringLiteral("recalculate_step3_button"));
-  // The theme paints the forward buttons green by this name.
+  // Named for this step (tests find widgets by name across the window), so the green of
+  // the forward buttons is set here rather than by the theme's name rule.
   QPushButton* next = captions._button(
       row, "next_torque", [&ctx, &app] { ctx.run([&app] { app.go_to_step4(); }); }, 31,
-      QStringLiteral("next_button"));
+      QStringLiteral("next_torque_button"));
   next->setFont(orvan_font(10, true));
+  next->setStyleSheet(QStringLiteral("QPushButton { background: %1; font: bold 10pt \"Arial\"; }"
+                                     "QPushButton:pressed { background: %2; }")
+                          .arg(QLatin1String(FORWARD_COLOR), QLatin1String(FORWARD_PRESSED_COLOR)));
   bind_button(ctx, next, app.step3.screen.next_button);
 
   box->addWidget(back);
