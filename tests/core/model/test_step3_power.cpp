@@ -117,6 +117,29 @@ TEST_F(Step3Power, CutAndFoldedFlightAtFifteenPercentLeavesFrictionOnly) {
   EXPECT_FALSE(screen().next_button.enabled());
 }
 
+TEST_F(Step3Power, FlightFactorColumnFollowsThePowerLoading) {
+  // Trough category first; a custom loading takes the speed class's nominal loading.
+  struct Case {
+    const char* trough_code;
+    const char* speed_class;
+    const char* flight;
+    const char* ff;
+  };
+  const Case cases[] = {{"30B", "30B", "cut", "1.1500"},
+                        {"custom", "45", "cut", "1.2000"},
+                        {"custom", "15", "cut", "1.1000"},
+                        {"45", "45", "cut_folded", "1.7000"},
+                        {"30A", "30A", "ribbon", "1.1400"}};
+  enter_step3();
+  for (const Case& c : cases) {
+    app->state().trough_code = c.trough_code;
+    app->state().speed_class_code = c.speed_class;
+    app->state().flight_code = c.flight;
+    app->step3.recalculate(true, false);
+    EXPECT_EQ(screen().flight_factor.text(), c.ff) << c.trough_code << " " << c.speed_class;
+  }
+}
+
 TEST_F(Step3Power, LargeScrewsShowTheRegressionNote) {
   Step2Outcome o;
   o.diameter_in = 24;

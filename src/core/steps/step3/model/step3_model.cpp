@@ -157,7 +157,6 @@ void Step3Model::update_control_states() {
   screen.clear_mechanisms_button.set_enabled(mechanisms);
   screen.drive_up_button.set_enabled(mechanisms);
   screen.drive_down_button.set_enabled(mechanisms);
-  screen.drive_list.set_enabled(mechanisms);
   screen.manual_efficiency_spin.set_enabled(!mechanisms);
   screen.motor_power_spin.set_enabled(state().motor_mode_code == "manual");
 }

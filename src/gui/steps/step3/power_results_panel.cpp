@@ -1,0 +1,96 @@
+// Right Step 3 panel, "Power results and validation": the powers, the notes, the fifteen
+// validation rows and the power-selection summary.
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
+#include "gui/steps/step3/step3_panels.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/form_grid.h"
+#include "gui/ui/row_caption.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+
+namespace orvan {
+
+namespace {
+
+QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(space);
+  box->addWidget(widget, 0, alignment);
+  return box;
+}
+
+// A sunken, wrapping text box on the dark background (notes, summary).
+QLabel* text_box(ViewContext& ctx, QWidget* parent, const TextField& field, const QString& name,
+                 const char* text_colour) {
+  QLabel* box = bound_label(ctx, parent, field, name);
+  box->setWordWrap(true);
+  box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  box->setLineWidth(1);
+  box->setMargin(8);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  set_text_colour(box, colour(text_colour));
+  fill_background(box, colour(BG_DARK));
+  return box;
+}
+
+}  // namespace
+
+void build_power_results_panel(ViewContext& ctx, QWidget* inner) {
+  ScrewConveyorApp& app = ctx.app();
+  Step3Screen& s = app.step3.screen;
+  FormGrid grid(ctx, inner);
+
+  const std::pair<const char*, const TextField*> results[] = {
+      {"empty_friction_power", &s.friction_power},
+      {"horizontal_material_power", &s.material_power},
+      {"inclined_material_power", &s.inclined_material_power},
+      {"power_subtotal", &s.power_subtotal},
+      {"overload_factor", &s.overload_factor},
+      {"overload_corrected_power", &s.overload_corrected_power},
+      {"required_input_power", &s.required_power},
+      {"motor_power_margin", &s.motor_margin}};
+  int row = 0;
+  for (const auto& [key, field] : results) {
+    grid.add_row_label(row, key);
+    QLineEdit* entry =
+        grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
+    if (!app.tooltip_text(key).empty()) ctx.captions()._tooltip(entry, key);
+    ++row;
+  }
+
+  grid.add_spanning(row++, text_box(ctx, inner, s.notes, QStringLiteral("power_notes"), LIGHT_GREY),
+                    QMargins(7, 8, 7, 4));
+
+  grid.add_heading(row++, "step3_validation", 12, 4, QStringLiteral("step3_validation_heading"));
+  for (const ValidationRow& check : s.validation_rows) {
+    const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
+    auto* caption = new RowCaption(inner, FormGrid::CAPTION_WRAP);
+    caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
+    fill_background(caption, FormGrid::row_background(row));
+    set_text_colour(caption, colour(TEXT_COLOR));
+    ctx.captions()._register_text(caption, check.key);
+    grid.layout()->addLayout(padded(caption, QMargins(7, 3, 4, 3)), row, 0);
+
+    QLabel* status = bound_label(ctx, inner, check.status, name);
+    status->setMargin(2);
+    fill_background(status, FormGrid::row_background(row));
+    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
+    ++row;
+  }
+
+  grid.add_heading(row++, "step3_summary", 12, 4, QStringLiteral("step3_summary_heading"));
+  grid.add_spanning(row,
+                    text_box(ctx, inner, s.summary, QStringLiteral("step3_summary"), TEXT_COLOR),
+                    QMargins(7, 3, 7, 8));
+  grid.finish();
+}
+
+}  // namespace orvan
