@@ -98,6 +98,24 @@ TEST_F(Step5Test, LockedByStep4AndEnteredAgainStartsFromDefaults) {
   EXPECT_TRUE(state().step5_results.has_value());
 }
 
+TEST_F(Step5Test, RecalculateButtonTreatsTypedNumbersAsAChange) {
+  enter_step5();
+  ASSERT_TRUE(review_all());
+  app->complete_step5();
+  // Nothing typed: the results are rebuilt, the completion stays.
+  app->step5.on_recalculate_requested();
+  EXPECT_TRUE(state().step5_completed);
+  EXPECT_TRUE(screen().finish_button.enabled());
+  // A number typed but never confirmed is read, and the design is no longer completed.
+  screen().upper_temp_spin.set_text_from_user("120", 3);
+  app->step5.on_recalculate_requested();
+  EXPECT_EQ(state().internal_upper_temp_c, 120.0);
+  EXPECT_EQ(screen().screw_expansion.text(), "23.400 mm / 0.9213 in");
+  EXPECT_FALSE(state().step5_completed);
+  EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
+  EXPECT_FALSE(screen().review_check.checked());
+}
+
 TEST_F(Step5Test, ChangesWhileLoadingAreNotUserChanges) {
   enter_step5();
   ASSERT_TRUE(review_all());
