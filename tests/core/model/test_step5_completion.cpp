@@ -45,6 +45,22 @@ TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
   }
 }
 
+TEST_F(Step5Test, UntickingTheFinalReviewWithdrawsTheCompletion) {
+  enter_step5();
+  ASSERT_TRUE(review_all());
+  app->step5.on_review_toggled(false);  // before completion: only the gate moves
+  EXPECT_FALSE(screen().finish_button.enabled());
+  EXPECT_TRUE(screen().review_check.enabled());
+  app->step5.on_review_toggled(true);
+  app->complete_step5();
+  ASSERT_TRUE(state().step5_completed);
+  app->step5.on_review_toggled(false);
+  EXPECT_FALSE(state().step5_completed);
+  EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
+  EXPECT_FALSE(screen().finish_button.enabled());
+  EXPECT_TRUE(screen().wear_review_check.checked());
+}
+
 TEST_F(Step5Test, WearReviewTogglesClearTheFinalReviewEachTime) {
   enter_step5();
   ASSERT_TRUE(review_all());

@@ -114,6 +114,11 @@ void Step5Model::on_recalculate_requested() {
 
 void Step5Model::on_review_toggled(bool checked) {
   screen.review_check.set_checked(checked);
+  // Withdrawing the final review withdraws the completion it allowed.
+  if (!checked && state().step5_completed) {
+    mark_dirty();
+    return;
+  }
   validate();
 }
 
