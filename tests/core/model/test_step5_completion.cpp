@@ -45,6 +45,22 @@ TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
   }
 }
 
+TEST_F(Step5Test, UntickingTheFinalReviewWithdrawsTheCompletion) {
+  enter_step5();
+  ASSERT_TRUE(review_all());
+  app->step5.on_review_toggled(false);  // before completion: only the gate moves
+  EXPECT_FALSE(screen().finish_button.enabled());
+  EXPECT_TRUE(screen().review_check.enabled());
+  app->step5.on_review_toggled(true);
+  app->complete_step5();
+  ASSERT_TRUE(state().step5_completed);
+  app->step5.on_review_toggled(false);
+  EXPECT_FALSE(state().step5_completed);
+  EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
+  EXPECT_FALSE(screen().finish_button.enabled());
+  EXPECT_TRUE(screen().wear_review_check.checked());
+}
+
 TEST_F(Step5Test, WearReviewTogglesClearTheFinalReviewEachTime) {
   enter_step5();
   ASSERT_TRUE(review_all());
@@ -96,6 +112,24 @@ TEST_F(Step5Test, LockedByStep4AndEnteredAgainStartsFromDefaults) {
   EXPECT_FALSE(screen().wear_review_check.checked());
   EXPECT_EQ(row("check_wear5"), REQUIRED);
   EXPECT_TRUE(state().step5_results.has_value());
+}
+
+TEST_F(Step5Test, RecalculateButtonTreatsTypedNumbersAsAChange) {
+  enter_step5();
+  ASSERT_TRUE(review_all());
+  app->complete_step5();
+  // Nothing typed: the results are rebuilt, the completion stays.
+  app->step5.on_recalculate_requested();
+  EXPECT_TRUE(state().step5_completed);
+  EXPECT_TRUE(screen().finish_button.enabled());
+  // A number typed but never confirmed is read, and the design is no longer completed.
+  screen().upper_temp_spin.set_text_from_user("120", 3);
+  app->step5.on_recalculate_requested();
+  EXPECT_EQ(state().internal_upper_temp_c, 120.0);
+  EXPECT_EQ(screen().screw_expansion.text(), "23.400 mm / 0.9213 in");
+  EXPECT_FALSE(state().step5_completed);
+  EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
+  EXPECT_FALSE(screen().review_check.checked());
 }
 
 TEST_F(Step5Test, ChangesWhileLoadingAreNotUserChanges) {

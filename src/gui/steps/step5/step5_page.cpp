@@ -107,7 +107,7 @@ QWidget* Step5Page::build_action_row() {
       QStringLiteral("back_step4_button"));
   QPushButton* recalculate = captions._button(
       row, "recalculate_step5",
-      [&ctx, &app] { ctx.run([&app] { app.step5.recalculate(/*capture=*/true); }); }, 20,
+      [&ctx, &app] { ctx.run([&app] { app.step5.on_recalculate_requested(); }); }, 20,
       QStringLiteral("recalculate_step5_button"));
   QPushButton* finish = captions._button(
       row, "complete_workflow", [&ctx, &app] { ctx.run([&app] { app.complete_step5(); }); }, 31,

@@ -1,6 +1,8 @@
 // Step 5 inputs: the reaction of every Step 5 field. Each change ends in the Step 5 change
 // handling, which clears the completion and the final review and recalculates.
 
+#include <array>
+
 #include "core/steps/step5/model/step5_model.h"
 
 namespace orvan {
@@ -94,8 +96,29 @@ void Step5Model::on_wide_clearance_toggled(bool checked) {
 void Step5Model::on_rider_bars_toggled(bool checked) { toggle(screen.rider_bars_check, checked); }
 void Step5Model::on_wear_review_toggled(bool checked) { toggle(screen.wear_review_check, checked); }
 
+void Step5Model::on_recalculate_requested() {
+  const DesignState& s = state();
+  const auto inputs = [&s] {
+    return std::array<double, 6>{s.internal_unsupported_span_m, s.internal_screw_weight_kg,
+                                 s.internal_elastic_modulus_pa, s.internal_lower_temp_c,
+                                 s.internal_upper_temp_c,       s.internal_expansion_allowance_m};
+  };
+  const std::array<double, 6> before = inputs();
+  capture_displays_to_internal();
+  if (inputs() != before) {
+    mark_dirty();
+    return;
+  }
+  recalculate(/*capture=*/true);
+}
+
 void Step5Model::on_review_toggled(bool checked) {
   screen.review_check.set_checked(checked);
+  // Withdrawing the final review withdraws the completion it allowed.
+  if (!checked && state().step5_completed) {
+    mark_dirty();
+    return;
+  }
   validate();
 }
 

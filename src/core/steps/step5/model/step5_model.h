@@ -56,6 +56,9 @@ class Step5Model {
   void on_rider_bars_toggled(bool checked);
   void on_wear_review_toggled(bool checked);
   void on_review_toggled(bool checked);  // on_step5_review_toggled
+  // "Recalculate Step 5": numbers typed but never confirmed count as a change like any
+  // other, so a completed design does not stay completed with other inputs.
+  void on_recalculate_requested();
 
   // ---- what the selection rules see ----
   int screw_diameter_in() const;     // candidate's diameter, else the selected one
