@@ -12,7 +12,7 @@ namespace orvan {
 
 namespace {
 
-constexpr int COLUMN_WIDTHS[] = {52, 58, 76, 72, 64, 68, 66};
+constexpr int COLUMN_WIDTHS[] = {52, 58, 76, 72, 64, 68, 88};
 constexpr int ROWS = 8;  // the standard diameters
 
 }  // namespace

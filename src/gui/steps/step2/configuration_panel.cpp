@@ -3,6 +3,7 @@
 // boxes and the Step 2 review.
 
 #include <QComboBox>
+#include <QLabel>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
@@ -43,7 +44,7 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
                           "pitch_combo"));
   grid.add_row_label(2, "pitch_ratio");
   grid.add_spin(2, s.pitch_ratio_spin, QStringLiteral("pitch_ratio_spin"), nullptr,
-                QStringLiteral("P/D"));
+                QStringLiteral("P/D"), 8);
   grid.add_row_label(3, "pitch_factor");
   grid.readonly_entry(s.pitch_factor, 3, QStringLiteral("pitch_factor_entry"));
   grid.add_row_label(4, "flight_type");
@@ -61,7 +62,10 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
                           "speed_class_combo"));
   grid.add_row_label(9, "user_rpm_limit");
   grid.add_spin(9, s.user_rpm_limit_spin, QStringLiteral("user_rpm_limit_spin"), nullptr,
-                QStringLiteral("rpm (0 = none)"));
+                QStringLiteral("rpm (0 = none)"), 8);
+  // The longest unit of the tab wraps rather than widen the panel in a narrow window.
+  if (auto* unit = inner->findChild<QLabel*>(QStringLiteral("user_rpm_limit_spin_unit")))
+    unit->setWordWrap(true);
   grid.add_row_label(10, "inclination_eff");
   grid.readonly_entry(s.inclination_eff, 10, QStringLiteral("inclination_eff_entry"));
   grid.add_row_label(11, "adjusted_capacity");
@@ -76,7 +80,7 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   grid.readonly_entry(s.pipe_od, 14, QStringLiteral("pipe_od_entry"));
   grid.add_row_label(15, "operating_rpm");
   grid.add_spin(15, s.operating_rpm_spin, QStringLiteral("operating_rpm_spin"), nullptr,
-                QStringLiteral("rpm"));
+                QStringLiteral("rpm"), 9);
 
   grid.add_heading(16, "incline_design_review", 11, 4,
                    QStringLiteral("incline_design_review_heading"));

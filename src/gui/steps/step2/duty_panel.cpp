@@ -37,22 +37,24 @@ void build_duty_panel(ViewContext& ctx, QWidget* inner) {
                         QStringLiteral("capacity_basis_combo")));
   grid.add_row_label(5, "required_capacity");
   grid.add_spin(5, s.required_capacity_spin, QStringLiteral("required_capacity_spin"),
-                &s.capacity_unit);
+                &s.capacity_unit, {}, 11);
   grid.add_row_label(6, "design_factor");
   grid.add_spin(6, s.design_factor_spin, QStringLiteral("design_factor_spin"), nullptr,
-                QStringLiteral("×"));
+                QStringLiteral("×"), 8);
   grid.add_row_label(7, "calculated_volume");
   grid.readonly_entry(s.calculated_volume, 7, QStringLiteral("calculated_volume_entry"));
   grid.add_row_label(8, "calculated_mass");
   grid.readonly_entry(s.calculated_mass, 8, QStringLiteral("calculated_mass_entry"));
   grid.add_row_label(9, "conveyor_length");
-  grid.add_spin(9, s.conveyor_length_spin, QStringLiteral("conveyor_length_spin"), &s.length_unit);
+  grid.add_spin(9, s.conveyor_length_spin, QStringLiteral("conveyor_length_spin"), &s.length_unit,
+                {}, 9);
   grid.add_row_label(10, "inclination");
   grid.add_spin(10, s.inclination_spin, QStringLiteral("inclination_spin"), nullptr,
-                QStringLiteral("°"));
+                QStringLiteral("°"), 8);
   grid.add_row_label(11, "flight_tip_clearance");
   SmartSpinbox* clearance = grid.add_spin(11, s.tip_clearance_spin,
-                                          QStringLiteral("tip_clearance_spin"), &s.clearance_unit);
+                                          QStringLiteral("tip_clearance_spin"), &s.clearance_unit,
+                                          {}, 9);
   ctx.captions()._tooltip(clearance, "flight_tip_clearance");
   grid.add_row_label(12, "vertical_lift");
   grid.readonly_entry(s.vertical_lift, 12, QStringLiteral("vertical_lift_entry"));

@@ -19,6 +19,10 @@ namespace orvan {
 
 namespace {
 
+// Narrower than the other columns' 250 px so that caption and status fit side by side in
+// the smallest window, "● Recomendado" included.
+constexpr int VALIDATION_CAPTION_WRAP = 200;
+
 QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
   auto* box = new QHBoxLayout;
   box->setContentsMargins(space);
@@ -57,7 +61,7 @@ void build_results_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_heading(row++, "step2_validation", 12, 4, QStringLiteral("step2_validation_heading"));
   for (const ValidationRow& check : s.validation_rows) {
     const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
-    auto* caption = new RowCaption(inner, 250);
+    auto* caption = new RowCaption(inner, VALIDATION_CAPTION_WRAP);
     caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
     fill_background(caption, FormGrid::row_background(row));
     set_text_colour(caption, colour(TEXT_COLOR));

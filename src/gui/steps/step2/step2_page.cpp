@@ -4,12 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
 #include "gui/steps/step2/step2_panels.h"
 #include "gui/ui/bound_widgets.h"
+#include "gui/ui/language_hub.h"
 #include "gui/ui/scrollable_frame.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
@@ -91,6 +94,16 @@ Step2Page::Step2Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
   build_results_panel(ctx, panels_[2]->inner());
 
   column->addWidget(build_action_row());
+
+  // New captions change the wrapped heights: the panels' inner frames are sized again
+  // once the captions are in, or a narrow window keeps rows of the old language's height.
+  connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this, [this] {
+    for (ScrollableFrame* panel : panels_) {
+      panel->inner()->layout()->activate();
+      QResizeEvent resize(panel->size(), panel->size());
+      QCoreApplication::sendEvent(panel, &resize);
+    }
+  });
 }
 
 QWidget* Step2Page::build_action_row() {
