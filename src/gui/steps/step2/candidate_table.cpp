@@ -17,8 +17,7 @@ constexpr int ROWS = 8;  // the standard diameters
 
 }  // namespace
 
-CandidateTable::CandidateTable(ViewContext& ctx, QWidget* parent)
-    : QTreeWidget(parent), ctx_(ctx) {
+CandidateTable::CandidateTable(ViewContext& ctx, QWidget* parent) : QTreeWidget(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("candidate_table"));
   style_table(this);
   setRootIsDecorated(false);

@@ -37,24 +37,24 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   FormGrid grid(ctx, inner);
 
   grid.add_row_label(0, "housing");
-  grid.add_field(0, combo(ctx, inner, s.housing_combo, &Step2Model::on_housing_selected,
-                          "housing_combo"));
+  grid.add_field(
+      0, combo(ctx, inner, s.housing_combo, &Step2Model::on_housing_selected, "housing_combo"));
   grid.add_row_label(1, "pitch");
-  grid.add_field(1, combo(ctx, inner, s.pitch_combo, &Step2Model::on_pitch_selected,
-                          "pitch_combo"));
+  grid.add_field(1,
+                 combo(ctx, inner, s.pitch_combo, &Step2Model::on_pitch_selected, "pitch_combo"));
   grid.add_row_label(2, "pitch_ratio");
   grid.add_spin(2, s.pitch_ratio_spin, QStringLiteral("pitch_ratio_spin"), nullptr,
                 QStringLiteral("P/D"), 8);
   grid.add_row_label(3, "pitch_factor");
   grid.readonly_entry(s.pitch_factor, 3, QStringLiteral("pitch_factor_entry"));
   grid.add_row_label(4, "flight_type");
-  grid.add_field(4, combo(ctx, inner, s.flight_combo, &Step2Model::on_flight_selected,
-                          "flight_combo"));
+  grid.add_field(
+      4, combo(ctx, inner, s.flight_combo, &Step2Model::on_flight_selected, "flight_combo"));
   grid.add_row_label(5, "capacity_factor_cf2");
   grid.readonly_entry(s.cf2, 5, QStringLiteral("cf2_entry"));
   grid.add_row_label(6, "paddles");
-  grid.add_field(6, combo(ctx, inner, s.paddles_combo, &Step2Model::on_paddles_selected,
-                          "paddles_combo"));
+  grid.add_field(
+      6, combo(ctx, inner, s.paddles_combo, &Step2Model::on_paddles_selected, "paddles_combo"));
   grid.add_row_label(7, "capacity_factor_cf3");
   grid.readonly_entry(s.cf3, 7, QStringLiteral("cf3_entry"));
   grid.add_row_label(8, "speed_class");
@@ -74,8 +74,8 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_field(12, combo(ctx, inner, s.selection_mode_combo,
                            &Step2Model::on_selection_mode_selected, "selection_mode_combo"));
   grid.add_row_label(13, "screw_diameter");
-  grid.add_field(13, combo(ctx, inner, s.diameter_combo, &Step2Model::on_diameter_selected,
-                           "diameter_combo"));
+  grid.add_field(
+      13, combo(ctx, inner, s.diameter_combo, &Step2Model::on_diameter_selected, "diameter_combo"));
   grid.add_row_label(14, "pipe_od");
   grid.readonly_entry(s.pipe_od, 14, QStringLiteral("pipe_od_entry"));
   grid.add_row_label(15, "operating_rpm");

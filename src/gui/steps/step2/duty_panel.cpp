@@ -52,9 +52,8 @@ void build_duty_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_spin(10, s.inclination_spin, QStringLiteral("inclination_spin"), nullptr,
                 QStringLiteral("°"), 8);
   grid.add_row_label(11, "flight_tip_clearance");
-  SmartSpinbox* clearance = grid.add_spin(11, s.tip_clearance_spin,
-                                          QStringLiteral("tip_clearance_spin"), &s.clearance_unit,
-                                          {}, 9);
+  SmartSpinbox* clearance = grid.add_spin(
+      11, s.tip_clearance_spin, QStringLiteral("tip_clearance_spin"), &s.clearance_unit, {}, 9);
   ctx.captions()._tooltip(clearance, "flight_tip_clearance");
   grid.add_row_label(12, "vertical_lift");
   grid.readonly_entry(s.vertical_lift, 12, QStringLiteral("vertical_lift_entry"));

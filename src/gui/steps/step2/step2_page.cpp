@@ -1,12 +1,12 @@
 #include "gui/steps/step2/step2_page.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
@@ -122,9 +122,8 @@ QWidget* Step2Page::build_action_row() {
   QPushButton* recalc = captions._button(
       row, "recalculate",
       [&ctx, &app] {
-        ctx.run([&app] {
-          app.step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
-        });
+        ctx.run(
+            [&app] { app.step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true); });
       },
       20, QStringLiteral("step2_recalculate_button"));
   QPushButton* next = captions._button(

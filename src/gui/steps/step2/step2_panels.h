@@ -15,7 +15,6 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner);
 void build_results_panel(ViewContext& ctx, QWidget* inner);
 
 // A sunken dark box of wrapped text in the field's colour (notes, summary).
-QLabel* step2_text_box(ViewContext& ctx, QWidget* parent, const TextField& field,
-                       const char* name);
+QLabel* step2_text_box(ViewContext& ctx, QWidget* parent, const TextField& field, const char* name);
 
 }  // namespace orvan
