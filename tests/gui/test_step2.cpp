@@ -10,7 +10,9 @@
 #include <QtTest>
 
 #include "core/state/palette.h"
+#include "gui/ui/scrollable_frame.h"
 #include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
 #include "gui_fixture.h"
 
 using namespace orvan;
@@ -139,6 +141,39 @@ class Step2Test : public QObject {
     QTest::mouseClick(next, Qt::LeftButton);
     QVERIFY(wb.app->state().step2_completed);
     QCOMPARE(wb.find<QTabWidget>("workflow_notebook")->currentIndex(), 2);
+  }
+
+  // At the smallest window, in both languages and unit systems, on an incline (notes and
+  // review boxes shown): nothing in a Step 2 panel is wider than its visible part.
+  void panels_fit_the_smallest_window() {
+    Workbench wb;
+    reach_step2(wb);
+    type_value(wb.find<SmartSpinbox>("inclination_spin"), u8("30"));
+    wb.window->resize(wb.window->minimumSize());
+    QCOMPARE(wb.window->minimumSize(), QSize(1220, 760));
+    for (const char* units : {"metric", "imperial"}) {
+      wb.window->context().run([&] {
+        wb.app->header.unit_combo.set_text(wb.app->tr(units));
+        wb.app->on_unit_changed();
+      });
+      for (const char* language : {"en", "pt"}) {
+        wb.window->set_language(language);
+        QApplication::processEvents();
+        auto* page = wb.find<QWidget>("step2_page");
+        for (ScrollableFrame* panel : page->findChildren<ScrollableFrame*>()) {
+          const int visible = panel->viewport()->width();
+          QStringList out;
+          for (QWidget* w : panel->inner()->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(panel->inner())) continue;
+            const QRect r(w->mapTo(panel->inner(), QPoint(0, 0)), w->size());
+            if (r.right() >= visible + 1) out << w->objectName();
+          }
+          QVERIFY2(out.isEmpty(), qPrintable(QStringLiteral("%1 %2 %3: %4")
+                                                 .arg(QLatin1String(units), QLatin1String(language),
+                                                      panel->objectName(), out.join(u8(", ")))));
+        }
+      }
+    }
   }
 
   void language_switch_keeps_entries_and_rewords_the_tab() {
