@@ -73,6 +73,9 @@ bool shoot_step2(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   ok &= save_shot(&window, out, QStringLiteral("main_step2_minimum"));
   window.set_language("pt");
   ok &= save_shot(&window, out, QStringLiteral("main_step2_minimum_pt"));
+  choose_units(ctx, app, "imperial");
+  ok &= save_shot(&window, out, QStringLiteral("main_step2_minimum_imperial_pt"));
+  choose_units(ctx, app, "metric");
   window.set_language("en");
   window.resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
 

@@ -36,11 +36,9 @@ void build_duty_panel(ViewContext& ctx, QWidget* inner) {
                         [&app](const std::string& t) { app.step2.on_capacity_basis_selected(t); },
                         QStringLiteral("capacity_basis_combo")));
   grid.add_row_label(5, "required_capacity");
+  // Narrow enough that "short ton/h" stays beside it in the smallest window.
   grid.add_spin(5, s.required_capacity_spin, QStringLiteral("required_capacity_spin"),
-                &s.capacity_unit, {}, 9);
-  // "short ton/h" wraps rather than widen the panel in the smallest window.
-  if (auto* unit = inner->findChild<QLabel*>(QStringLiteral("required_capacity_spin_unit")))
-    unit->setWordWrap(true);
+                &s.capacity_unit, {}, 7);
   grid.add_row_label(6, "design_factor");
   grid.add_spin(6, s.design_factor_spin, QStringLiteral("design_factor_spin"), nullptr,
                 QStringLiteral("×"), 8);

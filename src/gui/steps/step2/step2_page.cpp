@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
@@ -39,6 +40,30 @@ QGroupBox* titled_column(ViewContext& ctx, QWidget* parent, const char* key, con
   group->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   return group;
 }
+
+// Re-sizes a panel's inner frame after its layout changed.
+class PanelResync : public QObject {
+ public:
+  explicit PanelResync(ScrollableFrame* panel) : QObject(panel), panel_(panel) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && !pending_) {
+      pending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        pending_ = false;
+        panel_->inner()->layout()->activate();
+        QResizeEvent resize(panel_->size(), panel_->size());
+        QCoreApplication::sendEvent(panel_, &resize);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  ScrollableFrame* panel_;
+  bool pending_ = false;
+};
 
 }  // namespace
 
@@ -95,8 +120,11 @@ Step2Page::Step2Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
 
   column->addWidget(build_action_row());
 
-  // New captions change the wrapped heights: the panels' inner frames are sized again
-  // once the captions are in, or a narrow window keeps rows of the old language's height.
+  // New texts (language, units, notes) change the wrapped heights; the scroll area only
+  // re-sizes its inner frame on a resize, so a narrow window would keep rows of the old
+  // height. Each re-layout of a panel is followed by one deferred re-sizing.
+  for (ScrollableFrame* panel : panels_) panel->inner()->installEventFilter(new PanelResync(panel));
+  // A language switch re-sizes them at once: every caption changed together.
   connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this, [this] {
     for (ScrollableFrame* panel : panels_) {
       panel->inner()->layout()->activate();
