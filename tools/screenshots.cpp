@@ -43,7 +43,8 @@ void close_and_forget(QWidget* widget) {
 
 bool orvan::save_shot(QWidget* widget, const QDir& out, const QString& name) {
   widget->show();
-  QApplication::processEvents();
+  // Layout requests travel one parent per pass: let a language switch or a resize settle.
+  for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
   const QString path = out.filePath(name + QStringLiteral(".png"));
   const bool ok = widget->grab().save(path);
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));

@@ -15,7 +15,8 @@ using namespace orvan::test;
 
 namespace {
 
-// Widgets inside `panel` whose right edge passes the panel's visible width.
+// Widgets inside `panel` whose right edge passes the panel's visible width, or that stick
+// out of the widget holding them (and are cut there).
 QStringList overflowing(ScrollableFrame* panel) {
   QStringList out;
   const int visible = panel->viewport()->width();
@@ -24,8 +25,14 @@ QStringList overflowing(ScrollableFrame* panel) {
     const QRect r(w->mapTo(panel->inner(), QPoint(0, 0)), w->size());
     if (r.right() >= visible + 1)
       out << QStringLiteral("%1 (%2 > %3)").arg(w->objectName()).arg(r.right()).arg(visible);
+    if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
+      out << QStringLiteral("%1 cut by %2").arg(w->objectName(), w->parentWidget()->objectName());
   }
   return out;
+}
+
+void settle() {
+  for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
 }
 
 }  // namespace
@@ -58,14 +65,22 @@ class LayoutTest : public QObject {
       wb.app->step1.screen.material_combo.set_text("Adipic Acid");
       wb.window->context().run([&] { wb.app->step1.load_selected_material(); });
     }
-    wb.window->set_language(language.toStdString());
+    // The language switches at the final size, as a user in a small window would.
     wb.window->resize(size);
-    QApplication::processEvents();
+    settle();
+    wb.window->set_language(language.toStdString());
+    settle();
     const auto panels = wb.window->findChildren<ScrollableFrame*>();
     QVERIFY(!panels.isEmpty());
     for (ScrollableFrame* panel : panels) {
       if (!panel->isVisible()) continue;
       const QStringList out = overflowing(panel);
+      if (!out.isEmpty() && qEnvironmentVariableIsSet("LAYOUT_DEBUG")) {
+        for (QWidget* w : panel->inner()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          qWarning("%s min %d hint %d",
+                   qPrintable(w->objectName() + "/" + w->metaObject()->className()),
+                   w->minimumSizeHint().width(), w->sizeHint().width());
+      }
       QVERIFY2(out.isEmpty(), qPrintable(panel->objectName() + ": " + out.join(", ")));
     }
     // The material list keeps its arrow and the load button its whole caption.
