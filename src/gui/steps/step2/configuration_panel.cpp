@@ -116,7 +116,7 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   WrappingCheckBox* review = bound_check(
       ctx, inner, s.review_check, "review_step2",
       [&app](bool checked) { app.step2.on_review_toggled(checked); },
-      QStringLiteral("step2_review_check"));
+      QStringLiteral("step2_review_check"), /*single_line=*/true);
   review->set_caption_font(orvan_font(11, true));
   fill_background(review, FormGrid::row_background(row));
   grid.add_spanning(row, review, QMargins(7, 6, 7, 6));
