@@ -152,3 +152,49 @@ TEST_F(Step2Test, NoPassingCandidateInAutomaticModeLeavesTheSpeedAtZero) {
 
 }  // namespace
 }  // namespace orvan::test
+
+namespace orvan::test {
+namespace {
+
+// Lumps declared in Step 1 against the 9 in screw (class 2: 1.5 in = 38.1 mm allowed).
+TEST_F(Step2Test, LumpAllowanceDecidesTheLumpRow) {
+  struct Case {
+    double particle_mm;
+    const char* behaviour_key;
+    std::string table_cell, allowance, row;
+    bool nine_passes;
+  };
+  const Case cases[] = {
+      {38.1, "hard", "38.1", "38.1 mm / 1.5 in", "✓ Complete", true},
+      {38.2, "hard", "38.1", "38.1 mm / 1.5 in", "● Required", false},
+      {38.2, "easily_broken", "—", "Not required", "✓ Complete", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.particle_mm) + " " + c.behaviour_key);
+    SetUp();
+    app->step1.screen.material_combo.set_text("Sand");
+    app->step1.load_selected_material();
+    app->step1.screen.density_design_spin.set_value(800.0);
+    app->step1.on_trough_selected(app->tr("trough_30A"));
+    app->step1.screen.particle_spin.set_value(c.particle_mm);
+    app->step1.on_contains_lumps_changed(true);
+    app->step1.on_lump_behavior_selected(app->tr(c.behaviour_key));
+    app->step1.on_lump_class_selected(app->tr("class2"));
+    app->step1.on_special_review_changed(true);
+    app->go_to_step2();
+    ASSERT_TRUE(app->step_tabs[1].enabled());
+    enter_duty();
+    step2().use_candidate_from_tree(index_of(9));
+    EXPECT_EQ(row_of(9)->cells[5], c.table_cell);
+    EXPECT_EQ(row_of(9)->tag, c.nine_passes ? "pass" : "fail");
+    EXPECT_EQ(s2().lump_allowance.text(), c.allowance);
+    EXPECT_EQ(s2().lump_status.text(), c.nine_passes ? "PASS" : "FAIL");
+    EXPECT_EQ(status("check_lumps2"), c.row);
+    // Automatic mode goes past a diameter that fails on lumps.
+    step2().on_selection_mode_selected(app->tr("automatic"));
+    EXPECT_EQ(st().selected_diameter_in, c.nine_passes ? 9 : 12);
+  }
+}
+
+}  // namespace
+}  // namespace orvan::test

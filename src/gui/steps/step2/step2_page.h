@@ -1,11 +1,13 @@
 #pragma once
 
-// Step 2 — conveyor size and speed: the tab page bound to Step2Model.
+// Step 2 — conveyor size and speed: introduction, the three panels (design duty, screw
+// configuration, sizing results and validation) and the action row.
 
 #include <QWidget>
 
 namespace orvan {
 
+class ScrollableFrame;
 class ViewContext;
 
 class Step2Page : public QWidget {
@@ -14,8 +16,15 @@ class Step2Page : public QWidget {
  public:
   Step2Page(ViewContext& ctx, QWidget* parent = nullptr);
 
+  ScrollableFrame* duty_panel() const { return panels_[0]; }
+  ScrollableFrame* configuration_panel() const { return panels_[1]; }
+  ScrollableFrame* results_panel() const { return panels_[2]; }
+
  private:
-  [[maybe_unused]] ViewContext& ctx_;
+  QWidget* build_action_row();
+
+  ViewContext& ctx_;
+  ScrollableFrame* panels_[3] = {nullptr, nullptr, nullptr};
 };
 
 }  // namespace orvan

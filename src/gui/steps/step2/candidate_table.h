@@ -1,0 +1,25 @@
+#pragma once
+
+// The candidate table of Step 2: one row per evaluated diameter, PASS rows in light
+// green and FAIL rows in light red, the selected candidate highlighted. Its eight rows
+// are made once and only rewritten afterwards.
+
+#include <QTreeWidget>
+
+namespace orvan {
+
+class ViewContext;
+
+class CandidateTable : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  CandidateTable(ViewContext& ctx, QWidget* parent);
+
+ private:
+  void draw();
+
+  ViewContext& ctx_;
+};
+
+}  // namespace orvan

@@ -1,0 +1,126 @@
+// Middle Step 2 panel, "Screw configuration": housing, pitch, flight, paddles, speed
+// class, selection of the diameter and the operating speed, the inclined-conveyor review
+// boxes and the Step 2 review.
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
+#include "gui/steps/step2/step2_panels.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/captions.h"
+#include "gui/ui/form_grid.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+#include "gui/ui/wrapping_check_box.h"
+
+namespace orvan {
+
+namespace {
+
+using Pick = void (Step2Model::*)(const std::string&);
+
+QComboBox* combo(ViewContext& ctx, QWidget* inner, const ComboField& field, Pick pick,
+                 const char* name) {
+  ScrewConveyorApp& app = ctx.app();
+  return bound_combo(
+      ctx, inner, field, [&app, pick](const std::string& t) { (app.step2.*pick)(t); },
+      QString::fromLatin1(name));
+}
+
+}  // namespace
+
+void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
+  ScrewConveyorApp& app = ctx.app();
+  Step2Screen& s = app.step2.screen;
+  FormGrid grid(ctx, inner);
+
+  grid.add_row_label(0, "housing");
+  grid.add_field(
+      0, combo(ctx, inner, s.housing_combo, &Step2Model::on_housing_selected, "housing_combo"));
+  grid.add_row_label(1, "pitch");
+  grid.add_field(1,
+                 combo(ctx, inner, s.pitch_combo, &Step2Model::on_pitch_selected, "pitch_combo"));
+  grid.add_row_label(2, "pitch_ratio");
+  grid.add_spin(2, s.pitch_ratio_spin, QStringLiteral("pitch_ratio_spin"), nullptr,
+                QStringLiteral("P/D"), 8);
+  grid.add_row_label(3, "pitch_factor");
+  grid.readonly_entry(s.pitch_factor, 3, QStringLiteral("pitch_factor_entry"));
+  grid.add_row_label(4, "flight_type");
+  grid.add_field(
+      4, combo(ctx, inner, s.flight_combo, &Step2Model::on_flight_selected, "flight_combo"));
+  grid.add_row_label(5, "capacity_factor_cf2");
+  grid.readonly_entry(s.cf2, 5, QStringLiteral("cf2_entry"));
+  grid.add_row_label(6, "paddles");
+  grid.add_field(
+      6, combo(ctx, inner, s.paddles_combo, &Step2Model::on_paddles_selected, "paddles_combo"));
+  grid.add_row_label(7, "capacity_factor_cf3");
+  grid.readonly_entry(s.cf3, 7, QStringLiteral("cf3_entry"));
+  grid.add_row_label(8, "speed_class");
+  grid.add_field(8, combo(ctx, inner, s.speed_class_combo, &Step2Model::on_speed_class_selected,
+                          "speed_class_combo"));
+  grid.add_row_label(9, "user_rpm_limit");
+  grid.add_spin(9, s.user_rpm_limit_spin, QStringLiteral("user_rpm_limit_spin"), nullptr,
+                QStringLiteral("rpm (0 = none)"), 8);
+  // The longest unit of the tab wraps rather than widen the panel in a narrow window.
+  if (auto* unit = inner->findChild<QLabel*>(QStringLiteral("user_rpm_limit_spin_unit")))
+    unit->setWordWrap(true);
+  grid.add_row_label(10, "inclination_eff");
+  grid.readonly_entry(s.inclination_eff, 10, QStringLiteral("inclination_eff_entry"));
+  grid.add_row_label(11, "adjusted_capacity");
+  grid.readonly_entry(s.adjusted_capacity, 11, QStringLiteral("adjusted_capacity_entry"));
+  grid.add_row_label(12, "selection_mode");
+  grid.add_field(12, combo(ctx, inner, s.selection_mode_combo,
+                           &Step2Model::on_selection_mode_selected, "selection_mode_combo"));
+  grid.add_row_label(13, "screw_diameter");
+  grid.add_field(
+      13, combo(ctx, inner, s.diameter_combo, &Step2Model::on_diameter_selected, "diameter_combo"));
+  grid.add_row_label(14, "pipe_od");
+  grid.readonly_entry(s.pipe_od, 14, QStringLiteral("pipe_od_entry"));
+  grid.add_row_label(15, "operating_rpm");
+  grid.add_spin(15, s.operating_rpm_spin, QStringLiteral("operating_rpm_spin"), nullptr,
+                QStringLiteral("rpm"), 9);
+
+  grid.add_heading(16, "incline_design_review", 11, 4,
+                   QStringLiteral("incline_design_review_heading"));
+  struct Review {
+    const CheckField* field;
+    InclineReview which;
+    const char* key;
+    const char* name;
+  };
+  const Review reviews[] = {
+      {&s.incline_close_review, InclineReview::close_clearance, "confirm_close_clearance",
+       "incline_close_review_check"},
+      {&s.incline_hanger_review, InclineReview::hanger, "confirm_hanger_deflection",
+       "incline_hanger_review_check"},
+      {&s.incline_buildup_review, InclineReview::buildup, "confirm_buildup_review",
+       "incline_buildup_review_check"},
+      {&s.incline_manufacturer_review, InclineReview::manufacturer, "confirm_manufacturer_review",
+       "incline_manufacturer_review_check"},
+  };
+  int row = 17;
+  for (const Review& r : reviews) {
+    const InclineReview which = r.which;
+    WrappingCheckBox* box = bound_check(
+        ctx, inner, *r.field, r.key,
+        [&app, which](bool checked) { app.step2.on_incline_review_toggled(which, checked); },
+        QString::fromLatin1(r.name));
+    ctx.captions()._tooltip(box, r.key);
+    fill_background(box, FormGrid::row_background(row));
+    grid.add_spanning(row, box, QMargins(7, 3, 7, 3));
+    ++row;
+  }
+
+  WrappingCheckBox* review = bound_check(
+      ctx, inner, s.review_check, "review_step2",
+      [&app](bool checked) { app.step2.on_review_toggled(checked); },
+      QStringLiteral("step2_review_check"), /*single_line=*/true);
+  review->set_caption_font(orvan_font(11, true));
+  fill_background(review, FormGrid::row_background(row));
+  grid.add_spanning(row, review, QMargins(7, 6, 7, 6));
+  grid.finish();
+}
+
+}  // namespace orvan

@@ -1,0 +1,84 @@
+// Right Step 2 panel, "Sizing results and validation": the candidate table, the figures
+// of the selected diameter, the notes, the eighteen validation rows and the summary.
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/app/screw_conveyor_app.h"
+#include "core/state/palette.h"
+#include "gui/steps/step2/candidate_table.h"
+#include "gui/steps/step2/step2_panels.h"
+#include "gui/ui/bound_widgets.h"
+#include "gui/ui/form_grid.h"
+#include "gui/ui/row_caption.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+
+namespace orvan {
+
+namespace {
+
+// Narrower than the other columns' 250 px so that caption and status fit side by side in
+// the smallest window, "● Recomendado" included.
+constexpr int VALIDATION_CAPTION_WRAP = 200;
+
+QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
+  auto* box = new QHBoxLayout;
+  box->setContentsMargins(space);
+  box->addWidget(widget, 0, alignment);
+  return box;
+}
+
+}  // namespace
+
+void build_results_panel(ViewContext& ctx, QWidget* inner) {
+  ScrewConveyorApp& app = ctx.app();
+  Step2Screen& s = app.step2.screen;
+  FormGrid grid(ctx, inner);
+
+  grid.add_heading(0, "candidate_designs", 6, 4, QStringLiteral("candidate_designs_heading"));
+  grid.add_spanning(1, new CandidateTable(ctx, inner), QMargins(7, 3, 7, 6));
+
+  const std::pair<const char*, const TextField*> results[] = {
+      {"calculated_rpm", &s.calculated_rpm},
+      {"horizontal_reference_rpm", &s.horizontal_reference_rpm},
+      {"inclination_rpm_increase", &s.inclination_rpm_increase},
+      {"max_rpm", &s.max_rpm},
+      {"capacity_margin", &s.capacity_margin},
+      {"speed_margin", &s.speed_margin},
+      {"lump_allowance", &s.lump_allowance},
+      {"lump_status", &s.lump_status}};
+  int row = 2;
+  for (const auto& [key, field] : results) {
+    grid.add_row_label(row, key);
+    grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
+    ++row;
+  }
+  grid.add_spanning(row++, step2_text_box(ctx, inner, s.notes, "result_notes_label"),
+                    QMargins(7, 8, 7, 8));
+
+  grid.add_heading(row++, "step2_validation", 12, 4, QStringLiteral("step2_validation_heading"));
+  for (const ValidationRow& check : s.validation_rows) {
+    const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
+    auto* caption = new RowCaption(inner, VALIDATION_CAPTION_WRAP);
+    caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
+    fill_background(caption, FormGrid::row_background(row));
+    set_text_colour(caption, colour(TEXT_COLOR));
+    ctx.captions()._register_text(caption, check.key);
+    grid.layout()->addLayout(padded(caption, QMargins(7, 3, 4, 3)), row, 0);
+
+    QLabel* status = bound_label(ctx, inner, check.status, name);
+    status->setMargin(2);
+    fill_background(status, FormGrid::row_background(row));
+    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
+    ++row;
+  }
+
+  grid.add_heading(row++, "step2_summary", 12, 4, QStringLiteral("step2_summary_heading"));
+  grid.add_spanning(row, step2_text_box(ctx, inner, s.summary, "step2_summary_label"),
+                    QMargins(7, 3, 7, 8));
+  grid.finish();
+}
+
+}  // namespace orvan
