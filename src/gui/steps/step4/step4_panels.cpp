@@ -47,7 +47,7 @@ const QMargins FIELD_SPACE(4, 4, 7, 4);
 QLabel* row_caption(ViewContext& ctx, FormGrid& grid, int row, const std::string& key,
                     int wrap = CAPTION_WRAP) {
   auto* label = new RowCaption(grid.panel(), wrap);
-  label->setObjectName(QStringLiteral("caption_") + q(key));
+  label->setObjectName(QStringLiteral("step4_caption_") + q(key));
   fill_background(label, FormGrid::row_background(row));
   set_text_colour(label, colour(TEXT_COLOR));
   ctx.captions()._register_text(label, key);
@@ -212,8 +212,8 @@ void build_torque_components_panel(ViewContext& ctx, QWidget* inner) {
   spin_row(5, "section_count", s.section_count_spin, "section_count_spin");
 
   // The section lines are long: the list takes the panel's whole width under its caption.
-  QLabel* caption =
-      captions._label(inner, "torque_distribution", QStringLiteral("caption_torque_distribution"));
+  QLabel* caption = captions._label(inner, "torque_distribution",
+                                    QStringLiteral("step4_caption_torque_distribution"));
   caption->setWordWrap(true);
   captions._tooltip(caption, "torque_distribution");
   grid.add_spanning(6, caption, QMargins(7, 8, 7, 2));
