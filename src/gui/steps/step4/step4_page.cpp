@@ -94,7 +94,8 @@ QWidget* Step4Page::build_action_row() {
       row, "back_step3", [&ctx, &app] { ctx.run([&app] { app.go_back(2); }); }, 17,
       QStringLiteral("back_step3_button"));
   QPushButton* recalculate = captions._button(
-      row, "recalculate_step4", [&ctx, &app] { ctx.run([&app] { app.step4.recalculate(); }); }, 20,
+      row, "recalculate_step4",
+      [&ctx, &app] { ctx.run([&app] { app.step4.on_recalculate_requested(); }); }, 20,
       QStringLiteral("recalculate_step4_button"));
   QPushButton* next = captions._button(
       row, "next_components", [&ctx, &app] { ctx.run([&app] { app.go_to_step5(); }); }, 31,

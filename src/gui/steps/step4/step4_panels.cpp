@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 
@@ -44,9 +43,8 @@ constexpr int CAPTION_WRAP = 150;
 const QMargins CAPTION_SPACE(7, 4, 4, 4);
 const QMargins FIELD_SPACE(4, 4, 7, 4);
 
-QLabel* row_caption(ViewContext& ctx, FormGrid& grid, int row, const std::string& key,
-                    int wrap = CAPTION_WRAP) {
-  auto* label = new RowCaption(grid.panel(), wrap);
+QLabel* row_caption(ViewContext& ctx, FormGrid& grid, int row, const std::string& key) {
+  auto* label = new RowCaption(grid.panel(), CAPTION_WRAP);
   label->setObjectName(QStringLiteral("step4_caption_") + q(key));
   fill_background(label, FormGrid::row_background(row));
   set_text_colour(label, colour(TEXT_COLOR));
@@ -62,6 +60,7 @@ QLabel* value_label(ViewContext& ctx, QWidget* parent, const TextField& field,
                     const QString& name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   label->setMargin(3);
