@@ -43,7 +43,8 @@ void close_and_forget(QWidget* widget) {
 
 bool orvan::save_shot(QWidget* widget, const QDir& out, const QString& name) {
   widget->show();
-  QApplication::processEvents();
+  // Layout requests travel one parent per pass: let a language switch or a resize settle.
+  for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
   const QString path = out.filePath(name + QStringLiteral(".png"));
   const bool ok = widget->grab().save(path);
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
@@ -107,6 +108,14 @@ int main(int argc, char** argv) {
     app.header.unit_combo.set_text(app.tr("metric"));
     app.on_unit_changed();
   });
+
+  // The smallest window the program allows, in both languages.
+  main_window.resize(main_window.minimumSize());
+  ok &= save(&main_window, out, QStringLiteral("main_step1_minimum"));
+  main_window.set_language("pt");
+  ok &= save(&main_window, out, QStringLiteral("main_step1_minimum_pt"));
+  main_window.set_language("en");
+  main_window.resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
 
   // Steps 2 to 5, each from the loaded Step 1 material.
   ok &= shoot_step2(main_window, app, out);

@@ -334,7 +334,8 @@ class TestWindows : public QObject {
     QTextEdit* text = about->text_area();
     QVERIFY(text->isReadOnly());
     QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    // No caret: the text is a document to read, not a field to type in.
+    QVERIFY(!(text->textInteractionFlags() & Qt::TextSelectableByKeyboard));
     QTextDocument* doc = text->document();
     QCOMPARE(doc->blockCount(), 79);
     QCOMPARE(doc->firstBlock().text(), QStringLiteral("Orvan Screw Conveyor Calculation v0.91"));

@@ -105,7 +105,26 @@ bool is_whole_decimal(std::string_view s) {
   return i == s.size();
 }
 
-bool is_code_separator(char c) { return c == ',' || c == ';' || is_space(c); }
+// Byte length of the separator that starts at `i` (a comma, a semicolon or any Unicode
+// white space, e.g. the no-break space of a table copied from a web page); 0 for none.
+std::size_t code_separator_length(std::string_view text, std::size_t i) {
+  const auto byte = [&text](std::size_t k) {
+    return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u;
+  };
+  const unsigned b0 = byte(i);
+  if (b0 == ',' || b0 == ';' || is_space(static_cast<char>(b0)) || (b0 >= 0x1C && b0 <= 0x1F))
+    return 1;
+  if (b0 == 0xC2 && (byte(i + 1) == 0x85 || byte(i + 1) == 0xA0)) return 2;  // NEL, NBSP
+  if (b0 == 0xE1 && byte(i + 1) == 0x9A && byte(i + 2) == 0x80) return 3;    // U+1680
+  if (b0 == 0xE2 && byte(i + 1) == 0x80) {
+    const unsigned b2 = byte(i + 2);
+    // U+2000..U+200A, U+2028, U+2029, U+202F
+    if ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF) return 3;
+  }
+  if (b0 == 0xE2 && byte(i + 1) == 0x81 && byte(i + 2) == 0x9F) return 3;  // U+205F
+  if (b0 == 0xE3 && byte(i + 1) == 0x80 && byte(i + 2) == 0x80) return 3;  // U+3000
+  return 0;
+}
 
 }  // namespace
 
@@ -171,9 +190,13 @@ std::set<std::string> split_special_codes(std::string_view text) {
   std::set<std::string> codes;
   std::size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && is_code_separator(text[i])) ++i;
+    while (i < text.size()) {
+      const std::size_t n = code_separator_length(text, i);
+      if (n == 0) break;
+      i += n;
+    }
     const std::size_t start = i;
-    while (i < text.size() && !is_code_separator(text[i])) ++i;
+    while (i < text.size() && code_separator_length(text, i) == 0) ++i;
     if (i > start) codes.emplace(text.substr(start, i - start));
   }
   return codes;

@@ -1,7 +1,5 @@
 #include "core/state/step_host.h"
 
-#include <fmt/format.h>
-
 #include "core/base/units.h"
 #include "core/i18n/catalogue.h"
 #include "core/materials/text.h"
@@ -56,13 +54,7 @@ void StepHost::set_validation_status(std::vector<ValidationRow>& rows, std::stri
 }
 
 void StepHost::report_rejected_number(const std::string& text) {
-  // Not a catalogue text: the catalogue has no key for it, so it carries its own two
-  // languages like the summary labels.
-  const std::string shown(trim_text(text));
-  set_status(state().language == "pt"
-                 ? fmt::format("“{}” não é um número; o valor anterior foi mantido.", shown)
-                 : fmt::format("“{}” is not a number; the previous value was kept.", shown),
-             LIGHT_GREY);
+  set_status(tr("number_refused", "name", trim_text(text)), LIGHT_GREY);
 }
 
 std::string StepHost::diameter_display(int diameter_in) const {

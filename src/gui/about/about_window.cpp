@@ -1,15 +1,18 @@
 #include "gui/about/about_window.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
@@ -76,8 +79,8 @@ AboutWindow::AboutWindow(QWidget* main_window, ScrewConveyorApp& app)
   text_ = new QTextEdit(this);
   text_->setObjectName(QStringLiteral("about_text"));
   text_->setReadOnly(true);
-  // Read-only, but the text can still be selected and copied with mouse or keyboard.
-  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Read-only without a caret; the text can still be selected with the mouse and copied.
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   text_->setWordWrapMode(QTextOption::WordWrap);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -91,6 +94,26 @@ AboutWindow::AboutWindow(QWidget* main_window, ScrewConveyorApp& app)
   layout->addLayout(buttons);
 
   fill(app.state().language);
+  // Escape closes it like its Close button, also from inside the text, which would
+  // otherwise take the key for itself.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  text_->installEventFilter(this);
+  // Stays above the main window and is minimised and restored with it: the window
+  // manager learns that it belongs to the main window.
+  winId();
+  if (QWindow* handle = windowHandle(); handle && main_window)
+    handle->setTransientParent(main_window->window()->windowHandle());
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    close();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void AboutWindow::fill(const std::string& language) {

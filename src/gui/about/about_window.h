@@ -22,6 +22,9 @@ class AboutWindow : public QWidget {
 
   QTextEdit* text_area() const { return text_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void fill(const std::string& language);
 

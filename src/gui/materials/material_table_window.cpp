@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -33,6 +34,11 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   resize(1280, 720);
   connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this,
           [this] { captions_.apply(); });
+
+  // Escape closes the window, wherever the focus is inside it.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);

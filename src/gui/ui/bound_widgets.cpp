@@ -12,6 +12,7 @@
 
 #include "core/state/fields.h"
 #include "core/state/palette.h"
+#include "gui/ui/elided_text.h"
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
@@ -48,7 +49,7 @@ void draw_combo(QComboBox* box, const ComboField& field) {
 
 QComboBox* bound_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
                        std::function<void(const std::string&)> on_pick, const QString& name) {
-  auto* box = new QComboBox(parent);
+  auto* box = new ElidingComboBox(parent);
   box->setObjectName(name);
   box->setEditable(false);
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -64,9 +65,8 @@ QComboBox* bound_combo(ViewContext& ctx, QWidget* parent, const ComboField& fiel
 
 QLineEdit* bound_readonly_entry(ViewContext& ctx, QWidget* parent, const TextField& field,
                                 const QString& name, int width_chars) {
-  auto* entry = new QLineEdit(parent);
+  auto* entry = new ReadOnlyEntry(parent);
   entry->setObjectName(name);
-  entry->setReadOnly(true);
   entry->setFocusPolicy(Qt::ClickFocus);
   entry->setMinimumWidth(width_of_chars(entry->font(), std::min(width_chars, 8), 10));
   ctx.binders().bind(field, entry, [entry, &field] {
@@ -95,8 +95,8 @@ QLabel* bound_label(ViewContext& ctx, QWidget* parent, const TextField& field,
 
 WrappingCheckBox* bound_check(ViewContext& ctx, QWidget* parent, const CheckField& field,
                               const std::string& key, std::function<void(bool)> on_toggle,
-                              const QString& name) {
-  auto* row = new WrappingCheckBox(parent);
+                              const QString& name, bool single_line) {
+  auto* row = new WrappingCheckBox(parent, single_line);
   row->setObjectName(name + QStringLiteral("_row"));
   QCheckBox* check = row->box();
   check->setObjectName(name);

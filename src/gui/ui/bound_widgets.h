@@ -26,13 +26,14 @@ class TextField;
 class ViewContext;
 class WrappingCheckBox;
 
-// Read-only drop-down list; `on_pick` gets the picked text.
+// Read-only drop-down list; `on_pick` gets the picked text. A text too long for the field
+// ends in "…" and shows whole in the tooltip.
 QComboBox* bound_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
                        std::function<void(const std::string&)> on_pick, const QString& name);
 // Redraws entries, shown text and enabled state (also used by the editable material list).
 void draw_combo(QComboBox* box, const ComboField& field);
 
-// One-line read-only field, `width_chars` wide at least.
+// One-line read-only field; shrinks with its column, a text too long ends in "…".
 QLineEdit* bound_readonly_entry(ViewContext& ctx, QWidget* parent, const TextField& field,
                                 const QString& name, int width_chars = 24);
 
@@ -40,10 +41,11 @@ QLineEdit* bound_readonly_entry(ViewContext& ctx, QWidget* parent, const TextFie
 QLabel* bound_label(ViewContext& ctx, QWidget* parent, const TextField& field, const QString& name);
 
 // A check box captioned by `key` (the box itself carries `name`); `on_toggle` gets the
-// new state on a user click. The caption wraps when the panel is narrow.
+// new state on a user click. The caption wraps when the panel is narrow, or with
+// `single_line` stays on one line and ends in "…" when it cannot show all of it.
 WrappingCheckBox* bound_check(ViewContext& ctx, QWidget* parent, const CheckField& field,
                               const std::string& key, std::function<void(bool)> on_toggle,
-                              const QString& name);
+                              const QString& name, bool single_line = false);
 
 // Enables and disables `button` with its field.
 void bind_button(ViewContext& ctx, QPushButton* button, const ButtonField& field);

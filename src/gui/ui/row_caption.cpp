@@ -21,6 +21,17 @@ QSize RowCaption::sizeHint() const {
   return {width, heightForWidth(width)};
 }
 
-QSize RowCaption::minimumSizeHint() const { return sizeHint(); }
+// In a narrow window the caption column gives way before the fields do: captions then
+// wrap more tightly, down to their longest word (and never below a readable width).
+QSize RowCaption::minimumSizeHint() const {
+  const QSize hint = sizeHint();
+  const QFontMetrics fm(font());
+  const int frame = 2 * margin() + contentsMargins().left() + contentsMargins().right();
+  int longest_word = 0;
+  for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    longest_word = std::max(longest_word, fm.horizontalAdvance(word) + 1);
+  const int width = std::min(hint.width(), std::max(longest_word, MINIMUM_WIDTH) + frame);
+  return {width, heightForWidth(width)};
+}
 
 }  // namespace orvan

@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QPalette>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTreeView>
@@ -58,6 +60,38 @@ QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: 
            QLatin1String(FORWARD_PRESSED_COLOR));
 }
 
+namespace {
+
+// One focus frame for the whole program: it follows the keyboard focus into any window, so
+// every button, tag, list, check box and field shows where typing goes.
+class FocusFrameFollower : public QObject {
+ public:
+  explicit FocusFrameFollower(QApplication& application) : QObject(&application) {
+    connect(&application, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { follow(now); });
+  }
+
+ private:
+  void follow(QWidget* widget) {
+    if (!widget || widget->isWindow()) {
+      if (frame_) frame_->setWidget(nullptr);
+      return;
+    }
+    if (!frame_) {
+      frame_ = new QFocusFrame;
+      frame_->setObjectName(QStringLiteral("focus_frame"));
+      QPalette p = frame_->palette();
+      p.setColor(QPalette::WindowText, colour(FOCUS_COLOR));
+      frame_->setPalette(p);
+    }
+    frame_->setWidget(widget);
+  }
+
+  QPointer<QFocusFrame> frame_;
+};
+
+}  // namespace
+
 void apply_orvan_theme(QApplication& application) {
   // Once per application: a second call would re-polish every widget for nothing.
   if (application.property("orvan_themed").toBool()) return;
@@ -103,6 +137,7 @@ void apply_orvan_theme(QApplication& application) {
   QApplication::setPalette(combo, "QComboBox");
   QApplication::setFont(orvan_font(10));
   application.setStyleSheet(orvan_style_sheet());
+  new FocusFrameFollower(application);
 }
 
 void fill_background(QWidget* widget, const QColor& background) {

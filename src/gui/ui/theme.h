@@ -21,6 +21,9 @@ inline constexpr const char* FORWARD_COLOR = "#2E8B57";
 inline constexpr const char* FORWARD_PRESSED_COLOR = "#246B45";
 inline constexpr const char* FAIL_ROW_COLOR = "#FF8C8C";
 inline constexpr const char* TOOLTIP_BACKGROUND = "#FFFACD";
+// The frame around whatever has the keyboard focus: light sky blue, clear on every
+// background of the palette and unlike the status colours.
+inline constexpr const char* FOCUS_COLOR = "#87CEFA";
 inline constexpr int TABLE_ROW_HEIGHT = 24;
 
 QColor colour(const char* name);

@@ -6,22 +6,23 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "gui/ui/elided_text.h"
 #include "gui/ui/theme.h"
 
 namespace orvan {
 
-WrappingCheckBox::WrappingCheckBox(QWidget* parent) : QWidget(parent) {
+WrappingCheckBox::WrappingCheckBox(QWidget* parent, bool single_line) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(6);
   box_ = new QCheckBox(this);
-  caption_ = new QLabel(this);
+  caption_ = single_line ? new ElidedLabel(this) : new QLabel(this);
   caption_->setObjectName(QStringLiteral("check_caption"));
-  caption_->setWordWrap(true);
+  caption_->setWordWrap(!single_line);
   caption_->setTextFormat(Qt::PlainText);
   caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   caption_->installEventFilter(this);
-  row->addWidget(box_, 0, Qt::AlignTop);
+  row->addWidget(box_, 0, single_line ? Qt::AlignVCenter : Qt::AlignTop);
   row->addWidget(caption_, 1);
 }
 

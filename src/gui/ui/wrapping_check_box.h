@@ -15,7 +15,9 @@ class WrappingCheckBox : public QWidget {
   Q_OBJECT
 
  public:
-  explicit WrappingCheckBox(QWidget* parent = nullptr);
+  // `single_line`: the caption never wraps; when it cannot show all of its text it ends in
+  // "…" and shows the whole text in its tooltip.
+  explicit WrappingCheckBox(QWidget* parent = nullptr, bool single_line = false);
 
   QCheckBox* box() const { return box_; }
   QLabel* caption() const { return caption_; }

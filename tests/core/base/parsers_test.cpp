@@ -148,6 +148,13 @@ TEST(SplitSpecialCodes, SeparatorsAndDistinctPieces) {
       {"a A a", {"a", "A"}},
       {"B\tC\nD,,;E", {"B", "C", "D", "E"}},
       {"  X  ", {"X"}},
+      // Unicode white space separates like a blank: no-break, em, ideographic, thin
+      // no-break space, line separator.
+      {"A,\u00A0F", {"A", "F"}},
+      {"H\u2003M\u3000V", {"H", "M", "V"}},
+      {"B\u202FC\u2028D", {"B", "C", "D"}},
+      // Other multi-byte characters stay inside their code.
+      {"\u2022, \u00E9", {"\u2022", "\u00E9"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("text: \"") + c.text + "\"");

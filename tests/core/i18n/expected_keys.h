@@ -31,7 +31,7 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "trough_custom", "required", "complete", "not_required", "check_material", "check_particle",
     "check_density", "check_classification", "check_trough", "check_mf", "check_special",
     "check_lumps", "select_record", "design_outside", "no_special", "apply", "cancel", "close",
-    "search", "use_selected", "source_body",
+    "search", "use_selected", "source_body", "number_refused",
 };
 
 inline const std::vector<std::string_view> STEP2_KEYS{

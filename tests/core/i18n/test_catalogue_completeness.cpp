@@ -103,9 +103,10 @@ std::vector<std::string_view> concat(
 TEST(CatalogueTotals, TextCatalogueHoldsExactlyTheExpectedKeys) {
   const auto all = concat(
       {&ek::GENERAL_KEYS, &ek::STEP2_KEYS, &ek::STEP3_KEYS, &ek::STEP45_KEYS, &ek::CLOSING_KEYS});
-  ASSERT_EQ(all.size(), 476u);
-  EXPECT_EQ(catalogue_keys("en").size(), 476u);
-  EXPECT_EQ(catalogue_keys("pt").size(), 473u);
+  // The description's 476 keys are a floor; the program's own texts come on top.
+  ASSERT_GE(all.size(), 476u);
+  EXPECT_EQ(catalogue_keys("en").size(), all.size());
+  EXPECT_EQ(catalogue_keys("pt").size(), all.size() - 3);  // three keys are English only
   EXPECT_EQ(catalogue_keys("en"), all);
   EXPECT_EQ(catalogue_keys("pt"), without_english_only(all));
 }

@@ -2,8 +2,11 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
@@ -40,6 +43,58 @@ SpecialTagsView::SpecialTagsView(ViewContext& ctx, QWidget* parent)
   column->addWidget(note_);
 
   ctx.binders().bind(ctx.app().step1.screen.special_tags, this, [this] { rebuild(); });
+}
+
+TagTitle::TagTitle(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+namespace {
+
+// Lays `text` out in lines of at most `width` pixels, breaking inside a word only when
+// the word alone is wider; returns the height used.
+int lay_out(QTextLayout& layout, int width) {
+  QTextOption option(Qt::AlignLeft);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  qreal y = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(1, width));
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  layout.endLayout();
+  return static_cast<int>(std::ceil(y));
+}
+
+}  // namespace
+
+int TagTitle::heightForWidth(int width) const {
+  QTextLayout layout(text(), font());
+  return lay_out(layout, width);
+}
+
+QSize TagTitle::sizeHint() const {
+  const int natural = static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(text()))) + 1;
+  const int width = std::min(natural, WRAP_WIDTH);
+  return {width, heightForWidth(width)};
+}
+
+QSize TagTitle::minimumSizeHint() const {
+  const int width = std::min(sizeHint().width(), MINIMUM_WIDTH);
+  return {width, heightForWidth(width)};
+}
+
+void TagTitle::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  QTextLayout layout(text(), font());
+  lay_out(layout, contentsRect().width());
+  layout.draw(&painter, contentsRect().topLeft());
 }
 
 void SpecialTagsView::rebuild() {
@@ -81,18 +136,23 @@ void SpecialTagsView::rebuild() {
     });
     grid->addWidget(button, r, c, Qt::AlignTop);
 
-    auto* label = new QLabel(title, tags_);
+    auto* label = new TagTitle(title, tags_);
     label->setObjectName(QStringLiteral("special_title_") + tag_name(code));
-    label->setTextFormat(Qt::PlainText);
-    // Wraps at the column's width (about the old 105 px); a maximum width would make the
-    // layout ask for the height of a wider label and cut the last line.
-    label->setWordWrap(true);
     set_text_colour(label, colour(TEXT_COLOR));
     new ToolTip(label, description);
     grid->addWidget(label, r, c + 1, Qt::AlignTop | Qt::AlignLeft);
   }
   for (int c = 1; c < 6; c += 2) grid->setColumnStretch(c, 1);
   layout()->addWidget(tags_);
+  // New buttons join the end of the focus chain; Tab must reach them where they are
+  // shown, between the fields above and "Edit characteristics".
+  QWidget* previous = previousInFocusChain();
+  while (previous != this && (!(previous->focusPolicy() & Qt::TabFocus) || isAncestorOf(previous)))
+    previous = previous->previousInFocusChain();
+  for (QPushButton* button : tags_->findChildren<QPushButton*>()) {
+    QWidget::setTabOrder(previous, button);
+    previous = button;
+  }
 }
 
 }  // namespace orvan

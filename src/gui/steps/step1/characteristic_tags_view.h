@@ -5,6 +5,7 @@
 // codes a grey note says that none is assigned.
 
 #include <QFrame>
+#include <QLabel>
 
 class QGridLayout;
 class QLabel;
@@ -12,6 +13,25 @@ class QLabel;
 namespace orvan {
 
 class ViewContext;
+
+// A tag's title: wraps at 105 pixels; in a narrow window it wraps more tightly, inside a
+// word if it must, so the three tags of a row always fit their column.
+class TagTitle : public QLabel {
+  Q_OBJECT
+
+ public:
+  static constexpr int WRAP_WIDTH = 105;
+  static constexpr int MINIMUM_WIDTH = 48;
+
+  TagTitle(const QString& text, QWidget* parent);
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 class SpecialTagsView : public QFrame {
   Q_OBJECT

@@ -83,7 +83,11 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
     const auto index = field.current_index();
     box->setCurrentIndex(index ? static_cast<int>(*index) : -1);
     if (edit->text() != text) edit->setText(text);
-    if (text == typed) edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+    if (text == typed) {
+      edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+    } else {
+      edit->setCursorPosition(0);  // a name the program wrote shows its beginning
+    }
     box->setEnabled(field.enabled());
   });
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [&ctx, &app](const QString& t) {
@@ -99,6 +103,7 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
       app.step1.screen.material_combo.set_text(text);
       app.step1.load_selected_material();
     });
+    box->lineEdit()->setCursorPosition(0);  // a long name shows its beginning
   });
   return box;
 }
@@ -110,7 +115,10 @@ QLineEdit* material_code_entry(ViewContext& ctx, QWidget* parent) {
   entry->setMinimumWidth(width_of_chars(entry->font(), 12, 10));
   ctx.binders().bind(app.step1.screen.material_code, entry, [entry, &app] {
     const QString text = q(app.step1.screen.material_code.text());
-    if (entry->text() != text) entry->setText(text);
+    if (entry->text() != text) {
+      entry->setText(text);
+      if (!entry->hasFocus()) entry->setCursorPosition(0);  // show the beginning
+    }
   });
   QObject::connect(entry, &QLineEdit::textEdited, entry, [&ctx, &app](const QString& t) {
     const std::string text = t.toStdString();

@@ -60,7 +60,9 @@ void build_recommendations_panel(ViewContext& ctx, QWidget* inner) {
     QLabel* status = bound_label(ctx, inner, check.status, name);
     status->setMargin(2);
     fill_background(status, FormGrid::row_background(row));
-    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
+    // Anchored left and centred on its row: a two-line caption does not stretch it.
+    grid.layout()->addLayout(
+        padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft | Qt::AlignVCenter), row, 1);
     ++row;
   }
 
