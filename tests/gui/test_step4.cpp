@@ -11,6 +11,8 @@
 
 #include "core/state/loading_scope.h"
 #include "core/steps/step2/step2_sizing.h"
+#include "gui/steps/step4/step4_page.h"
+#include "gui/ui/scrollable_frame.h"
 #include "gui/ui/tooltip.h"
 #include "gui/ui/view_context.h"
 #include "gui_fixture.h"
@@ -61,6 +63,20 @@ QString text_of(Workbench& wb, const char* name) {
   if (auto* combo = wb.find<QComboBox>(name)) return combo->currentText();
   if (auto* spin = wb.find<SmartSpinbox>(name)) return spin->entry()->text();
   return QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
+}
+
+// Widgets of a panel reaching past its visible width, or cut by the widget holding them.
+QStringList overflowing(ScrollableFrame* panel) {
+  QStringList out;
+  const int visible = panel->viewport()->width();
+  for (QWidget* w : panel->inner()->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(panel->inner())) continue;
+    const QRect r(w->mapTo(panel->inner(), QPoint(0, 0)), w->size());
+    if (r.right() >= visible + 1) out << w->objectName();
+    if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
+      out << w->objectName() + QStringLiteral(" cut");
+  }
+  return out;
 }
 
 QStringList lines_of(QListWidget* list) {
@@ -164,6 +180,30 @@ class Step4Test : public QObject {
     QVERIFY(tabs->isTabEnabled(4));
     QCOMPARE(tabs->tabText(3), u8("✓ Step 4 — Torque Verification"));
     QCOMPARE(wb.find<QTabWidget>("workflow_notebook")->currentIndex(), 4);
+  }
+
+  void the_panels_fit_the_smallest_window() {
+    for (const char* language : {"en", "pt"}) {
+      Workbench wb;
+      enter_step4(wb);
+      type_value(wb.find<SmartSpinbox>("bolt_count_spin"), u8("1"));  // the longest verdict
+      QApplication::focusWidget()->clearFocus();  // the focus frame is no part of the layout
+      wb.window->resize(MainWindow::MIN_WIDTH, MainWindow::MIN_HEIGHT);
+      wb.window->set_language(language);
+      for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
+      auto* page = wb.find<Step4Page>("step4_page");
+      QVERIFY(page && page->isVisible());
+      for (ScrollableFrame* panel :
+           {page->inputs_panel(), page->components_panel(), page->results_panel()}) {
+        const QStringList out = overflowing(panel);
+        QVERIFY2(out.isEmpty(), qPrintable(QString::fromLatin1(language) + QStringLiteral(": ") +
+                                           panel->objectName() + QStringLiteral(": ") +
+                                           out.join(QStringLiteral(", "))));
+      }
+      // The verdict wraps rather than being cut: its whole text fits its height.
+      auto* verdict = wb.find<QLabel>("torque_result_label");
+      QVERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
+    }
   }
 
   void language_and_units_keep_every_entry() {
