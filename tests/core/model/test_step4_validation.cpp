@@ -166,6 +166,31 @@ TEST_F(Step4ValidationTest, AChangeAfterCompletionLocksStep5) {
   EXPECT_DOUBLE_EQ(app->state().step4_results->shaft_nm, 9500 * NM_PER_IN_LB);
 }
 
+TEST_F(Step4ValidationTest, RecalculatingTakesAnUnconfirmedCountAsAChange) {
+  enter_step4(*app);
+  app->step4.on_review_toggled(true);
+  app->go_to_step5();
+  ASSERT_TRUE(app->state().step4_completed);
+
+  // Nothing typed: the button recalculates and Step 5 stays open.
+  app->step4.on_recalculate_requested();
+  EXPECT_TRUE(app->state().step4_completed);
+  EXPECT_TRUE(app->step_tabs[4].enabled());
+  type_unconfirmed(screen().bolt_count_spin, "oops");
+  app->step4.on_recalculate_requested();
+  EXPECT_TRUE(app->state().step4_completed);
+  EXPECT_EQ(screen().bolt_count_spin.text(), "2");
+
+  // One bolt typed and never confirmed would fail the completed step: it reopens it.
+  type_unconfirmed(screen().bolt_count_spin, "1");
+  app->step4.on_recalculate_requested();
+  EXPECT_FALSE(app->state().step4_completed);
+  EXPECT_FALSE(app->step_tabs[4].enabled());
+  EXPECT_EQ(app->status.text(), "Step 4 changed. Step 5 requires recalculation.");
+  EXPECT_FALSE(app->state().step4_results->passes);
+  EXPECT_FALSE(screen().next_button.enabled());
+}
+
 TEST_F(Step4ValidationTest, AStep1ChangeEmptiesTheResultAndKeepsTheScreenTexts) {
   enter_step4(*app);
   const std::string result = screen().result.text();

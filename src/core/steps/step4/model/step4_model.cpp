@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/base/units.h"
@@ -135,6 +136,23 @@ void Step4Model::on_option_changed() {
 void Step4Model::on_numeric_changed() {
   if (state()._loading) return;
   mark_dirty();
+}
+
+void Step4Model::on_recalculate_requested() {
+  // A typing slip is no change: it comes back as the last value.
+  for (SpinField* spin : screen.spins()) {
+    const std::string typed = spin->text();
+    if (spin->revert_unreadable()) host_.report_rejected_number(typed);
+  }
+  const DesignState& s = state();
+  const bool typed = bolt_count_from_value(screen.bolt_count_spin.get_value()) != s.bolt_count ||
+                     section_count_from_value(screen.section_count_spin.get_value()) !=
+                         std::min(s.section_count, SECTION_COUNT_MAX);
+  if (typed) {
+    mark_dirty();
+  } else {
+    recalculate();
+  }
 }
 
 void Step4Model::on_review_toggled(bool checked) {

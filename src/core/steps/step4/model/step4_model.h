@@ -49,6 +49,9 @@ class Step4Model {
   void on_shaft_material_selected(const std::string& text);
   void on_option_changed();   // on_step4_option_changed
   void on_numeric_changed();  // on_step4_numeric_changed
+  // "Recalculate Step 4". Counts typed but never confirmed are an input change like any
+  // other: they reopen the step (and lock Step 5) instead of slipping into a completed one.
+  void on_recalculate_requested();
   void on_review_toggled(bool checked);
 
  private:
