@@ -22,6 +22,7 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "consult_manufacturer", "data_status", "validation", "summary", "reset", "save_custom",
     "view_table", "next", "back_step1", "ready", "database_missing", "record_loaded",
     "step1_complete", "step1_invalid", "later_invalidated", "report_saved", "custom_saved",
+    "save_anyway", "file_line", "no_data_folder", "custom_kept", "custom_write_failed", "custom_open_quote", "custom_bad_text", "custom_bad_header", "custom_not_read_back", "database_unreadable", "database_unreadable_file", "database_open_quote", "database_bad_text",
     "custom_option", "yes", "no", "unknown", "user_modified", "database_value", "custom_material",
     "selected_from_table", "user_defined", "laboratory", "plant", "estimate", "manufacturer",
     "operational", "numeric", "irregular", "fibrous", "shredded", "scraps", "not_specified", "hard",
