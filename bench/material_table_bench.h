@@ -6,8 +6,8 @@
 // per material row. Prints a table.
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -139,8 +139,8 @@ void run(int rows, ResidentMb resident_mb) {
   std::printf("\nmaterial table with %zu rows (%d requested)\n", loaded, rows);
   std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "table window: open -> painted", median(opens),
               maximum(opens), "< 200 ms");
-  std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "search keystroke -> table repainted",
-              median(keys), maximum(keys), "< 50 ms");
+  std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "search keystroke -> table repainted", median(keys),
+              maximum(keys), "< 50 ms");
   std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "drop-down (whole list) -> open, painted",
               median(drops), maximum(drops), "< 100 ms");
   std::printf("%-52s %7.0f B  %10s %10s\n", "resident memory the open window adds per row",

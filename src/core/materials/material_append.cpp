@@ -51,8 +51,11 @@ class LockedFile {
     if (!S_ISREG(st.st_mode)) return EINVAL;
     // Back to blocking: a full disk or a slow network share must not look like success.
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-    while (::flock(fd_, LOCK_EX) != 0)
+    while (::flock(fd_, LOCK_EX) != 0) {
+      // A file system without locks still takes saves, as before locking existed.
+      if (errno == ENOLCK || errno == EOPNOTSUPP) break;
       if (errno != EINTR) return errno;
+    }
     return 0;
   }
 

@@ -10,6 +10,10 @@
 #include <optional>
 #include <system_error>
 
+#ifndef _WIN32
+#include <sys/file.h>
+#endif
+
 #include "core/materials/csv.h"
 #include "core/materials/memory_hint.h"
 #include "core/materials/text.h"
@@ -70,6 +74,12 @@ bool read_file_bytes(const std::filesystem::path& path, std::string& bytes, std:
     error = system_error_text(errno ? errno : EIO, path);
     return false;
   }
+#ifndef _WIN32
+  // Another instance appending to the custom table holds the exclusive lock until its row
+  // is complete and checked; waiting for it means never reading half a row.
+  while (::flock(fileno(f.get()), LOCK_SH) != 0 && errno == EINTR) {
+  }
+#endif
   std::error_code size_error;
   const auto size = std::filesystem::file_size(path, size_error);
   if (!size_error) {

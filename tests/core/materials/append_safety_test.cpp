@@ -68,10 +68,10 @@ TEST(AppendSafety, RowFollowsTheFilesOwnColumns) {
     std::string particle;  // what the new row reads back with
     std::string notes;
   } cases[] = {
-      {"other order", "Notes,Maximum Particle Size (mm),Bulk Material", "3", "A, B"},
+      {"other order", "Special Notes,Maximum Particle Size (mm),Bulk Material", "3", "A, B"},
       {"only the name", "Bulk Material", "", ""},
-      {"extra unknown column", "Bulk Material,Colour,Notes", "", "A, B"},
-      {"duplicated column", "Notes,Bulk Material,Notes", "", "A, B"},
+      {"extra unknown column", "Bulk Material,Colour,Special Notes", "", "A, B"},
+      {"duplicated column", "Special Notes,Bulk Material,Special Notes", "", "A, B"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -177,7 +177,7 @@ TEST(AppendSafety, TwoProcessesSavingAtOnceKeepEveryRowAndOneHeader) {
   const std::string bytes = test::read_bytes(file);
   EXPECT_TRUE(bytes.starts_with(std::string(test::BOM) + HEADER));
   EXPECT_EQ(bytes.find(test::BOM, 1), std::string::npos);
-  EXPECT_EQ(bytes.find(test::header_line(), 1), std::string::npos);
+  EXPECT_EQ(bytes.find(test::header_line(), test::BOM.size() + 1), std::string::npos);
   TableReadResult parsed;
   const auto back = records_of(bytes, &parsed);
   ASSERT_TRUE(parsed.ok) << parsed.error;
