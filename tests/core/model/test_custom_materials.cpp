@@ -215,6 +215,25 @@ TEST_F(CustomTest, UnwritableFolderReportsTheSystemTextAndKeepsMemory) {
   EXPECT_EQ(blocked.step1.screen.material_combo.text(), "My sand");
 }
 
+TEST_F(CustomTest, TableRecordsAnOpenWindowKeepsStayValidAcrossSaves) {
+  // The table window keeps the records of its search; saving (a new name, then one that
+  // hides a listed record) must not move or free them.
+  const std::vector<const MaterialRecord*> shown = app->material_table_records("");
+  std::vector<std::string> names;
+  for (const MaterialRecord* r : shown) names.push_back(r->display_name);
+  for (const char* name : {"My clay", "Clay"}) {
+    enter_manual(name);
+    app->save_custom_material();
+    ASSERT_TRUE(prompts.messages.empty());
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->display_name, names[i]);
+  const auto now = app->material_table_records("clay");
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now[0]->source, "custom");  // the saved Clay replaces the listed one
+  EXPECT_EQ(app->material_table_cell(*now[1], 0), "My clay");
+  EXPECT_EQ(app->material_table_cell(*now[1], 2), "1000–1200");
+}
+
 TEST_F(CustomTest, DamagedCustomFileIsRefusedNamingFileAndLineInBothLanguages) {
   const std::string header = "\xEF\xBB\xBF" + header_line() + "\r\n";
   const struct {
