@@ -44,19 +44,19 @@ class LockedFile {
 
   // Opens (creating it) and locks the file; the system's error number on failure.
   int open_locked(const std::filesystem::path& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd_ < 0) return errno;
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) return errno;
-    if (!S_ISREG(st.st_mode)) return EINVAL;
-    // Back to blocking: a full disk or a slow network share must not look like success.
-    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-    while (::flock(fd_, LOCK_EX) != 0) {
-      // A file system without locks still takes saves, as before locking existed.
-      if (errno == ENOLCK || errno == EOPNOTSUPP) break;
-      if (errno != EINTR) return errno;
+    // A file replaced (an editor saving by renaming) while this save waited for the lock
+    // would take the row into the old, unlinked file: open the new one and lock again.
+    for (int attempt = 0;; ++attempt) {
+      if (const int err = open_and_lock(path)) return err;
+      struct stat held = {};
+      struct stat named = {};
+      if (::fstat(fd_, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+        return 0;
+      if (attempt == 3) return EAGAIN;
+      ::close(fd_);
+      fd_ = -1;
     }
-    return 0;
   }
 
   // The whole file; the system's error number on failure.
@@ -97,6 +97,22 @@ class LockedFile {
   }
 
  private:
+  int open_and_lock(const std::filesystem::path& path) {
+    // Non-blocking only so that a pipe in the file's place cannot hang the open.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd_ < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    while (::flock(fd_, LOCK_EX) != 0) {
+      // A file system without locks still takes saves, as before locking existed.
+      if (errno == ENOLCK || errno == EOPNOTSUPP) break;
+      if (errno != EINTR) return errno;
+    }
+    return 0;
+  }
+
   int fd_ = -1;
 };
 

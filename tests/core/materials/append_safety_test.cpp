@@ -1,7 +1,9 @@
 // Saving into custom tables that are damaged, foreign-shaped, full or shared with a
 // second instance: a save either reads back or is refused, and never harms older rows.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,6 +192,35 @@ TEST(AppendSafety, TwoProcessesSavingAtOnceKeepEveryRowAndOneHeader) {
     EXPECT_EQ(r.special_notes, std::string(9000 + next[who], r.name[0]));
     ++next[who];
   }
+}
+
+TEST(AppendSafety, AFileReplacedWhileWaitingForTheLockGetsTheRow) {
+  test::TempDir dir;
+  const auto file = dir / "t.csv";
+  test::write_bytes(file, HEADER + "Old,,,,,,,,,,,,,\r\n");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  // Another instance holds the lock, then replaces the file the way an editor saves.
+  const pid_t other = fork();
+  if (other == 0) {
+    const int fd = open(file.c_str(), O_RDWR);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+    if (write(ready[1], "x", 1) != 1) _exit(1);
+    usleep(300 * 1000);
+    test::write_bytes(dir / "new.csv", HEADER + "Replaced,,,,,,,,,,,,,\r\n");
+    std::filesystem::rename(dir / "new.csv", file);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  ASSERT_TRUE(append_material_row(file, row("New")).ok);
+  int status = 0;
+  waitpid(other, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const auto back = records_of(test::read_bytes(file));
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].name, "Replaced");
+  EXPECT_EQ(back[1].name, "New");
 }
 
 }  // namespace
