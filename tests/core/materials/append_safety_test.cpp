@@ -104,6 +104,27 @@ TEST(AppendSafety, RowFollowsTheFilesOwnColumns) {
   }
 }
 
+TEST(AppendSafety, ARowThatDoesNotReadBackIsTakenOutAgain) {
+  // Bytes that are not UTF-8 in a field would stop every later reading at this row.
+  const struct {
+    const char* label;
+    std::string before;
+  } cases[] = {
+      {"existing table", std::string(test::BOM) + HEADER + "Old,,,,,,,,,,,,,\r\n"},
+      {"new file", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempDir dir;
+    const auto file = dir / "t.csv";
+    if (!c.before.empty()) test::write_bytes(file, c.before);
+    const WriteResult r = append_material_row(file, row("New", "", "bad \xC3("));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fault, WriteFault::not_read_back);
+    EXPECT_EQ(test::read_bytes(file), c.before);
+  }
+}
+
 TEST(AppendSafety, FileWithoutAnyRecordGetsTheHeaderFirst) {
   test::TempDir dir;
   const auto file = dir / "t.csv";
