@@ -125,7 +125,8 @@ class ScrewConveyorApp : private StepHost {
   void refresh_tab_captions();  // _refresh_tab_captions
   void select_tab(int index);
   int selected_tab() const { return selected_tab_; }
-  std::uint64_t selected_tab_revision() const { return selected_tab_revision_; }
+  // A reference: the main window binds to the counter itself and reads it at each refresh.
+  const std::uint64_t& selected_tab_revision() const { return selected_tab_revision_; }
 
   // ---- field models that span the steps ----
   HeaderFields header;
