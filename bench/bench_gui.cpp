@@ -1,6 +1,8 @@
 // Latency of the real main window, offscreen: start-up to the window shown, one Step 1
 // edit (a density typed and confirmed) to the widgets redrawn, a language switch with
-// every caption redrawn, and the resident memory after start-up. Prints a table.
+// every caption redrawn, and the resident memory after start-up; then the material table
+// window and drop-down over a generated table of 100,000 rows (`--materials N` runs only
+// that part, with N rows). Prints a table.
 //
 // The start-up is measured in child processes (this program started again with
 // --startup-child), from just before the child is started to the moment its window has
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -29,6 +32,7 @@
 #include "gui/ui/main_window.h"
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
+#include "material_table_bench.h"
 
 namespace {
 
@@ -148,6 +152,12 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return startup_child(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--empty-child") == 0) return empty_child(argc, argv);
+  if (argc > 2 && std::strcmp(argv[1], "--materials") == 0) {
+    QApplication application(argc, argv);
+    orvan::apply_orvan_theme(application);
+    material_bench::run(std::atoi(argv[2]), resident_mb);
+    return 0;
+  }
 
   // Program and baseline in turn, so that both see the same machine load.
   double child_rss = 0, empty_rss = 0;
@@ -247,5 +257,6 @@ int main(int argc, char** argv) {
   if (!edit_ok)
     std::printf("warning: the edit did not reach the field (%s)\n",
                 entry->text().toUtf8().constData());
+  material_bench::run(100000, resident_mb);
   return 0;
 }

@@ -78,6 +78,18 @@ class Step1Test : public QObject {
     QCOMPARE(combo->count(), 6);
   }
 
+  void a_list_as_long_as_the_last_with_other_names_is_redrawn() {
+    Workbench wb;
+    auto* combo = wb.find<QComboBox>("material_combo");
+    combo->lineEdit()->setFocus();
+    QTest::keyClicks(combo->lineEdit(), u8("clinker"));
+    QCOMPARE(items(combo), QStringList({u8("Cement Clinker"), u8("Custom / material not listed")}));
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), u8("y"));
+    QCOMPARE(items(combo), QStringList({u8("Sand, Dry"), u8("Custom / material not listed")}));
+    QCOMPARE(combo->lineEdit()->text(), u8("y"));
+  }
+
   void arrow_keys_in_the_material_field_open_the_list_without_loading() {
     Workbench wb;
     auto* combo = wb.find<QComboBox>("material_combo");

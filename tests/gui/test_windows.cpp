@@ -12,7 +12,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <fstream>
 #include <memory>
 
@@ -63,8 +63,15 @@ class TestWindows : public QObject {
   std::unique_ptr<ScrewConveyorApp> app_;
   std::unique_ptr<QWidget> main_;
 
-  QTreeWidget* table_of(QWidget* w) {
-    return w->findChild<QTreeWidget*>(QStringLiteral("material_table_view"));
+  QTreeView* table_of(QWidget* w) {
+    return w->findChild<QTreeView*>(QStringLiteral("material_table_view"));
+  }
+  static int rows(QTreeView* t) { return t->model()->rowCount(); }
+  static QString cell(QTreeView* t, int row, int column) {
+    return t->model()->index(row, column).data().toString();
+  }
+  static QString heading(QTreeView* t, int column) {
+    return t->model()->headerData(column, Qt::Horizontal).toString();
   }
 
  private slots:
@@ -232,23 +239,23 @@ class TestWindows : public QObject {
     QVERIFY(w->isVisible());
     QCOMPARE(w->size(), QSize(1280, 720));
     QCOMPARE(w->windowTitle(), QStringLiteral("View material table"));
-    QTreeWidget* table = table_of(w);
+    QTreeView* table = table_of(w);
     QVERIFY(table);
-    QCOMPARE(table->columnCount(), 9);
-    QCOMPARE(table->headerItem()->text(2), QStringLiteral("Density kg/m³"));
+    QCOMPARE(table->model()->columnCount(), 9);
+    QCOMPARE(heading(table, 2), QStringLiteral("Density kg/m³"));
     QCOMPARE(table->columnWidth(0), 270);
     QCOMPARE(table->columnWidth(7), 80);
-    QCOMPARE(table->topLevelItemCount(), 4);
-    QCOMPARE(table->topLevelItem(0)->text(2), QStringLiteral("1281.5–1601.8"));
+    QCOMPARE(rows(table), 4);
+    QCOMPARE(cell(table, 0, 2), QStringLiteral("1281.5–1601.8"));
 
     auto* search = w->findChild<QLineEdit*>(QStringLiteral("material_table_search"));
     QTest::keyClicks(search, QStringLiteral("CLAY"));
-    QCOMPARE(table->topLevelItemCount(), 2);
-    QCOMPARE(table->topLevelItem(1)->text(0), QStringLiteral("Clay, dry, lumpy"));
+    QCOMPARE(rows(table), 2);
+    QCOMPARE(cell(table, 1, 0), QStringLiteral("Clay, dry, lumpy"));
     search->clear();
-    QCOMPARE(table->topLevelItemCount(), 4);
+    QCOMPARE(rows(table), 4);
     QTest::keyClicks(search, QStringLiteral("  clay, d "));
-    QCOMPARE(table->topLevelItemCount(), 1);
+    QCOMPARE(rows(table), 1);
 
     // No selection: "Use selected material" does nothing.
     auto* use = w->findChild<QPushButton*>(QStringLiteral("use_selected_button"));
@@ -258,8 +265,7 @@ class TestWindows : public QObject {
     QVERIFY(!app_->state().current_record);
 
     QPointer<QWidget> guard(w);
-    QTreeWidgetItem* item = table->topLevelItem(0);
-    const QPoint at = table->visualItemRect(item).center();
+    const QPoint at = table->visualRect(table->model()->index(0, 0)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(applied, 1);
@@ -276,8 +282,8 @@ class TestWindows : public QObject {
     QWidget* second = show_material_table(main_.get(), *app_, {});
     QVERIFY(first != second);
     QCOMPARE(open_windows<MaterialTableWindow>().size(), 2);
-    QTreeWidget* table = table_of(first);
-    table->setCurrentItem(table->topLevelItem(3));
+    QTreeView* table = table_of(first);
+    table->setCurrentIndex(table->model()->index(3, 0));
     first->findChild<QPushButton*>(QStringLiteral("use_selected_button"))->click();
     QCOMPARE(applied, 1);
     QCOMPARE(app_->state().current_record->name, std::string("Sand (dry bank)"));
@@ -298,10 +304,10 @@ class TestWindows : public QObject {
     emit LanguageHub::instance().languageChanged();
     QCOMPARE(use->text(), QStringLiteral("Usar material selecionado"));
     QCOMPARE(label->text(), QStringLiteral("Pesquisar"));
-    QCOMPARE(table_of(w)->headerItem()->text(0), QStringLiteral("Bulk Material"));
+    QCOMPARE(heading(table_of(w), 0), QStringLiteral("Bulk Material"));
     QWidget* pt = show_material_table(main_.get(), *app_, {});
-    QCOMPARE(table_of(pt)->headerItem()->text(0), QStringLiteral("Material"));
-    QCOMPARE(table_of(pt)->headerItem()->text(1), QStringLiteral("Partícula máx."));
+    QCOMPARE(heading(table_of(pt), 0), QStringLiteral("Material"));
+    QCOMPARE(heading(table_of(pt), 1), QStringLiteral("Partícula máx."));
   }
 
   // ---------------------------------------------------------------- About

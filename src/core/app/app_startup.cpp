@@ -22,7 +22,7 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
     std::error_code ec;
     std::filesystem::create_directories(*options_.user_data_dir, ec);
     USER_DATA_DIR = *options_.user_data_dir;
-  } else if (auto dir = _user_data_directory(options_.environment)) {
+  } else if (auto dir = _user_data_directory(options_.environment, &no_data_folder_reason_)) {
     USER_DATA_DIR = *dir;
   }
   SCRIPT_DIR = options_.program_dir;
@@ -48,7 +48,10 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
   // 7. - 10.
   step1.reset(/*clear_material=*/true);
   apply_language();
-  if (!reference_database_available_) step1.activate_manual_entry_mode();
+  if (!reference_database_available_) {
+    step1.activate_manual_entry_mode();
+    set_status(database_status(), LIGHT_GREY);
+  }
   step1.validate();
 }
 
@@ -63,6 +66,23 @@ void ScrewConveyorApp::load_material_database() {
   materials_ = std::move(result.database);
   step1.invalidate_material_entries();
   if (!result.reference_database_available) reference_database_available_ = false;
+  reference_read_ = result.reference_read;
+}
+
+std::string ScrewConveyorApp::database_status() const {
+  if (reference_database_available_) return tr("ready");
+  // A table that exists but breaks off somewhere says where, so that it can be mended.
+  if (!database_path_ || reference_read_.ok) return tr("database_missing");
+  std::string reason = reference_read_.error;
+  if (reference_read_.fault == TableFault::open_quote) reason = tr("database_open_quote");
+  if (reference_read_.fault == TableFault::bad_utf8) reason = tr("database_bad_text");
+  const std::string line = std::to_string(reference_read_.line);
+  if (reference_read_.line == 0)
+    return orvan::tr(state_.language, "database_unreadable_file",
+                     {{"path", database_path_->string()}, {"name", reason}});
+  const std::string where =
+      orvan::tr(state_.language, "file_line", {{"path", database_path_->string()}, {"name", line}});
+  return orvan::tr(state_.language, "database_unreadable", {{"path", where}, {"name", reason}});
 }
 
 void ScrewConveyorApp::set_status(const std::string& text, const std::string& colour) {

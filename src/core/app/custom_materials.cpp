@@ -4,6 +4,7 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/base/units.h"
+#include "core/i18n/catalogue.h"
 #include "core/materials/custom_row.h"
 #include "core/materials/material_table.h"
 #include "core/materials/text.h"
@@ -27,6 +28,35 @@ std::string density_cell(const MaterialRecord& r) {
   return part(lo) + "–" + part(hi);
 }
 
+// The refusal in the user's language: what is wrong and where, then that the material
+// is kept for the session.
+std::string save_failure_text(const WriteResult& r, const std::filesystem::path& path,
+                              std::string_view language) {
+  const std::string file = path.string();
+  const std::string where =
+      tr(language, "file_line", {{"path", file}, {"name", std::to_string(r.line)}});
+  std::string what;
+  switch (r.fault) {
+    case WriteFault::open_quote:
+      what = tr(language, "custom_open_quote", {{"path", where}});
+      break;
+    case WriteFault::bad_utf8:
+      what = tr(language, "custom_bad_text", {{"path", where}});
+      break;
+    case WriteFault::bad_header:
+      what = tr(language, "custom_bad_header", {{"path", file}});
+      break;
+    case WriteFault::not_read_back:
+      what = tr(language, "custom_not_read_back", {{"path", file}});
+      break;
+    case WriteFault::none:
+    case WriteFault::system:
+      what = tr(language, "custom_write_failed", {{"name", r.error}});
+      break;
+  }
+  return what + "\n\n" + tr(language, "custom_kept");
+}
+
 }  // namespace
 
 std::array<std::string, 9> ScrewConveyorApp::material_table_headings(std::string_view language) {
@@ -37,18 +67,51 @@ std::array<std::string, 9> ScrewConveyorApp::material_table_headings(std::string
           "Series",        "Flow",          "Abrasion",      "Notes"};
 }
 
-std::vector<MaterialTableRow> ScrewConveyorApp::material_table_rows(std::string_view search) const {
+std::vector<const MaterialRecord*> ScrewConveyorApp::material_table_records(
+    std::string_view search) const {
   const std::string term = fold_case(trim_text(search));
-  std::vector<MaterialTableRow> rows;
-  const auto& records = materials_.records();
-  for (std::size_t i = 0; i < records.size(); ++i) {
+  std::vector<const MaterialRecord*> found;
+  const std::size_t n = materials_.size();
+  if (term.empty()) found.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
     // Matched on the name only, so a qualifier in brackets never matches.
     if (!term.empty() && materials_.folded_name(i).find(term) == std::string::npos) continue;
-    const MaterialRecord& r = records[i];
-    rows.push_back(
-        {r.display_name,
-         {r.display_name, r.particle_mm, density_cell(r), r.trough_loading, r.material_factor,
-          r.component_bearing_series, r.flowability, r.abrasiveness, r.special_notes}});
+    found.push_back(&materials_.record(i));
+  }
+  return found;
+}
+
+std::string ScrewConveyorApp::material_table_cell(const MaterialRecord& r, std::size_t column) {
+  switch (column) {
+    case 0:
+      return r.display_name;
+    case 1:
+      return r.particle_mm;
+    case 2:
+      return density_cell(r);
+    case 3:
+      return r.trough_loading;
+    case 4:
+      return r.material_factor;
+    case 5:
+      return r.component_bearing_series;
+    case 6:
+      return r.flowability;
+    case 7:
+      return r.abrasiveness;
+    case 8:
+      return r.special_notes;
+    default:
+      return {};
+  }
+}
+
+std::vector<MaterialTableRow> ScrewConveyorApp::material_table_rows(std::string_view search) const {
+  std::vector<MaterialTableRow> rows;
+  for (const MaterialRecord* r : material_table_records(search)) {
+    MaterialTableRow& row = rows.emplace_back();
+    row.display_name = r->display_name;
+    for (std::size_t c = 0; c < row.cells.size(); ++c) row.cells[c] = material_table_cell(*r, c);
   }
   return rows;
 }
@@ -70,7 +133,8 @@ void ScrewConveyorApp::save_custom_material() {
     return;
   }
   step1.capture_displays_to_internal();
-  if (!step1.validate() && !prompts().ask_yes_no(title, tr("step1_invalid") + "\n\nSave anyway?")) {
+  if (!step1.validate() &&
+      !prompts().ask_yes_no(title, tr("step1_invalid") + "\n\n" + tr("save_anyway"))) {
     return;
   }
 
@@ -91,13 +155,17 @@ void ScrewConveyorApp::save_custom_material() {
   values.special_codes = state_.special_codes;
   const auto row = build_custom_row(values);
 
+  // A refused save changes nothing in the program: the values stay in Step 1, ready to be
+  // saved again once the file is mended.
+  std::string failure;
   if (custom_database_path_.empty()) {
-    prompts().error(title, "No per-user data folder could be created.");
-    return;
+    failure = tr("no_data_folder", "name", no_data_folder_reason_) + "\n\n" + tr("custom_kept");
+  } else {
+    const WriteResult written = append_material_row(custom_database_path_, row);
+    if (!written.ok) failure = save_failure_text(written, custom_database_path_, state_.language);
   }
-  const WriteResult written = append_material_row(custom_database_path_, row);
-  if (!written.ok) {
-    prompts().error(title, written.error);
+  if (!failure.empty()) {
+    prompts().error(title, failure);
     return;
   }
 

@@ -12,7 +12,7 @@ void ScrewConveyorApp::set_language(const std::string& code) {
   state_.language = code;
   step1.reword_program_notes(notes);
   apply_language();
-  set_status(tr(reference_database_available_ ? "ready" : "database_missing"), LIGHT_GREY);
+  set_status(database_status(), LIGHT_GREY);
 }
 
 void ScrewConveyorApp::apply_language() {

@@ -59,6 +59,8 @@ class ScrewConveyorApp : private StepHost {
   std::optional<std::filesystem::path> database_path_;
   bool reference_database_available_ = false;
   std::filesystem::path custom_database_path_;
+  std::string no_data_folder_reason_;  // why USER_DATA_DIR is empty, when it is
+  TableReadResult reference_read_;     // how reading the reference table ended
   int selected_tab_ = 0;
   std::uint64_t selected_tab_revision_ = 0;
   bool status_bar_ready_ = false;
@@ -77,6 +79,8 @@ class ScrewConveyorApp : private StepHost {
   Prompts& prompts() override { return *prompts_; }
   void set_prompts(Prompts* prompts);
   void set_status(const std::string& text, const std::string& colour = LIGHT_GREY) override;
+  // "ready", or why the reference table is missing or where it could not be read.
+  std::string database_status() const;
   const MaterialDatabase& materials() const override { return materials_; }
   bool reference_database_available() const override { return reference_database_available_; }
   using StepHost::tooltip_text;
@@ -94,6 +98,12 @@ class ScrewConveyorApp : private StepHost {
   const std::filesystem::path& user_data_dir() const { return USER_DATA_DIR; }
   // The material table window: rows matching `search`, headings, "Use selected material".
   std::vector<MaterialTableRow> material_table_rows(std::string_view search) const;
+  // The same without building the cells: the records whose name holds the search text, in
+  // list order. The pointers stay valid while the program runs (saving a material adds
+  // a record and never moves one), so a window may keep them.
+  std::vector<const MaterialRecord*> material_table_records(std::string_view search) const;
+  // One cell of a record's table row (column as in material_table_headings).
+  static std::string material_table_cell(const MaterialRecord& record, std::size_t column);
   static std::array<std::string, 9> material_table_headings(std::string_view language);
   bool use_selected_material(const std::string& display_name);  // true when applied
   void save_custom_material();
@@ -119,6 +129,7 @@ class ScrewConveyorApp : private StepHost {
   void refresh_tab_captions();  // _refresh_tab_captions
   void select_tab(int index);
   int selected_tab() const { return selected_tab_; }
+  // A reference: the main window binds to the counter itself and reads it at each refresh.
   const std::uint64_t& selected_tab_revision() const { return selected_tab_revision_; }
 
   // ---- field models that span the steps ----

@@ -51,11 +51,13 @@ std::optional<fs::path> base_folder(const Environment& env) {
 
 // Creates the folder with its parents; an existing folder is fine, anything else in
 // the way (a file, no permission) is a failure.
-bool ensure_directory(const fs::path& dir) {
+bool ensure_directory(const fs::path& dir, std::string* reason) {
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) return false;
-  return fs::is_directory(dir, ec) && !ec;
+  if (!ec && fs::is_directory(dir, ec) && !ec) return true;
+  if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+  if (reason) *reason = ec.message() + ": " + dir.string();
+  return false;
 }
 
 }  // namespace
@@ -106,14 +108,16 @@ std::vector<fs::path> reference_table_search_dirs(const fs::path& resource_dir) 
   return dirs;
 }
 
-std::optional<fs::path> _user_data_directory(const Environment& env) {
+std::optional<fs::path> _user_data_directory(const Environment& env, std::string* reason) {
+  if (reason)  // when neither folder can even be named
+    *reason = std::make_error_code(std::errc::no_such_file_or_directory).message() + ": HOME";
   if (auto base = base_folder(env)) {
     const fs::path preferred = *base / APP_NAME;
-    if (ensure_directory(preferred)) return preferred;
+    if (ensure_directory(preferred, reason)) return preferred;
   }
   if (auto home = usable_home(env)) {
     const fs::path fallback = *home / USER_DATA_FALLBACK_NAME;
-    if (ensure_directory(fallback)) return fallback;
+    if (ensure_directory(fallback, reason)) return fallback;
   }
   return std::nullopt;
 }

@@ -35,8 +35,10 @@ std::vector<std::filesystem::path> reference_table_search_dirs(
 // Resolves and creates the per-user data folder (with the hidden fallback in the home
 // folder). An empty or relative LOCALAPPDATA / XDG_DATA_HOME counts as unset, so the
 // folder never lands below the working folder. Returns an empty optional only when
-// neither folder can be created (or there is no usable home and no variable).
-std::optional<std::filesystem::path> _user_data_directory(const Environment& env);
+// neither folder can be created (or there is no usable home and no variable); `reason`
+// then gets the system's description of the last failure.
+std::optional<std::filesystem::path> _user_data_directory(const Environment& env,
+                                                          std::string* reason = nullptr);
 
 // First existing candidate among `search_dirs` (resource folder, program folder,
 // working folder, in that order) that holds `file_name` as a file. `file_name` must be a

@@ -154,6 +154,8 @@ MaterialLoadResult load_material_database(
     std::error_code ec;
     if (database_path && std::filesystem::exists(*database_path, ec)) {
       reference_read = read_file_bytes(*database_path, reference_bytes, result.reference_error);
+      if (!reference_read)
+        result.reference_read = {false, result.reference_error, TableFault::system};
     } else {
       result.reference_error = "reference table not found";
     }
@@ -168,6 +170,7 @@ MaterialLoadResult load_material_database(
       const TableReadResult r = parse_material_table(reference_bytes, SOURCE_DATABASE, records);
       result.reference_database_available = r.ok;
       result.reference_error = r.error;
+      result.reference_read = r;
     }
     if (custom_read) {
       const TableReadResult r = parse_material_table(custom_bytes, SOURCE_CUSTOM, records);

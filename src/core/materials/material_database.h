@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/materials/material_record.h"
+#include "core/materials/material_table.h"
 #include "core/materials/name_index.h"
 
 namespace orvan {
@@ -151,6 +152,7 @@ struct MaterialLoadResult {
   MaterialDatabase database;
   bool reference_database_available = false;  // the reference table was found and read
   std::string reference_error;                // why it was not, when it was not
+  TableReadResult reference_read;             // the same with where the reading stopped
   std::string custom_error;                   // a failure of the custom table (ignored)
 };
 

@@ -10,6 +10,10 @@
 #include <optional>
 #include <system_error>
 
+#ifndef _WIN32
+#include <sys/file.h>
+#endif
+
 #include "core/materials/csv.h"
 #include "core/materials/memory_hint.h"
 #include "core/materials/text.h"
@@ -49,6 +53,16 @@ bool is_special_file(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::size_t line_of_offset(std::string_view bytes, std::size_t offset) {
+  offset = std::min(offset, bytes.size());
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+      ++line;
+  }
+  return line;
+}
+
 bool read_file_bytes(const std::filesystem::path& path, std::string& bytes, std::string& error) {
   if (is_special_file(path)) {
     error = fmt::format("not a regular file: {}", path.string());
@@ -60,6 +74,12 @@ bool read_file_bytes(const std::filesystem::path& path, std::string& bytes, std:
     error = system_error_text(errno ? errno : EIO, path);
     return false;
   }
+#ifndef _WIN32
+  // Another instance appending to the custom table holds the exclusive lock until its row
+  // is complete and checked; waiting for it means never reading half a row.
+  while (::flock(fileno(f.get()), LOCK_SH) != 0 && errno == EINTR) {
+  }
+#endif
   std::error_code size_error;
   const auto size = std::filesystem::file_size(path, size_error);
   if (!size_error) {
@@ -129,9 +149,11 @@ TableReadResult for_each_row(std::string_view bytes, RowHandler&& row) {
       });
   if (!parsed.complete && parsed.error_offset < bad_utf8)
     return {false,
-            fmt::format("quoted field opened at byte {} is never closed", parsed.error_offset)};
+            fmt::format("quoted field opened at byte {} is never closed", parsed.error_offset),
+            TableFault::open_quote, line_of_offset(bytes, parsed.error_offset)};
   if (stopped_at_bad_utf8 || bad_utf8 < bytes.size())
-    return {false, fmt::format("invalid UTF-8 at byte {}", bad_utf8)};
+    return {false, fmt::format("invalid UTF-8 at byte {}", bad_utf8), TableFault::bad_utf8,
+            line_of_offset(bytes, bad_utf8)};
   return {};
 }
 
@@ -148,9 +170,9 @@ TableReadResult parse_material_table(std::string_view bytes, std::string_view so
                           assign_columns(out.emplace_back(), row, source);
                         });
   } catch (const std::bad_alloc&) {
-    return {false, "out of memory"};
+    return {false, "out of memory", TableFault::system};
   } catch (const std::exception& e) {
-    return {false, e.what()};
+    return {false, e.what(), TableFault::system};
   }
 }
 
@@ -168,104 +190,14 @@ TableReadResult read_material_table(const std::filesystem::path& path, std::stri
   try {
     std::string bytes;
     std::string error;
-    if (!read_file_bytes(path, bytes, error)) return {false, error};
+    if (!read_file_bytes(path, bytes, error)) return {false, error, TableFault::system};
     out.reserve(out.size() + count_material_rows(bytes));
     advise_huge_pages_for_capacity(out);
     return parse_material_table(bytes, source, out);
   } catch (const std::bad_alloc&) {
-    return {false, "out of memory"};
+    return {false, "out of memory", TableFault::system};
   } catch (const std::exception& e) {
-    return {false, e.what()};
-  }
-}
-
-namespace {
-
-// What the end of an existing file looks like, as far as appending cares.
-struct FileTail {
-  bool exists = false;
-  std::uintmax_t size = 0;
-  bool only_bom = false;         // the file holds nothing but the byte-order mark
-  bool ends_with_break = false;  // last byte is CR or LF
-};
-
-FileTail inspect_tail(const std::filesystem::path& path) {
-  FileTail t;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return t;
-  t.exists = true;
-  t.size = std::filesystem::file_size(path, ec);
-  if (ec) t.size = 0;
-  if (t.size == 0) return t;
-  FilePtr f = open_file(path, "rb");
-  if (!f) return t;  // unreadable but maybe writable: an extra line break does no harm
-  if (t.size == BOM.size()) {
-    char head[3] = {};
-    t.only_bom = std::fread(head, 1, 3, f.get()) == 3 && std::string_view(head, 3) == BOM;
-    if (t.only_bom) return t;
-  }
-  if (std::fseek(f.get(), -1, SEEK_END) == 0) {
-    const int last = std::fgetc(f.get());
-    t.ends_with_break = last == '\r' || last == '\n';
-  }
-  return t;
-}
-
-// Puts the file back to its size before the failed append (or removes a file that the
-// append created), so that a failure never leaves half a row behind.
-void restore(const std::filesystem::path& path, const FileTail& before) {
-  std::error_code ec;
-  if (!before.exists)
-    std::filesystem::remove(path, ec);
-  else
-    std::filesystem::resize_file(path, before.size, ec);
-}
-
-}  // namespace
-
-WriteResult append_material_row(const std::filesystem::path& path,
-                                std::span<const std::string, CSV_COLUMN_COUNT> fields) {
-  try {
-    const std::filesystem::path folder = path.parent_path();
-    if (!folder.empty()) {
-      std::error_code ec;
-      std::filesystem::create_directories(folder, ec);
-      if (ec) return {false, fmt::format("{}: {}", ec.message(), folder.string())};
-    }
-
-    if (is_special_file(path)) return {false, fmt::format("not a regular file: {}", path.string())};
-    const FileTail before = inspect_tail(path);
-    std::string payload;
-    if (before.size == 0 || before.only_bom) {
-      if (before.size == 0) payload += BOM;
-      append_csv_record(payload, std::span<const std::string_view>(CSV_COLUMNS));
-    } else if (!before.ends_with_break) {
-      payload += "\r\n";  // else the row would be glued onto the last one
-    }
-    append_csv_record(payload, std::span<const std::string>(fields));
-
-    errno = 0;
-    FilePtr f = open_file(path, "ab");
-    if (!f) return {false, system_error_text(errno ? errno : EIO, path)};
-    bool ok = std::fwrite(payload.data(), 1, payload.size(), f.get()) == payload.size();
-    int err = ok ? 0 : errno;
-    if (std::fflush(f.get()) != 0 && ok) {
-      ok = false;
-      err = errno;
-    }
-    if (std::fclose(f.release()) != 0 && ok) {
-      ok = false;
-      err = errno;
-    }
-    if (!ok) {
-      restore(path, before);
-      return {false, system_error_text(err ? err : EIO, path)};
-    }
-    return {};
-  } catch (const std::bad_alloc&) {
-    return {false, "out of memory"};
-  } catch (const std::exception& e) {
-    return {false, e.what()};
+    return {false, e.what(), TableFault::system};
   }
 }
 

@@ -6,11 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <array>
 
 #include "core/app/screw_conveyor_app.h"
+#include "gui/materials/material_table_model.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/theme.h"
 
@@ -56,21 +57,21 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   top->addStretch(1);
   layout->addLayout(top);
 
-  table_ = new QTreeWidget(this);
+  // Headings follow the language of the moment of opening, like the rows.
+  model_ = new MaterialTableModel(app, app.state().language, this);
+  table_ = new QTreeView(this);
   table_->setObjectName(QStringLiteral("material_table_view"));
   table_->setRootIsDecorated(false);
   table_->setItemsExpandable(false);
+  // Every row is one line high, so the view never measures rows it does not draw.
+  table_->setUniformRowHeights(true);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   style_table(table_);
-  // Headings follow the language of the moment of opening, like the rows.
-  const auto headings = ScrewConveyorApp::material_table_headings(app.state().language);
-  QStringList labels;
-  for (const auto& h : headings) labels << QString::fromStdString(h);
-  table_->setColumnCount(static_cast<int>(labels.size()));
-  table_->setHeaderLabels(labels);
+  table_->setModel(model_);
   table_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->header()->setStretchLastSection(true);
   table_->header()->setSectionsMovable(false);
@@ -90,36 +91,24 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   layout->addLayout(bottom);
 
   connect(search_, &QLineEdit::textChanged, this, &MaterialTableWindow::fill);
-  connect(table_, &QTreeWidget::itemDoubleClicked, this,
-          [this](QTreeWidgetItem* item, int) { use_row(item); });
+  connect(table_, &QTreeView::doubleClicked, this,
+          [this](const QModelIndex& index) { use_row(index); });
 
   fill();
   search_->setFocus();
 }
 
-void MaterialTableWindow::fill() {
-  table_->clear();
-  QList<QTreeWidgetItem*> items;
-  for (const MaterialTableRow& row : app_.material_table_rows(search_->text().toStdString())) {
-    QStringList cells;
-    for (const auto& c : row.cells) cells << QString::fromStdString(c);
-    auto* item = new QTreeWidgetItem(cells);
-    // The row is identified by the record's display name.
-    item->setData(0, Qt::UserRole, QString::fromStdString(row.display_name));
-    items.append(item);
-  }
-  table_->addTopLevelItems(items);
-}
+void MaterialTableWindow::fill() { model_->set_search(search_->text()); }
 
 void MaterialTableWindow::use_selected() {
-  const auto selected = table_->selectedItems();
+  const QModelIndexList selected = table_->selectionModel()->selectedRows();
   if (selected.isEmpty()) return;
   use_row(selected.first());
 }
 
-void MaterialTableWindow::use_row(const QTreeWidgetItem* item) {
-  if (!item) return;
-  const std::string name = item->data(0, Qt::UserRole).toString().toStdString();
+void MaterialTableWindow::use_row(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  const std::string name = model_->display_name(index.row());
   if (!app_.use_selected_material(name)) return;
   // Copied first: closing schedules this window's deletion.
   const std::function<void()> after = after_apply_;

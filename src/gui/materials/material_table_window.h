@@ -9,12 +9,13 @@
 #include "gui/ui/captions.h"
 
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 namespace orvan {
 
 class ScrewConveyorApp;
+class MaterialTableModel;
 
 class MaterialTableWindow : public QWidget {
   Q_OBJECT
@@ -24,19 +25,20 @@ class MaterialTableWindow : public QWidget {
   MaterialTableWindow(QWidget* main_window, ScrewConveyorApp& app,
                       std::function<void()> after_apply);
 
-  // Refills the rows from the search text (also run on every edit of it).
+  // Shows the rows matching the search text (also run on every edit of it).
   void fill();
   // "Use selected material": nothing without a selected row or an unknown record.
   void use_selected();
 
  private:
-  void use_row(const QTreeWidgetItem* item);
+  void use_row(const QModelIndex& index);
 
   ScrewConveyorApp& app_;
   std::function<void()> after_apply_;
   Captions captions_;
   QLineEdit* search_;
-  QTreeWidget* table_;
+  MaterialTableModel* model_;
+  QTreeView* table_;
 };
 
 // Opens a new window over the main window and returns it.

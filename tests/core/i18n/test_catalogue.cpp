@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -165,15 +166,21 @@ TEST(CatalogueTexts, NoBraceOtherThanTheTwoPlaceholders) {
 }
 
 TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
-  // Callers fill {name} for these three and {path} for the other two; nothing else has braces.
+  // The keys whose callers fill {name} and those that fill {path}; nothing else has braces.
+  const std::set<std::string_view> with_name = {
+      "record_loaded",       "custom_saved", "number_refused",      "no_data_folder",
+      "custom_write_failed", "file_line",    "database_unreadable", "database_unreadable_file"};
+  const std::set<std::string_view> with_path = {
+      "report_saved",         "material_storage",    "file_line",
+      "custom_open_quote",    "custom_bad_text",     "custom_bad_header",
+      "custom_not_read_back", "database_unreadable", "database_unreadable_file"};
   for (const char* language : {"en", "pt"}) {
     for (const std::string_view key : catalogue_keys(language)) {
       const std::string text = tr(language, key);
       const bool name = text.find("{name}") != std::string::npos;
       const bool path = text.find("{path}") != std::string::npos;
-      EXPECT_EQ(name, key == "record_loaded" || key == "custom_saved" || key == "number_refused")
-          << language << " " << key;
-      EXPECT_EQ(path, key == "report_saved" || key == "material_storage") << language << " " << key;
+      EXPECT_EQ(name, with_name.contains(key)) << language << " " << key;
+      EXPECT_EQ(path, with_path.contains(key)) << language << " " << key;
     }
   }
 }

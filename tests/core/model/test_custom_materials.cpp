@@ -215,6 +215,93 @@ TEST_F(CustomTest, UnwritableFolderReportsTheSystemTextAndKeepsMemory) {
   EXPECT_EQ(blocked.step1.screen.material_combo.text(), "My sand");
 }
 
+TEST_F(CustomTest, TableRecordsAnOpenWindowKeepsStayValidAcrossSaves) {
+  // The table window keeps the records of its search; saving (a new name, then one that
+  // hides a listed record) must not move or free them.
+  const std::vector<const MaterialRecord*> shown = app->material_table_records("");
+  std::vector<std::string> names;
+  for (const MaterialRecord* r : shown) names.push_back(r->display_name);
+  for (const char* name : {"My clay", "Clay"}) {
+    enter_manual(name);
+    app->save_custom_material();
+    ASSERT_TRUE(prompts.messages.empty());
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->display_name, names[i]);
+  const auto now = app->material_table_records("clay");
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now[0]->source, "custom");  // the saved Clay replaces the listed one
+  EXPECT_EQ(app->material_table_cell(*now[1], 0), "My clay");
+  EXPECT_EQ(app->material_table_cell(*now[1], 2), "1000–1200");
+}
+
+TEST_F(CustomTest, DamagedCustomFileIsRefusedNamingFileAndLineInBothLanguages) {
+  const std::string header = "\xEF\xBB\xBF" + header_line() + "\r\n";
+  const struct {
+    const char* label;
+    const char* language;
+    std::string bytes;
+    std::vector<std::string> said;  // pieces the message holds
+  } cases[] = {
+      {"open quote",
+       "en",
+       header + "Old,,,,,,,,,,,,,\r\nBad,\"open\r\n",
+       {"line 3", "never closed", "values stay in Step 1"}},
+      {"open quote",
+       "pt",
+       header + "Old,,,,,,,,,,,,,\r\nBad,\"open\r\n",
+       {"linha 3", "nunca é fechado", "continuam na Etapa 1"}},
+      {"wrong-case header", "en", "bulk material\r\nOld\r\n", {"\"Bulk Material\" column"}},
+      {"undecodable bytes", "pt", header + "Ol\xFF\r\n", {"linha 2", "UTF-8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " " + c.language);
+    write_bytes(f.custom_table(), c.bytes);
+    prompts.messages.clear();
+    app->set_language(c.language);
+    enter_manual("Refused clay");
+    const std::string status = app->status.text();
+    app->save_custom_material();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].kind, "error");
+    const std::string& text = prompts.messages[0].text;
+    EXPECT_NE(text.find(f.custom_table().string()), std::string::npos) << text;
+    for (const std::string& piece : c.said) EXPECT_NE(text.find(piece), std::string::npos) << text;
+    EXPECT_EQ(file(), c.bytes);
+    EXPECT_EQ(app->status.text(), status);
+    EXPECT_EQ(app->step1.screen.material_combo.text(), "Refused clay");
+  }
+}
+
+TEST_F(CustomTest, NoDataFolderGivesTheSystemReasonInBothLanguages) {
+  write_bytes(f.root / "blocker", "not a folder");
+  StartupOptions options = f.options();
+  options.user_data_dir.reset();
+  options.environment.home = f.root / "blocker";
+  options.environment.variables = {{"XDG_DATA_HOME", (f.root / "blocker" / "xdg").string()}};
+  const std::string reason = std::make_error_code(std::errc::not_a_directory).message();
+  for (const char* language : {"en", "pt"}) {
+    SCOPED_TRACE(language);
+    RecordingPrompts p;
+    p.answers = {true};  // save the incomplete material anyway
+    ScrewConveyorApp homeless(options, &p);
+    homeless.set_language(language);
+    homeless.step1.screen.material_combo.set_text("My sand");
+    homeless.step1.screen.particle_spin.set_value(1);
+    homeless.save_custom_material();
+    ASSERT_FALSE(p.messages.empty());
+    const std::string& text = p.messages.back().text;
+    EXPECT_NE(text.find(language == std::string("en") ? "No per-user data folder"
+                                                      : "Não foi possível criar uma pasta"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(reason), std::string::npos) << text;
+    ASSERT_EQ(p.messages.size(), 2u);
+    EXPECT_TRUE(p.messages[0].text.ends_with(language == std::string("en") ? "Save anyway?"
+                                                                           : "Salvar mesmo assim?"))
+        << p.messages[0].text;
+  }
+}
+
 TEST_F(CustomTest, RowTextsForTroughParticleAndSeries) {
   struct Case {
     const char* label;
@@ -326,8 +413,9 @@ TEST(MaterialTableWindow, RecordWithoutDensityLeavesTheDensityToTheEngineer) {
   const auto app = f.make_app(&prompts);
   ASSERT_EQ(app->material_table_rows("carbon").at(0).cells[2], "—");
   ASSERT_TRUE(app->use_selected_material("Carbon, Black, Powder"));
-  for (const SpinField* spin : {&app->step1.screen.density_min_spin, &app->step1.screen.density_max_spin,
-                                &app->step1.screen.density_design_spin}) {
+  for (const SpinField* spin :
+       {&app->step1.screen.density_min_spin, &app->step1.screen.density_max_spin,
+        &app->step1.screen.density_design_spin}) {
     EXPECT_EQ(spin->text(), "0.0");
   }
   EXPECT_EQ(app->state().internal_density_design_kg_m3, 0.0);

@@ -134,17 +134,38 @@ TEST(Startup, ReferenceTableSearchOrder) {
   }
 }
 
-TEST(Startup, UnreadableReferenceTableFallsBackToManualEntry) {
-  Folders f;
-  // A valid first row, then bytes that are not UTF-8: the row read before the failure stays.
-  write_bytes(f.program() / "Bulk_Material_Table.csv",
-              header_line() + "\r\nCement,,,,,,,,,,,,,\r\nBad\xFF\xFE,,,,,,,,,,,,,\r\n");
-  auto app = f.make_app(nullptr);
-  EXPECT_FALSE(app->reference_database_available());
-  EXPECT_EQ(app->status.text(), DATABASE_MISSING);
-  EXPECT_TRUE(app->state().custom_material_mode);
-  EXPECT_NE(app->find_material("Cement"), nullptr);
-  EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
+TEST(Startup, UnreadableReferenceTableSaysWhereAndFallsBackToManualEntry) {
+  const struct {
+    const char* label;
+    const char* language;
+    std::string bad_row;
+    std::string status_end;  // after the table's path
+  } cases[] = {
+      {"bytes that are not UTF-8", "en", "Bad\xFF\xFE,,,,,,,,,,,,,\r\n",
+       ", line 3 (bytes that are not UTF-8 text). Materials before that line are listed; manual "
+       "material entry is active."},
+      {"quote never closed", "en", "Bad,\"open,,,,\r\nmore\r\n",
+       ", line 3 (a quoted field is never closed). Materials before that line are listed; manual "
+       "material entry is active."},
+      {"quote never closed", "pt", "Bad,\"open,,,,\r\n",
+       ", linha 3 (um campo entre aspas nunca é fechado). Os materiais antes dessa linha estão na "
+       "lista; a entrada manual está ativa."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " " + c.language);
+    Folders f;
+    // A valid first row, then the bad one: the row read before the failure stays.
+    const auto table = f.program() / "Bulk_Material_Table.csv";
+    write_bytes(table, header_line() + "\r\nCement,,,,,,,,,,,,,\r\n" + c.bad_row);
+    auto app = f.make_app(nullptr);
+    app->set_language(c.language);
+    EXPECT_FALSE(app->reference_database_available());
+    EXPECT_NE(app->status.text().find(table.string() + c.status_end), std::string::npos)
+        << app->status.text();
+    EXPECT_TRUE(app->state().custom_material_mode);
+    EXPECT_NE(app->find_material("Cement"), nullptr);
+    EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
+  }
 }
 
 TEST(Startup, ResetMaterialButtonKeepsManualModeWithoutReferenceTable) {

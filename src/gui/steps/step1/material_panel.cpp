@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -15,6 +16,7 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
+#include "gui/materials/material_list_model.h"
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"
@@ -63,22 +65,17 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
   box->setMinimumContentsLength(6);
   box->lineEdit()->setObjectName(QStringLiteral("material_entry"));
   box->installEventFilter(new OpenListOnArrows(box));
+  auto* model = new MaterialListModel(app.step1.screen.material_combo, box);
+  box->setModel(model);
+  if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
 
-  auto drawn = std::make_shared<std::vector<std::string>>();
-  ctx.binders().bind(app.step1.screen.material_combo, box, [box, &app, drawn] {
+  ctx.binders().bind(app.step1.screen.material_combo, box, [box, &app, model] {
     const ComboField& field = app.step1.screen.material_combo;
     QSignalBlocker block(box);
     QLineEdit* edit = box->lineEdit();
     const QString typed = edit->text();
     const int cursor = edit->cursorPosition();
-    if (*drawn != field.entries()) {
-      box->clear();
-      QStringList items;
-      items.reserve(static_cast<qsizetype>(field.entries().size()));
-      for (const auto& e : field.entries()) items << q(e);
-      box->addItems(items);
-      *drawn = field.entries();
-    }
+    model->sync();
     const QString text = q(field.text());
     const auto index = field.current_index();
     box->setCurrentIndex(index ? static_cast<int>(*index) : -1);

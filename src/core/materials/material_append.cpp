@@ -1,0 +1,239 @@
+// Appending one row to the user's custom table. Several instances of the program may
+// save at once, so every decision about the file is taken under an advisory lock on it,
+// and the row is read back under the same lock before success is reported.
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "core/materials/csv.h"
+#include "core/materials/material_table.h"
+#include "core/materials/text.h"
+
+namespace orvan {
+
+namespace {
+
+constexpr std::string_view BOM = "\xEF\xBB\xBF";
+
+std::string system_text(int err, const std::filesystem::path& path) {
+  return fmt::format("{}: {}", std::generic_category().message(err), path.string());
+}
+
+WriteResult system_failure(int err, const std::filesystem::path& path) {
+  return {false, system_text(err ? err : EIO, path), WriteFault::system, 0};
+}
+
+// Closing the descriptor also releases the lock.
+class LockedFile {
+ public:
+  LockedFile() = default;
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  ~LockedFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // Opens (creating it) and locks the file; the system's error number on failure.
+  int open_locked(const std::filesystem::path& path) {
+    // A file replaced (an editor saving by renaming) while this save waited for the lock
+    // would take the row into the old, unlinked file: open the new one and lock again.
+    for (int attempt = 0;; ++attempt) {
+      if (const int err = open_and_lock(path)) return err;
+      struct stat held = {};
+      struct stat named = {};
+      if (::fstat(fd_, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+        return 0;
+      if (attempt == 3) return EAGAIN;
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+
+  // The whole file; the system's error number on failure.
+  int read_all(std::string& bytes) const {
+    bytes.clear();
+    char chunk[1 << 16];
+    for (off_t at = 0;;) {
+      const ssize_t got = ::pread(fd_, chunk, sizeof chunk, at);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      if (got == 0) return 0;
+      bytes.append(chunk, static_cast<std::size_t>(got));
+      at += got;
+    }
+  }
+
+  // Writes `data` at `offset` in a single call where the system allows, so that no
+  // reader without the lock ever sees two rows mixed.
+  int write_at(std::string_view data, off_t offset) const {
+    while (!data.empty()) {
+      const ssize_t put = ::pwrite(fd_, data.data(), data.size(), offset);
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      if (put == 0) return ENOSPC;
+      data.remove_prefix(static_cast<std::size_t>(put));
+      offset += put;
+    }
+    return ::fsync(fd_) == 0 ? 0 : errno;
+  }
+
+  // Takes the file back to `size`: only this save's bytes, as the lock is still held.
+  void truncate_to(off_t size) const {
+    if (::ftruncate(fd_, size) == 0) ::fsync(fd_);
+  }
+
+ private:
+  int open_and_lock(const std::filesystem::path& path) {
+    // Non-blocking only so that a pipe in the file's place cannot hang the open.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd_ < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    while (::flock(fd_, LOCK_EX) != 0) {
+      // A file system without locks still takes saves, as before locking existed.
+      if (errno == ENOLCK || errno == EOPNOTSUPP) break;
+      if (errno != EINTR) return errno;
+    }
+    return 0;
+  }
+
+  int fd_ = -1;
+};
+
+// What the existing content means for the append: where each of the file's columns
+// takes its value from, or why nothing may be appended.
+struct Layout {
+  WriteResult refusal;            // ok unless the file must stay untouched
+  bool needs_header = false;      // no record at all yet
+  bool needs_break = false;       // the last line has no line break
+  std::vector<int> column_of;     // per header field: the CSV_COLUMNS index, or -1
+  std::size_t readable_rows = 0;  // material rows the reader finds today
+};
+
+Layout inspect(std::string_view bytes) {
+  Layout layout;
+  std::string_view body = bytes;
+  if (body.starts_with(BOM)) body.remove_prefix(BOM.size());
+  const std::size_t bad = first_invalid_utf8(body);
+  if (bad < body.size()) {
+    layout.refusal = {false, "", WriteFault::bad_utf8, line_of_offset(body, bad)};
+    return layout;
+  }
+  std::optional<std::vector<std::string>> header;
+  const CsvParseResult parsed =
+      parse_csv(body, [&](std::span<const std::string_view> fields, std::size_t) {
+        if (!header) header.emplace(fields.begin(), fields.end());
+        return true;
+      });
+  if (!parsed.complete) {
+    layout.refusal = {false, "", WriteFault::open_quote, line_of_offset(body, parsed.error_offset)};
+    return layout;
+  }
+  const char last = body.empty() ? '\n' : body.back();
+  layout.needs_break = last != '\n' && last != '\r';
+  if (!header) {
+    layout.needs_header = true;
+    layout.column_of.resize(CSV_COLUMN_COUNT);
+    for (std::size_t c = 0; c < CSV_COLUMN_COUNT; ++c) layout.column_of[c] = static_cast<int>(c);
+    return layout;
+  }
+  bool has_name = false;
+  for (const std::string& h : *header) {
+    int column = -1;
+    for (std::size_t c = 0; c < CSV_COLUMN_COUNT; ++c)
+      if (h == CSV_COLUMNS[c]) column = static_cast<int>(c);
+    has_name = has_name || column == 0;
+    layout.column_of.push_back(column);
+  }
+  if (!has_name) {
+    layout.refusal = {false, "", WriteFault::bad_header, 1};
+    return layout;
+  }
+  layout.readable_rows = count_material_rows(bytes);
+  return layout;
+}
+
+}  // namespace
+
+WriteResult append_material_row(const std::filesystem::path& path,
+                                std::span<const std::string, CSV_COLUMN_COUNT> fields) {
+  try {
+    const std::filesystem::path folder = path.parent_path();
+    if (!folder.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(folder, ec);
+      if (ec)
+        return {false, fmt::format("{}: {}", ec.message(), folder.string()), WriteFault::system, 0};
+    }
+
+    LockedFile file;
+    if (const int err = file.open_locked(path)) {
+      if (err == EINVAL)
+        return {false, fmt::format("not a regular file: {}", path.string()), WriteFault::system, 0};
+      return system_failure(err, path);
+    }
+    std::string before;
+    if (const int err = file.read_all(before)) return system_failure(err, path);
+    const Layout layout = inspect(before);
+    if (!layout.refusal.ok) return layout.refusal;
+
+    // Every field under a column name gets the value, so that whichever duplicate the
+    // reader picks holds it.
+    std::vector<std::string> row(layout.column_of.size());
+    for (std::size_t k = 0; k < row.size(); ++k)
+      if (layout.column_of[k] >= 0) row[k] = fields[static_cast<std::size_t>(layout.column_of[k])];
+    std::string payload;
+    if (before.empty()) payload += BOM;
+    if (layout.needs_break) payload += "\r\n";  // else the row would be glued onto the last one
+    if (layout.needs_header)
+      append_csv_record(payload, std::span<const std::string_view>(CSV_COLUMNS));
+    append_csv_record(payload, std::span<const std::string>(row));
+
+    const auto size_before = static_cast<off_t>(before.size());
+    if (const int err = file.write_at(payload, size_before)) {
+      file.truncate_to(size_before);
+      return system_failure(err, path);
+    }
+
+    // The reader's view of the file now: every earlier row and the new one last.
+    std::array<std::string_view, CSV_COLUMN_COUNT> expected_fields{};
+    for (std::size_t k = 0; k < row.size(); ++k)
+      if (layout.column_of[k] >= 0)
+        expected_fields[static_cast<std::size_t>(layout.column_of[k])] = row[k];
+    const bool named = !trim_text(fields[0]).empty();
+    std::string after;
+    std::vector<MaterialRecord> records;
+    bool read_back = file.read_all(after) == 0 &&
+                     parse_material_table(after, SOURCE_CUSTOM, records).ok &&
+                     records.size() == layout.readable_rows + (named ? 1 : 0);
+    if (read_back && named)
+      read_back = records.back() == from_columns(expected_fields, SOURCE_CUSTOM);
+    if (!read_back) {
+      file.truncate_to(size_before);
+      return {false, "", WriteFault::not_read_back, 0};
+    }
+    return {};
+  } catch (const std::bad_alloc&) {
+    return {false, "out of memory", WriteFault::system, 0};
+  } catch (const std::exception& e) {
+    return {false, e.what(), WriteFault::system, 0};
+  }
+}
+
+}  // namespace orvan
