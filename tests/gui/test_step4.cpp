@@ -25,6 +25,34 @@ namespace {
 // Step 1 completed through the application; Steps 2 and 3 stood in for by what Step 4
 // reads of them (12-in candidate, 5.5 kW at 100 rpm, 14 m); Step 4 entered as going
 // forward from Step 3 enters it.
+void stand_in_earlier_steps(ScrewConveyorApp& app) {
+  DesignState& s = app.state();
+  CandidateConditions conditions;
+  conditions.equivalent_capacity_ft3_h = 1000.0;
+  conditions.speed_class_code = "15";
+  conditions.trough_loading_percent = 15.0;
+  s.selected_candidate = evaluate_candidate(conditions, 12);
+  s.selected_diameter_in = 12;
+  s.internal_conveyor_length_m = 14.0;
+  PowerResult power;
+  power.selected_motor_kw = 5.5;
+  s.step3_results = power;
+  {
+    LoadingScope loading(s._loading);
+    app.step2.screen.operating_rpm_spin.set_value(100.0);
+  }
+}
+
+// A language or unit switch recalculates the real Steps 2 and 3, which know nothing of the
+// stand-ins: put them back and let Step 4 follow without a reset, as the switch does.
+void restore_earlier_steps(Workbench& wb) {
+  wb.window->context().run([&wb] {
+    stand_in_earlier_steps(*wb.app);
+    wb.app->step4.sync_from_previous(/*reset_joint=*/false);
+    wb.app->step4.recalculate();
+  });
+}
+
 void enter_step4(Workbench& wb) {
   ScrewConveyorApp& app = *wb.app;
   wb.window->context().run([&app] {
@@ -32,23 +60,9 @@ void enter_step4(Workbench& wb) {
     app.step1.load_selected_material();
     app.step1.on_special_review_changed(true);
     app.go_to_step2();
-    DesignState& s = app.state();
-    CandidateConditions conditions;
-    conditions.equivalent_capacity_ft3_h = 1000.0;
-    conditions.speed_class_code = "15";
-    conditions.trough_loading_percent = 15.0;
-    s.selected_candidate = evaluate_candidate(conditions, 12);
-    s.selected_diameter_in = 12;
-    s.internal_conveyor_length_m = 14.0;
-    PowerResult power;
-    power.selected_motor_kw = 5.5;
-    s.step3_results = power;
-    {
-      LoadingScope loading(s._loading);
-      app.step2.screen.operating_rpm_spin.set_value(100.0);
-    }
+    stand_in_earlier_steps(app);
     for (int step = 2; step <= 3; ++step) {
-      s.completed(step) = true;
+      app.state().completed(step) = true;
       app.step_tabs[static_cast<std::size_t>(step)].set_enabled(true);
     }
     app.refresh_tab_captions();
@@ -217,6 +231,7 @@ class Step4Test : public QObject {
     const QString t1 = text_of(wb, "t1_value");
 
     wb.window->set_language("pt");
+    restore_earlier_steps(wb);
     QApplication::processEvents();
     const auto& s = wb.app->state();
     QCOMPARE(s.joint_code, std::string("j3_3_5"));
@@ -235,6 +250,7 @@ class Step4Test : public QObject {
       wb.app->header.unit_combo.set_text(wb.app->tr("imperial"));
       wb.app->on_unit_changed();
     });
+    restore_earlier_steps(wb);
     QCOMPARE(text_of(wb, "step4_diameter_value"), u8("12 in (304.8 mm)"));
     QCOMPARE(text_of(wb, "t1_value"), t1);
     QCOMPARE(text_of(wb, "bolt_grade_combo"),

@@ -157,8 +157,13 @@ QWidget* MainWindow::ensure_page(int index) {
   }
   fill_background(page, colour(BACKGROUND_COLOR));
   holder->layout()->addWidget(page);
-  // The new widgets draw the model's present state (binders draw once when created).
+  page->show();  // a layout would only show it at the next event-loop pass
+  // The new widgets draw the model's present state (binders draw once when created),
+  // and are laid out at once, so that the page is usable as soon as it is shown.
   ctx_->refresh();
+  holder->layout()->activate();
+  for (int pass = 0; pass < 4; ++pass)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   return page;
 }
 

@@ -49,6 +49,35 @@ class Step3Test : public ::testing::Test {
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
     ASSERT_TRUE(app->state().step1_completed);
+    // Step 2 as the engineer fills it: volume basis, the duty and geometry, the
+    // diameter and speed chosen by hand, then its review and forward button.
+    Step2Model& step2 = app->step2;
+    const std::string& language = app->state().language;
+    step2.on_capacity_basis_selected(_option_display(language, CAPACITY_BASIS_OPTIONS, "volume"));
+    step2.screen.required_capacity_spin.set_value(o.volume_m3_h);
+    step2.screen.conveyor_length_spin.set_value(o.length_m);
+    step2.screen.design_factor_spin.set_value(o.design_factor);
+    step2.screen.inclination_spin.set_value(o.inclination_deg);
+    step2.on_flight_selected(_option_display(language, FLIGHT_OPTIONS, o.flight_code));
+    step2.on_paddles_selected(std::to_string(o.paddle_count));
+    step2.on_selection_mode_selected(_option_display(language, SELECTION_MODE_OPTIONS, "manual"));
+    step2.on_diameter_selected(app->step2.screen.diameter_combo.entries().empty()
+                                   ? std::to_string(o.diameter_in)
+                                   : diameter_entry(o.diameter_in));
+    step2.screen.operating_rpm_spin.set_value(o.operating_rpm);
+    for (CheckField* box : step2.screen.incline_reviews()) box->set_checked(false);
+    if (o.inclination_deg > 0) {
+      step2.on_incline_review_toggled(InclineReview::close_clearance, true);
+      step2.on_incline_review_toggled(InclineReview::hanger, true);
+      step2.on_incline_review_toggled(InclineReview::buildup, true);
+      step2.on_incline_review_toggled(InclineReview::manufacturer, true);
+    }
+    step2.on_review_toggled(true);
+    app->go_to_step3();
+    if (app->state().step2_completed && app->state().selected_diameter_in == o.diameter_in) return;
+    // Outcomes Step 2 itself never accepts (a 30 in screw, a duty beyond every standard
+    // size) are still Step 3 inputs worth checking: they are written directly.
+    prompts.messages.clear();
     DesignState& s = app->state();
     s.internal_required_volume_m3_h = o.volume_m3_h;
     s.internal_conveyor_length_m = o.length_m;
@@ -75,6 +104,12 @@ class Step3Test : public ::testing::Test {
     app->step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
   }
 
+  // The diameter box's entry for `diameter_in`.
+  std::string diameter_entry(int diameter_in) {
+    for (const std::string& entry : app->step2.screen.diameter_combo.entries())
+      if (Step2Model::parse_diameter_text(entry) == diameter_in) return entry;
+    return std::to_string(diameter_in);
+  }
   Step3Screen& screen() { return app->step3.screen; }
   const PowerResult& results() { return app->state().step3_results.value(); }
   std::string status3(const std::string& key) {

@@ -65,6 +65,15 @@ inline void enter_step4(ScrewConveyorApp& app, const EarlierSteps& e = {}) {
   app.select_tab(3);
 }
 
+// A language or unit switch recalculates the real Steps 2 and 3, which know nothing of the
+// stand-ins: put them back and let Step 4 follow without a reset, as the switch does.
+inline void restore_earlier_steps(ScrewConveyorApp& app, const EarlierSteps& e = {}) {
+  set_earlier_steps(app, e);
+  for (int step = 2; step <= 3; ++step) app.state().completed(step) = true;
+  app.step4.sync_from_previous(/*reset_joint=*/false);
+  app.step4.recalculate();
+}
+
 // Types into a spin field without confirming, as a user who moves on to another field.
 inline void type_unconfirmed(SpinField& spin, const std::string& text) {
   spin.set_text_from_user(text, text.size());

@@ -57,6 +57,13 @@ class Step5Test : public ::testing::Test {
     app->step5.recalculate(/*capture=*/false);
   }
 
+  // A language or unit switch recalculates the real Steps 2 to 4, which know nothing of the
+  // stand-ins: put them back and let Step 5 follow without a reset, as the switch does.
+  void restore_earlier_steps(const Step5Design& design = {}) {
+    set_earlier_steps(design);
+    app->step5.sync_from_previous(/*reset_defaults=*/false);
+    app->step5.recalculate(/*capture=*/false);
+  }
   void set_earlier_steps(const Step5Design& design) {
     DesignState& s = app->state();
     CandidateResult candidate;

@@ -151,7 +151,11 @@ TEST_F(Step3Power, LargeScrewsShowTheRegressionNote) {
   app->step3.recalculate(true, false);
   EXPECT_EQ(screen().diameter_factor.text(), "371.5554 (regression)");
   EXPECT_NE(screen().notes.text().find("Orvan power-law regression"), std::string::npos);
+  // A language switch recalculates Step 2, which only knows standard diameters: the
+  // 30 in screw is set again after it.
   app->set_language("pt");
+  app->state().selected_candidate->diameter_in = 30;
+  app->step3.recalculate(true, false);
   EXPECT_EQ(screen().diameter_factor.text(), "371.5554 (regressão)");
   EXPECT_NE(screen().notes.text().find("O fator de inclinação Orvan/KWS aplica-se apenas"),
             std::string::npos);

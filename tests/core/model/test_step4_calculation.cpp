@@ -338,6 +338,7 @@ TEST_F(Step4CalculationTest, LanguageSwitchRewordsEverythingAndKeepsTheEntries) 
   const TorqueResult before = result();
 
   app->set_language("pt");
+  restore_earlier_steps(*app, {.length_m = 7.0});
   EXPECT_EQ(app->state().joint_code, "j3_4");
   EXPECT_EQ(app->state().removable_key_code, "yes");
   EXPECT_EQ(app->state().bolt_count, 3);
@@ -350,6 +351,7 @@ TEST_F(Step4CalculationTest, LanguageSwitchRewordsEverythingAndKeepsTheEntries) 
   EXPECT_DOUBLE_EQ(result().allowable_nm, before.allowable_nm);
 
   app->set_language("en");
+  restore_earlier_steps(*app, {.length_m = 7.0});
   EXPECT_EQ(section_lines().at(1).rfind("Section 2: 50.0% — ", 0), 0u);
   EXPECT_EQ(screen().removable_key_combo.text(), "Yes");
 }
@@ -360,6 +362,8 @@ TEST_F(Step4CalculationTest, UnitSwitchChangesOnlyTheDiameterDisplay) {
   const std::string torque = screen().motor_torque.text();
   app->header.unit_combo.set_text(app->tr("imperial"));
   app->on_unit_changed();
+  EXPECT_TRUE(app->state().step3_completed);  // no step is marked changed by the switch
+  restore_earlier_steps(*app);
   EXPECT_EQ(screen().screw_diameter.text(), "12 in (304.8 mm)");
   EXPECT_EQ(screen().motor_torque.text(), torque);
   EXPECT_EQ(app->state().joint_code, "j2_7_16");

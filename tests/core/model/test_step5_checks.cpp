@@ -174,6 +174,7 @@ TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
   app->step5.on_wear_review_toggled(true);
 
   app->set_language("pt");
+  restore_earlier_steps();
   EXPECT_EQ(state().component_series_code, "C");
   EXPECT_EQ(state().screw_construction_code, "sectional");
   EXPECT_EQ(state().deflection_mode_code, "calculate");
