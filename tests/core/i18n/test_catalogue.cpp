@@ -165,15 +165,20 @@ TEST(CatalogueTexts, NoBraceOtherThanTheTwoPlaceholders) {
 }
 
 TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
-  // Callers fill {name} for these three and {path} for the other two; nothing else has braces.
+  // Callers fill {name} for these and {path} for the others; nothing else has braces.
   for (const char* language : {"en", "pt"}) {
     for (const std::string_view key : catalogue_keys(language)) {
       const std::string text = tr(language, key);
       const bool name = text.find("{name}") != std::string::npos;
       const bool path = text.find("{path}") != std::string::npos;
-      EXPECT_EQ(name, key == "record_loaded" || key == "custom_saved" || key == "number_refused")
+      EXPECT_EQ(name, key == "record_loaded" || key == "custom_saved" || key == "number_refused" ||
+                          key == "design_open_failed" ||
+                          (key.starts_with("design_error_") && key != "design_error_format"))
           << language << " " << key;
-      EXPECT_EQ(path, key == "report_saved" || key == "material_storage") << language << " " << key;
+      EXPECT_EQ(path, key == "report_saved" || key == "material_storage" ||
+                          key == "design_saved" || key == "design_opened" ||
+                          key == "design_open_failed")
+          << language << " " << key;
     }
   }
 }
