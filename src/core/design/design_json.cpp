@@ -395,6 +395,7 @@ std::optional<T> read_step(ObjectReader& doc, const char* name, T (*read)(Object
 }
 
 DesignDocument read_document(const Json& j) {
+  if (!j.is_object()) fail("design_error_format");
   ObjectReader doc(j, "");
   // Format and version first: a newer file must say so rather than fail on a new member.
   if (!doc.has("format") || !doc.get("format").is_string() ||
