@@ -96,7 +96,8 @@ int main() {
     const auto start = Clock::now();
     runner.run_lines(lines, "designs.jsonl");
     row("runner --json, one reused model", seconds_since(start));
-    if (runner.counts().invalid != 0) fmt::print("unexpected: {} invalid\n", runner.counts().invalid);
+    if (runner.counts().invalid != 0)
+      fmt::print("unexpected: {} invalid\n", runner.counts().invalid);
   }
   {
     std::ostringstream out, err;

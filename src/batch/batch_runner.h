@@ -25,8 +25,7 @@ struct BatchCounts {
 
 class BatchRunner {
  public:
-  BatchRunner(BatchOutput mode, std::ostream& out, std::ostream& err,
-              StartupOptions options = {});
+  BatchRunner(BatchOutput mode, std::ostream& out, std::ostream& err, StartupOptions options = {});
 
   // One design document; `line` 0 when the text is a whole file.
   void run_text(std::string_view text, const std::string& source, int line);

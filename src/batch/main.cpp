@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
   bool report = false;
   bool json = false;
   std::vector<std::string> files;
-  auto* report_flag = cli.add_flag("--report", report, "print the report text of each design "
-                                                       "(the default)");
+  auto* report_flag = cli.add_flag("--report", report,
+                                   "print the report text of each design "
+                                   "(the default)");
   auto* json_flag = cli.add_flag("--json", json,
                                  "print one JSON object per design: results, candidate rows, "
                                  "validation rows, where it stopped");
@@ -28,8 +29,8 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   std::ios::sync_with_stdio(false);
-  orvan::BatchRunner runner(json ? orvan::BatchOutput::json : orvan::BatchOutput::report,
-                            std::cout, std::cerr);
+  orvan::BatchRunner runner(json ? orvan::BatchOutput::json : orvan::BatchOutput::report, std::cout,
+                            std::cerr);
   if (files.empty()) files.push_back("-");
   for (const std::string& f : files) runner.run_file(f);
   std::cout.flush();

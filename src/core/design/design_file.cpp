@@ -2,8 +2,8 @@
 
 #include "core/base/atomic_file.h"
 #include "core/design/design_session.h"
-#include "core/materials/material_table.h"
 #include "core/i18n/catalogue.h"
+#include "core/materials/material_table.h"
 #include "core/state/palette.h"
 
 namespace orvan {

@@ -238,8 +238,7 @@ class ObjectReader {
     if (!v.is_array()) type_error(field(name), "list");
     std::vector<std::string> out;
     for (std::size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_string())
-        type_error(field(name) + "[" + std::to_string(i) + "]", "text");
+      if (!v[i].is_string()) type_error(field(name) + "[" + std::to_string(i) + "]", "text");
       out.push_back(v[i].get<std::string>());
     }
     return out;

@@ -19,12 +19,15 @@ struct BadCase {
 };
 
 const BadCase BAD_CASES[] = {
-    {"NotJson", {}, "{\n  \"format\": \"orvan-screw-conveyor-design\",\n  \"version\" 1\n}",
-     "design_error_syntax", "3:13"},
+    {"NotJson",
+     {},
+     "{\n  \"format\": \"orvan-screw-conveyor-design\",\n  \"version\" 1\n}",
+     "design_error_syntax",
+     "3:13"},
     {"NotUtf8", {}, "{\"format\": \"\xFF\"}", "design_error_syntax", "1:13"},
     {"Empty", {}, "", "design_error_syntax", "1:1"},
-    {"OtherFormat", [](Json& j) { j["format"] = "something-else"; }, nullptr,
-     "design_error_format", ""},
+    {"OtherFormat", [](Json& j) { j["format"] = "something-else"; }, nullptr, "design_error_format",
+     ""},
     {"NotAnObject", {}, "[1, 2]", "design_error_format", ""},
     {"NewerVersion", [](Json& j) { j["version"] = 2; }, nullptr, "design_error_version", "2"},
     {"VersionAsText", [](Json& j) { j["version"] = "1"; }, nullptr, "design_error_type_version",
@@ -35,8 +38,8 @@ const BadCase BAD_CASES[] = {
      "design_error_type_integer", "“step4.bolt_count”"},
     {"FlagAsText", [](Json& j) { j["step1"]["material"]["from_table"] = "yes"; }, nullptr,
      "design_error_type_boolean", "“step1.material.from_table”"},
-    {"StepAsList", [](Json& j) { j["step3"] = Json::array(); }, nullptr,
-     "design_error_type_object", "“step3”"},
+    {"StepAsList", [](Json& j) { j["step3"] = Json::array(); }, nullptr, "design_error_type_object",
+     "“step3”"},
     {"LengthOutOfRange", [](Json& j) { j["step2"]["length_m"] = 12000; }, nullptr,
      "design_error_range", "step2.length_m = 12000 ∉ [0, 10000]"},
     {"NegativeDensity", [](Json& j) { j["step1"]["density_design_kg_m3"] = -1.5; }, nullptr,
@@ -45,10 +48,16 @@ const BadCase BAD_CASES[] = {
      "design_error_range", "step4.section_count = 51 ∉ [1, 50]"},
     {"UnknownBearing", [](Json& j) { j["step3"]["bearing"] = "diamond"; }, nullptr,
      "design_error_option", "step3.bearing = “diamond”"},
-    {"UnknownDrive", [](Json& j) { j["step3"]["drive_mechanisms"] = {"vbelt", "warp"}; },
+    {"UnknownDrive",
+     [](Json& j) {
+       j["step3"]["drive_mechanisms"] = {"vbelt", "warp"};
+     },
      nullptr, "design_error_option", "step3.drive_mechanisms = “warp”"},
-    {"UnknownSpecialCode", [](Json& j) { j["step1"]["special_codes"] = {"A", "Z9"}; }, nullptr,
-     "design_error_option", "step1.special_codes = “Z9”"},
+    {"UnknownSpecialCode",
+     [](Json& j) {
+       j["step1"]["special_codes"] = {"A", "Z9"};
+     },
+     nullptr, "design_error_option", "step1.special_codes = “Z9”"},
     {"NonStandardDiameter", [](Json& j) { j["step2"]["diameter_in"] = 7; }, nullptr,
      "design_error_option", "step2.diameter_in = “7”"},
     {"UnknownLanguage", [](Json& j) { j["language"] = "fr"; }, nullptr, "design_error_option",
@@ -104,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadDocument, ::testing::ValuesIn(BAD_CASES),
 // Messages read in the interface language; the names of values stay as the file spells them.
 TEST_F(DesignTest, ProblemsReadInTheInterfaceLanguage) {
   const DesignError e{"design_error_range", "step2.length_m = 12000 ∉ [0, 10000]"};
-  EXPECT_EQ(e.text("en"), "a value is outside its allowed range: step2.length_m = 12000 ∉ [0, 10000].");
-  EXPECT_EQ(e.text("pt"), "um valor está fora da faixa permitida: step2.length_m = 12000 ∉ [0, 10000].");
+  EXPECT_EQ(e.text("en"),
+            "a value is outside its allowed range: step2.length_m = 12000 ∉ [0, 10000].");
+  EXPECT_EQ(e.text("pt"),
+            "um valor está fora da faixa permitida: step2.length_m = 12000 ∉ [0, 10000].");
 }
 
 TEST_F(DesignTest, UnreadableFileIsNamed) {

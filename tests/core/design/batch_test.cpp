@@ -23,7 +23,10 @@ class BatchTest : public DesignTest {
     drive({.last_step = 6});
     complete = design_to_json_line(capture_design(*app));
     replay_design(*app, DesignDocument{});
-    drive({.language = "pt", .units = "imperial", .capacity = 30.0, .manual_choices = true,
+    drive({.language = "pt",
+           .units = "imperial",
+           .capacity = 30.0,
+           .manual_choices = true,
            .last_step = 3});
     stopped = design_to_json_line(capture_design(*app));
     replay_design(*app, DesignDocument{});
@@ -52,8 +55,8 @@ class BatchTest : public DesignTest {
 };
 
 TEST_F(BatchTest, MixedFileGivesOneObjectPerDesignAndExitCode2) {
-  const std::string jsonl = complete + "\n" + stopped + "\n\n{\"format\": 1,\n" + manual +
-                            "\r\n" + R"({"format":"orvan-screw-conveyor-design","version":7})";
+  const std::string jsonl = complete + "\n" + stopped + "\n\n{\"format\": 1,\n" + manual + "\r\n" +
+                            R"({"format":"orvan-screw-conveyor-design","version":7})";
   const Run r = run(jsonl, BatchOutput::json);
   EXPECT_EQ(r.exit_code, 2);
   ASSERT_EQ(r.lines.size(), 5u) << r.out;
@@ -92,7 +95,8 @@ TEST_F(BatchTest, MixedFileGivesOneObjectPerDesignAndExitCode2) {
 
 // One model serves every design: each result is what a fresh program gives for it alone.
 TEST_F(BatchTest, ReusedModelGivesWhatAFreshOneGives) {
-  const Run all = run(stopped + "\n" + complete + "\n" + manual + "\n" + stopped, BatchOutput::json);
+  const Run all =
+      run(stopped + "\n" + complete + "\n" + manual + "\n" + stopped, BatchOutput::json);
   ASSERT_EQ(all.lines.size(), 4u);
   const std::string designs[] = {stopped, complete, manual, stopped};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -121,12 +125,13 @@ TEST_F(BatchTest, ProgramExitCodes) {
   const std::filesystem::path dir = f.working();
   write_bytes(dir / "done.jsonl", complete + "\n" + manual + "\n");
   write_bytes(dir / "mixed.jsonl", complete + "\n" + stopped + "\n");
-  write_bytes(dir / "one.json", design_to_json(std::get<DesignDocument>(design_from_json(complete))));
+  write_bytes(dir / "one.json",
+              design_to_json(std::get<DesignDocument>(design_from_json(complete))));
   write_bytes(dir / "bad.json", "{\"format\": \"orvan-screw-conveyor-design\", \"version\": 1}");
   const std::string exe = ORVAN_BATCH_EXE;
   auto status = [&](const std::string& args) {
-    const std::string command = "cd '" + dir.string() + "' && '" + exe + "' " + args +
-                                " > out.txt 2> err.txt";
+    const std::string command =
+        "cd '" + dir.string() + "' && '" + exe + "' " + args + " > out.txt 2> err.txt";
     const int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   };

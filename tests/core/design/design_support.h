@@ -28,8 +28,20 @@ inline std::string read_text(const std::filesystem::path& path) {
 
 // Portland cement: special codes, so the explanations appear in the report.
 inline Mat cement() {
-  return {"Cement, Portland", "-100M", "<0.15", "94", "94", "1505.7", "1505.7",
-          "30B",              "1.4",   "B2",    "II", "I",  "II",     "A, M, V"};
+  return {"Cement, Portland",
+          "-100M",
+          "<0.15",
+          "94",
+          "94",
+          "1505.7",
+          "1505.7",
+          "30B",
+          "1.4",
+          "B2",
+          "II",
+          "I",
+          "II",
+          "A, M, V"};
 }
 
 // How far a test design goes, and which manual choices it makes on the way.
@@ -37,8 +49,8 @@ struct DesignPlan {
   const char* language = "en";
   const char* units = "metric";
   const char* material = "Cement, Portland";
-  double capacity = 20.0;  // in the capacity unit shown
-  double length = 10.0;    // m or ft
+  double capacity = 20.0;       // in the capacity unit shown
+  double length = 10.0;         // m or ft
   bool manual_choices = false;  // manual diameter, speed, motor, drives, bolts, wear boxes
   int last_step = 5;            // the step whose review is ticked last (6: completed)
 };
@@ -131,21 +143,22 @@ class DesignTest : public ::testing::Test {
     for (const TabField& t : a.step_tabs)
       out += t.caption() + (t.enabled() ? " open\n" : " locked\n");
     auto rows = [&out](const char* step, const std::vector<ValidationRow>& rows) {
-      for (const ValidationRow& r : rows) out += std::string(step) + " " + r.key + " " + r.status.text() + "\n";
+      for (const ValidationRow& r : rows)
+        out += std::string(step) + " " + r.key + " " + r.status.text() + "\n";
     };
     rows("1", a.step1.screen.validation_rows);
     rows("2", a.step2.screen.validation_rows);
     rows("3", a.step3.screen.validation_rows);
     rows("4", a.step4.screen.validation_rows);
     rows("5", a.step5.screen.validation_rows);
-    for (const TextField* t : {&a.step1.screen.summary, &a.step2.screen.summary,
-                               &a.step3.screen.summary, &a.step4.screen.summary,
-                               &a.step5.screen.summary, &a.step3.screen.required_power,
-                               &a.step4.screen.utilization, &a.step5.screen.deflection})
+    for (const TextField* t :
+         {&a.step1.screen.summary, &a.step2.screen.summary, &a.step3.screen.summary,
+          &a.step4.screen.summary, &a.step5.screen.summary, &a.step3.screen.required_power,
+          &a.step4.screen.utilization, &a.step5.screen.deflection})
       out += t->text() + "\n";
     for (const SpinField* s : a.step2.screen.spins()) out += s->text() + " ";
-    out += a.step2.screen.diameter_combo.text() + " " + a.step3.screen.motor_power_spin.text() +
-           "\n";
+    out +=
+        a.step2.screen.diameter_combo.text() + " " + a.step3.screen.motor_power_spin.text() + "\n";
     for (const ListRow& r : a.step2.screen.candidates.rows()) out += r.cells.at(0) + r.tag + " ";
     for (const ListRow& r : a.step3.screen.drive_list.rows()) out += r.cells.at(0) + " ";
     return out;

@@ -18,8 +18,8 @@ TEST_P(RoundTrip, SavedAndReopenedDesignIsTheSame) {
   const RoundTripCase& c = GetParam();
   // Another design first, then a fresh start in the same program: the reset must leave
   // nothing of it behind.
-  drive({.language = "pt", .units = "imperial", .material = "Sand", .capacity = 3.0,
-         .last_step = 6});
+  drive(
+      {.language = "pt", .units = "imperial", .material = "Sand", .capacity = 3.0, .last_step = 6});
   ASSERT_FALSE(HasFatalFailure());
   const DesignDocument other_design = capture_design(*app);
   replay_design(*app, DesignDocument{});

@@ -175,9 +175,8 @@ TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
                           key == "design_open_failed" ||
                           (key.starts_with("design_error_") && key != "design_error_format"))
           << language << " " << key;
-      EXPECT_EQ(path, key == "report_saved" || key == "material_storage" ||
-                          key == "design_saved" || key == "design_opened" ||
-                          key == "design_open_failed")
+      EXPECT_EQ(path, key == "report_saved" || key == "material_storage" || key == "design_saved" ||
+                          key == "design_opened" || key == "design_open_failed")
           << language << " " << key;
     }
   }
