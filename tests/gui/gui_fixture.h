@@ -62,6 +62,11 @@ class RecordingPrompts : public Prompts {
     shown.push_back({"save", r.title, r.proposed_name});
     return save_path;
   }
+  std::optional<std::string> open_path;
+  std::optional<std::string> ask_open_path(const SaveRequest& r) override {
+    shown.push_back({"open", r.title, r.proposed_name});
+    return open_path;
+  }
 };
 
 // Model + main window over a temporary folder tree: resources/ holds the table,

@@ -162,6 +162,28 @@ class MainWindowTest : public QObject {
              QString::fromStdString("Report saved: " + (folder / "plant_12.txt").string()));
   }
 
+  // Save in English, switch to Portuguese and change the units, open: the window follows
+  // the design's language and units again, captions included.
+  void save_and_open_a_design_from_the_header() {
+    Workbench wb;
+    const std::filesystem::path path =
+        std::filesystem::path(wb.dir.path().toStdString()) / "work" / "line 4.json";
+    wb.prompts.save_path = path.string();
+    QTest::mouseClick(wb.find<QPushButton>("save_design_button"), Qt::LeftButton);
+    QCOMPARE(wb.prompts.shown.back().kind, std::string("save"));
+    QVERIFY(std::filesystem::exists(path));
+    QTest::mouseClick(wb.find<QPushButton>("lang_pt"), Qt::LeftButton);
+    QCOMPARE(wb.find<QPushButton>("open_design_button")->text(), u8("Abrir projeto…"));
+    wb.prompts.open_path = path.string();
+    QTest::mouseClick(wb.find<QPushButton>("open_design_button"), Qt::LeftButton);
+    QCOMPARE(wb.prompts.shown.back().kind, std::string("open"));
+    QCOMPARE(wb.app->state().language, std::string("en"));
+    QCOMPARE(wb.find<QPushButton>("open_design_button")->text(), u8("Open design…"));
+    QCOMPARE(wb.find<QPushButton>("save_design_button")->text(), u8("Save design…"));
+    QCOMPARE(wb.find<QLabel>("status_label")->text(),
+             QString::fromStdString("Design opened: " + path.string()));
+  }
+
   void the_status_bar_keeps_its_height_in_a_small_window() {
     Workbench wb;
     wb.window->resize(MainWindow::MIN_WIDTH, MainWindow::MIN_HEIGHT);

@@ -25,6 +25,8 @@ class Prompts {
   virtual bool ask_yes_no(const std::string& title, const std::string& text) = 0;
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> ask_save_path(const SaveRequest& request) = 0;
+  // The file chosen to open (title, types and folder as for saving), nothing when cancelled.
+  virtual std::optional<std::string> ask_open_path(const SaveRequest& request) = 0;
 };
 
 // Answers "no" and cancels; shows nothing. Used until a front end plugs in its own.
@@ -35,6 +37,7 @@ class SilentPrompts : public Prompts {
   void info(const std::string&, const std::string&) override {}
   bool ask_yes_no(const std::string&, const std::string&) override { return false; }
   std::optional<std::string> ask_save_path(const SaveRequest&) override { return std::nullopt; }
+  std::optional<std::string> ask_open_path(const SaveRequest&) override { return std::nullopt; }
 };
 
 }  // namespace orvan

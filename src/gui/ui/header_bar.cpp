@@ -97,6 +97,14 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   row->addWidget(unit_combo_, 0, Qt::AlignVCenter);
   row->addSpacing(4 + 3);
 
+  QPushButton* open = captions._button(this, "open_design", actions.open_design, 0,
+                                       QStringLiteral("open_design_button"));
+  row->addWidget(open, 0, Qt::AlignVCenter);
+  row->addSpacing(6);
+  QPushButton* save = captions._button(this, "save_design", actions.save_design, 0,
+                                       QStringLiteral("save_design_button"));
+  row->addWidget(save, 0, Qt::AlignVCenter);
+  row->addSpacing(6);
   QPushButton* about =
       captions._button(this, "about", actions.show_about, 9, QStringLiteral("about_button"));
   row->addWidget(about, 0, Qt::AlignVCenter);

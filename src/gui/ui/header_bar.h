@@ -1,7 +1,7 @@
 #pragma once
 
 // The top of the main window: program title and subtitle on the left; language buttons,
-// unit selector, About and Export report on the right.
+// unit selector, Open design, Save design, About and Export report on the right.
 
 #include <QWidget>
 #include <functional>
@@ -23,6 +23,8 @@ class HeaderBar : public QWidget {
     std::function<void(const std::string&)> set_language;
     std::function<void()> show_about;
     std::function<void()> export_report;
+    std::function<void()> open_design;
+    std::function<void()> save_design;
   };
 
   HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent = nullptr);

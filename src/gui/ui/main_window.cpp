@@ -9,6 +9,7 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/base/app_constants.h"
+#include "core/design/design_file.h"
 #include "core/state/palette.h"
 #include "gui/about/about_window.h"
 #include "gui/steps/step1/step1_page.h"
@@ -60,6 +61,8 @@ MainWindow::MainWindow(ScrewConveyorApp& app, QWidget* parent)
   actions.set_language = [this](const std::string& code) { set_language(code); };
   actions.show_about = [this] { show_about(); };
   actions.export_report = [this] { export_report(); };
+  actions.open_design = [this] { open_design(); };
+  actions.save_design = [this] { save_design(); };
   header_ = new HeaderBar(*ctx_, actions, main);
   column->addWidget(header_);
   column->addSpacing(6);
@@ -188,6 +191,18 @@ void MainWindow::set_language(const std::string& code) {
 
 void MainWindow::export_report() {
   ctx_->run([this] { app_.export_report(); });
+}
+
+void MainWindow::save_design() {
+  ctx_->run([this] { orvan::save_design(app_); });
+}
+
+void MainWindow::open_design() {
+  const std::string language = app_.state().language;
+  ctx_->run([this] {
+    if (orvan::open_design(app_)) ctx_->captions().apply();
+  });
+  if (app_.state().language != language) emit LanguageHub::instance().languageChanged();
 }
 
 void MainWindow::show_about() { show_about_window(this, app_); }

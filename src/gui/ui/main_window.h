@@ -49,6 +49,9 @@ class MainWindow : public QMainWindow {
   void set_language(const std::string& code);
   void export_report();
   void show_about();
+  void save_design();
+  // Opening may switch the language: the captions follow the opened design.
+  void open_design();
 
  signals:
   // The window was closed: the program ends with it.

@@ -38,19 +38,29 @@ QString QtPrompts::filter_text(const SaveRequest& request) {
   return filters.join(QStringLiteral(";;"));
 }
 
-std::optional<std::string> QtPrompts::ask_save_path(const SaveRequest& request) {
-  QFileDialog dialog(parent_, q(request.title));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  const QString filters = filter_text(request);
+namespace {
+std::optional<std::string> ask_path(QWidget* parent, const SaveRequest& request, bool save) {
+  QFileDialog dialog(parent, q(request.title));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QString filters = QtPrompts::filter_text(request);
   if (!filters.isEmpty()) dialog.setNameFilter(filters);
   QString suffix = q(request.default_extension);
   if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+  if (save && !suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
   dialog.setDirectory(QDir::currentPath());
-  dialog.selectFile(q(request.proposed_name));
+  if (save) dialog.selectFile(q(request.proposed_name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
+}
+}  // namespace
+
+std::optional<std::string> QtPrompts::ask_save_path(const SaveRequest& request) {
+  return ask_path(parent_, request, /*save=*/true);
+}
+
+std::optional<std::string> QtPrompts::ask_open_path(const SaveRequest& request) {
+  return ask_path(parent_, request, /*save=*/false);
 }
 
 }  // namespace orvan

@@ -169,17 +169,20 @@ TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
   // The keys whose callers fill {name} and those that fill {path}; nothing else has braces.
   const std::set<std::string_view> with_name = {
       "record_loaded",       "custom_saved", "number_refused",      "no_data_folder",
-      "custom_write_failed", "file_line",    "database_unreadable", "database_unreadable_file"};
+      "custom_write_failed", "file_line",    "database_unreadable", "database_unreadable_file",
+      "design_open_failed"};
   const std::set<std::string_view> with_path = {
       "report_saved",         "material_storage",    "file_line",
       "custom_open_quote",    "custom_bad_text",     "custom_bad_header",
-      "custom_not_read_back", "database_unreadable", "database_unreadable_file"};
+      "custom_not_read_back", "database_unreadable", "database_unreadable_file",
+      "design_saved",         "design_opened",       "design_open_failed"};
   for (const char* language : {"en", "pt"}) {
     for (const std::string_view key : catalogue_keys(language)) {
       const std::string text = tr(language, key);
       const bool name = text.find("{name}") != std::string::npos;
       const bool path = text.find("{path}") != std::string::npos;
-      EXPECT_EQ(name, with_name.contains(key)) << language << " " << key;
+      const bool design_error = key.starts_with("design_error_") && key != "design_error_format";
+      EXPECT_EQ(name, with_name.contains(key) || design_error) << language << " " << key;
       EXPECT_EQ(path, with_path.contains(key)) << language << " " << key;
     }
   }

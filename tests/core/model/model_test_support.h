@@ -99,6 +99,17 @@ class RecordingPrompts : public Prompts {
     return path;
   }
 
+  // The open dialog likewise, from its own queue.
+  std::deque<std::string> open_paths;
+  std::optional<std::string> ask_open_path(const SaveRequest& request) override {
+    last_open_request = request;
+    if (open_paths.empty()) return std::nullopt;
+    std::string path = open_paths.front();
+    open_paths.pop_front();
+    return path;
+  }
+  std::optional<SaveRequest> last_open_request;
+
   std::size_t count(std::string_view kind) const {
     std::size_t n = 0;
     for (const auto& m : messages) n += m.kind == kind;

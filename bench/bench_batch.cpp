@@ -1,0 +1,132 @@
+// The batch program's throughput: 10,000 designs in one JSON-lines file through one reused
+// model, as `orvan-batch --json` runs them. Prints designs per second (goal: over 20,000 on
+// the development machine) for the in-process runner and for the built program.
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_runner.h"
+#include "core/design/design_json.h"
+#include "core/design/design_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A complete design driven through the model as a user does, on the reference table.
+orvan::DesignDocument base_design(orvan::ScrewConveyorApp& app) {
+  app.step1.screen.material_combo.set_text("Cement, Portland");
+  app.step1.load_selected_material();
+  app.step1.on_special_review_changed(true);
+  app.go_to_step2();
+  app.step2.screen.required_capacity_spin.set_value(20.0);
+  app.step2.screen.conveyor_length_spin.set_value(10.0);
+  app.step2.on_review_toggled(true);
+  app.go_to_step3();
+  app.step3.on_review_toggled(true);
+  app.go_to_step4();
+  app.step4.on_review_toggled(true);
+  app.go_to_step5();
+  app.step5.on_wear_review_toggled(true);
+  app.step5.on_review_toggled(true);
+  app.complete_step5();
+  return orvan::capture_design(app);
+}
+
+// 10,000 variations: capacity, length, units and language vary; some designs go only to
+// Step 3 and stop there, as a plant's list of half-finished designs would.
+std::string design_lines(const orvan::DesignDocument& base, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    orvan::DesignDocument d = base;
+    d.language = i % 3 == 0 ? "pt" : "en";
+    d.unit_system = i % 4 == 0 ? "imperial" : "metric";
+    d.step2->required_mass_kg_h = 5000.0 + 37.0 * (i % 500);
+    d.step2->length_m = 5.0 + 0.25 * (i % 40);
+    if (i % 10 == 9) {
+      d.step3->review = false;
+      d.step4.reset();
+      d.step5.reset();
+    }
+    out += orvan::design_to_json_line(d) + "\n";
+  }
+  return out;
+}
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+  constexpr int DESIGNS = 10000;
+  const fs::path dir = fs::temp_directory_path() / fmt::format("orvan_bench_batch_{}", getpid());
+  fs::create_directories(dir);
+  orvan::StartupOptions options;
+  options.program_dir = fs::path(ORVAN_SOURCE_DIR) / "resources";
+  options.working_dir = dir;
+  options.user_data_dir = dir / "user";
+
+  std::string lines;
+  {
+    orvan::ScrewConveyorApp app(options);
+    lines = design_lines(base_design(app), DESIGNS);
+  }
+  const fs::path file = dir / "designs.jsonl";
+  std::ofstream(file, std::ios::binary) << lines;
+
+  fmt::print("{:<44} {:>10} {:>14} {:>12}\n", "what", "designs", "designs/s", "µs/design");
+  auto row = [&](const char* what, double seconds) {
+    fmt::print("{:<44} {:>10} {:>14.0f} {:>12.2f}\n", what, DESIGNS, DESIGNS / seconds,
+               seconds * 1e6 / DESIGNS);
+  };
+
+  {
+    std::ostringstream out, err;
+    orvan::BatchRunner runner(orvan::BatchOutput::json, out, err, options);
+    const auto start = Clock::now();
+    runner.run_lines(lines, "designs.jsonl");
+    row("runner --json, one reused model", seconds_since(start));
+    if (runner.counts().invalid != 0)
+      fmt::print("unexpected: {} invalid\n", runner.counts().invalid);
+  }
+  {
+    std::ostringstream out, err;
+    orvan::BatchRunner runner(orvan::BatchOutput::report, out, err, options);
+    const auto start = Clock::now();
+    runner.run_lines(lines, "designs.jsonl");
+    row("runner --report, one reused model", seconds_since(start));
+  }
+  {
+    std::vector<std::string> docs;
+    std::istringstream in(lines);
+    for (std::string l; std::getline(in, l);) docs.push_back(l);
+    const auto start = Clock::now();
+    std::size_t ok = 0;
+    for (const std::string& l : docs) ok += orvan::design_from_json(l).index() == 0;
+    row("reading and checking the documents alone", seconds_since(start));
+    if (ok != docs.size()) fmt::print("unexpected: {} unreadable\n", docs.size() - ok);
+  }
+#ifdef ORVAN_BATCH_EXE
+  {
+    const std::string command = fmt::format("'{}' --json '{}' > '{}'", ORVAN_BATCH_EXE,
+                                            file.string(), (dir / "out.jsonl").string());
+    const auto start = Clock::now();
+    const int status = std::system(command.c_str());
+    row("orvan-batch --json FILE (whole process)", seconds_since(start));
+    if (status == -1) fmt::print("could not run {}\n", ORVAN_BATCH_EXE);
+  }
+#endif
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return 0;
+}

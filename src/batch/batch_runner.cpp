@@ -1,0 +1,105 @@
+#include "batch/batch_runner.h"
+
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "batch/batch_results.h"
+#include "core/design/design_json.h"
+#include "core/design/design_session.h"
+#include "core/materials/material_table.h"
+
+namespace orvan {
+
+namespace {
+std::string where(const std::string& source, int line) {
+  return line > 0 ? source + ":" + std::to_string(line) : source;
+}
+bool is_json_lines(const std::string& name) {
+  const std::string ext = std::filesystem::path(name).extension().string();
+  return ext == ".jsonl" || ext == ".ndjson";
+}
+}  // namespace
+
+BatchRunner::BatchRunner(BatchOutput mode, std::ostream& out, std::ostream& err,
+                         StartupOptions options)
+    : mode_(mode), out_(out), err_(err), app_(std::move(options)) {}
+
+void BatchRunner::invalid(const std::string& source, int line, const std::string& problem) {
+  ++counts_.invalid;
+  err_ << where(source, line) << ": error: " << problem << '\n';
+  // In JSON mode every input design gives one output line, so outputs pair with inputs.
+  if (mode_ == BatchOutput::json) {
+    nlohmann::ordered_json j = {{"source", source},
+                                {"line", line > 0 ? nlohmann::ordered_json(line) : nullptr},
+                                {"status", "invalid"},
+                                {"error", problem}};
+    out_ << j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  }
+}
+
+void BatchRunner::run_text(std::string_view text, const std::string& source, int line) {
+  const DesignReadResult read = design_from_json(text);
+  if (const DesignError* error = std::get_if<DesignError>(&read)) {
+    invalid(source, line, error->text("en"));
+    return;
+  }
+  replay_design(app_, std::get<DesignDocument>(read));
+  const int stop = design_stop_step(app_);
+  if (stop > 5) {
+    ++counts_.complete;
+  } else {
+    ++counts_.stopped;
+  }
+  if (mode_ == BatchOutput::json) {
+    out_ << design_results_json(app_, source, line) << '\n';
+    return;
+  }
+  // Reports one after the other, a form feed between them: one per printed page.
+  if (!first_report_) out_ << "\f\n";
+  first_report_ = false;
+  out_ << app_.build_report_text();
+  if (stop <= 5) {
+    err_ << where(source, line) << ": stopped at Step " << stop << ":";
+    const std::vector<ValidationRow>* rows[] = {
+        &app_.step1.screen.validation_rows, &app_.step2.screen.validation_rows,
+        &app_.step3.screen.validation_rows, &app_.step4.screen.validation_rows,
+        &app_.step5.screen.validation_rows};
+    for (const ValidationRow& row : *rows[stop - 1])
+      if (validation_status_code(app_, row.status.text()) == "required") err_ << ' ' << row.key;
+    err_ << '\n';
+  }
+}
+
+void BatchRunner::run_lines(std::string_view text, const std::string& source) {
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    run_text(line, source, number);
+  }
+}
+
+void BatchRunner::run_file(const std::string& name) {
+  if (name == "-") {
+    const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
+    run_lines(text, "<stdin>");
+    return;
+  }
+  std::string bytes, error;
+  if (!read_file_bytes(name, bytes, error)) {
+    invalid(name, 0, "the file cannot be read (" + error + ").");
+    return;
+  }
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+  if (is_json_lines(name))
+    run_lines(bytes, name);
+  else
+    run_text(bytes, name, 0);
+}
+
+}  // namespace orvan

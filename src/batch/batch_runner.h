@@ -1,0 +1,52 @@
+#pragma once
+
+// The batch program's work, without its option parsing: designs read from files or JSON
+// lines, each replayed through one reused model, and printed as report text or as JSON.
+// Messages here are for developers and scripts and stay English.
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "core/app/screw_conveyor_app.h"
+
+namespace orvan {
+
+enum class BatchOutput { report, json };
+
+struct BatchCounts {
+  int complete = 0;
+  int stopped = 0;
+  int invalid = 0;
+  // 0: every design completed; 1: some stopped before the end; 2: some input was bad.
+  int exit_code() const { return invalid > 0 ? 2 : stopped > 0 ? 1 : 0; }
+};
+
+class BatchRunner {
+ public:
+  BatchRunner(BatchOutput mode, std::ostream& out, std::ostream& err, StartupOptions options = {});
+
+  // One design document; `line` 0 when the text is a whole file.
+  void run_text(std::string_view text, const std::string& source, int line);
+  // One design per non-blank line.
+  void run_lines(std::string_view text, const std::string& source);
+  // A .jsonl or .ndjson file holds one design per line, any other file one design;
+  // "-" reads standard input as JSON lines.
+  void run_file(const std::string& name);
+
+  const BatchCounts& counts() const { return counts_; }
+  ScrewConveyorApp& app() { return app_; }
+
+ private:
+  void invalid(const std::string& source, int line, const std::string& problem);
+
+  BatchOutput mode_;
+  std::ostream& out_;
+  std::ostream& err_;
+  ScrewConveyorApp app_;
+  BatchCounts counts_;
+  bool first_report_ = true;
+};
+
+}  // namespace orvan

@@ -1,0 +1,64 @@
+#include "core/design/design_file.h"
+
+#include "core/base/atomic_file.h"
+#include "core/design/design_session.h"
+#include "core/i18n/catalogue.h"
+#include "core/materials/material_table.h"
+#include "core/state/palette.h"
+
+namespace orvan {
+
+DesignReadResult read_design_file(const std::filesystem::path& path) {
+  std::string bytes, error;
+  if (!read_file_bytes(path, bytes, error)) return DesignError{"design_error_read", error};
+  // A byte-order mark is no part of JSON, but editors on some systems write one.
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+  return design_from_json(bytes);
+}
+
+namespace {
+SaveRequest design_request(const ScrewConveyorApp& app, const char* title_key) {
+  SaveRequest request;
+  request.title = app.tr(title_key);
+  request.default_extension = ".json";
+  request.file_types = {{app.tr("design_document"), "*.json"}, {app.tr("all_files"), "*.*"}};
+  request.proposed_name = DESIGN_FILE_NAME;
+  return request;
+}
+}  // namespace
+
+bool save_design(ScrewConveyorApp& app) {
+  const SaveRequest request = design_request(app, "save_design");
+  const std::optional<std::string> chosen = app.prompts().ask_save_path(request);
+  if (!chosen || chosen->empty()) return false;
+  std::filesystem::path path(*chosen);
+  if (!path.has_extension() && !path.filename().empty()) path += request.default_extension;
+  const std::string text = design_to_json(capture_design(app));
+  const FileWriteResult written = write_file_atomically(path, text);
+  if (!written.ok) {
+    app.prompts().error(app.tr("save_design"), written.error);
+    return false;
+  }
+  app.set_status(app.tr("design_saved", "path", path.string()), LIGHT_GREEN);
+  return true;
+}
+
+bool open_design(ScrewConveyorApp& app) {
+  const std::optional<std::string> chosen =
+      app.prompts().ask_open_path(design_request(app, "open_design"));
+  if (!chosen || chosen->empty()) return false;
+  const std::filesystem::path path(*chosen);
+  const DesignReadResult read = read_design_file(path);
+  if (const DesignError* error = std::get_if<DesignError>(&read)) {
+    const std::string& language = app.state().language;
+    app.prompts().error(app.tr("open_design"),
+                        tr(language, "design_open_failed",
+                           {{"path", path.string()}, {"name", error->text(language)}}));
+    return false;
+  }
+  replay_design(app, std::get<DesignDocument>(read));
+  app.set_status(app.tr("design_opened", "path", path.string()), LIGHT_GREEN);
+  return true;
+}
+
+}  // namespace orvan

@@ -1,0 +1,454 @@
+// Design documents as JSON. The reader walks the whole document with the path of each
+// value at hand, so that a problem names the exact value ("step2.length_m").
+
+#include "core/design/design_json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "core/i18n/catalogue.h"
+#include "core/i18n/options.h"
+#include "core/steps/step2/step2_tables.h"
+
+namespace orvan {
+
+using Json = nlohmann::ordered_json;
+
+std::string DesignError::text(std::string_view language) const {
+  return tr(language, key, {{"name", name}});
+}
+
+// ---- writing ----
+
+namespace {
+
+Json step1_json(const DesignStep1& s) {
+  Json j;
+  j["material"] = {{"name", s.material_name},
+                   {"code", s.material_code},
+                   {"from_table", s.from_table},
+                   {"modified", s.modified}};
+  j["particle_mm"] = s.particle_mm ? Json(*s.particle_mm) : Json(nullptr);
+  j["particle_mode"] = s.particle_mode;
+  j["contains_lumps"] = s.contains_lumps;
+  j["lump_behavior"] = s.lump_behavior;
+  j["lump_class"] = s.lump_class;
+  j["density_min_kg_m3"] = s.density_min_kg_m3;
+  j["density_max_kg_m3"] = s.density_max_kg_m3;
+  j["density_design_kg_m3"] = s.density_design_kg_m3;
+  j["density_source"] = s.density_source;
+  j["flow"] = s.flow;
+  j["angle_repose_deg"] = s.angle_repose_deg;
+  j["abrasion"] = s.abrasion;
+  j["corrosion"] = s.corrosion;
+  j["trough"] = s.trough;
+  j["trough_percent"] = s.trough_percent;
+  j["mf_source"] = s.mf_source;
+  j["material_factor"] = s.material_factor;
+  j["special_codes"] = s.special_codes;
+  j["special_review"] = s.special_review;
+  return j;
+}
+
+Json step2_json(const DesignStep2& s) {
+  return {{"conveyor_type", s.conveyor_type},
+          {"capacity_basis", s.capacity_basis},
+          {"required_mass_kg_h", s.required_mass_kg_h},
+          {"required_volume_m3_h", s.required_volume_m3_h},
+          {"design_factor", s.design_factor},
+          {"length_m", s.length_m},
+          {"inclination_deg", s.inclination_deg},
+          {"tip_clearance_mm", s.tip_clearance_mm},
+          {"housing", s.housing},
+          {"pitch", s.pitch},
+          {"pitch_ratio", s.pitch_ratio},
+          {"flight", s.flight},
+          {"paddles", s.paddles},
+          {"speed_class", s.speed_class},
+          {"user_rpm_limit", s.user_rpm_limit},
+          {"selection_mode", s.selection_mode},
+          {"diameter_in", s.diameter_in},
+          {"operating_rpm", s.operating_rpm},
+          {"incline_close_review", s.incline_close_review},
+          {"incline_hanger_review", s.incline_hanger_review},
+          {"incline_buildup_review", s.incline_buildup_review},
+          {"incline_manufacturer_review", s.incline_manufacturer_review},
+          {"review", s.review}};
+}
+
+Json step3_json(const DesignStep3& s) {
+  return {{"power_density_kg_m3", s.power_density_kg_m3},
+          {"bearing", s.bearing},
+          {"efficiency_mode", s.efficiency_mode},
+          {"manual_efficiency", s.manual_efficiency},
+          {"drive_mechanism", s.drive_mechanism},
+          {"drive_mechanisms", s.drive_mechanisms},
+          {"motor_mode", s.motor_mode},
+          {"motor_kw", s.motor_kw},
+          {"review", s.review}};
+}
+
+Json step4_json(const DesignStep4& s) {
+  return {{"joint", s.joint},
+          {"bolt_grade", s.bolt_grade},
+          {"bolt_count", s.bolt_count},
+          {"removable_key", s.removable_key},
+          {"shaft_material", s.shaft_material},
+          {"section_count", s.section_count},
+          {"review", s.review}};
+}
+
+Json step5_json(const DesignStep5& s) {
+  return {{"component_series", s.component_series},
+          {"screw_construction", s.screw_construction},
+          {"deflection_mode", s.deflection_mode},
+          {"span_m", s.span_m},
+          {"screw_weight_kg", s.screw_weight_kg},
+          {"elastic_modulus_pa", s.elastic_modulus_pa},
+          {"lower_temp_c", s.lower_temp_c},
+          {"upper_temp_c", s.upper_temp_c},
+          {"screw_material", s.screw_material},
+          {"trough_material", s.trough_material},
+          {"fixed_end", s.fixed_end},
+          {"expansion_allowance_m", s.expansion_allowance_m},
+          {"hardfacing", s.hardfacing},
+          {"liner", s.liner},
+          {"wide_clearance", s.wide_clearance},
+          {"rider_bars", s.rider_bars},
+          {"wear_review", s.wear_review},
+          {"enclosure", s.enclosure},
+          {"seal", s.seal},
+          {"review", s.review},
+          {"completed", s.completed}};
+}
+
+Json document_json(const DesignDocument& d) {
+  Json j;
+  j["format"] = DESIGN_FORMAT_NAME;
+  j["version"] = DESIGN_FORMAT_VERSION;
+  j["language"] = d.language;
+  j["unit_system"] = d.unit_system;
+  j["step1"] = step1_json(d.step1);
+  if (d.step2) j["step2"] = step2_json(*d.step2);
+  if (d.step3) j["step3"] = step3_json(*d.step3);
+  if (d.step4) j["step4"] = step4_json(*d.step4);
+  if (d.step5) j["step5"] = step5_json(*d.step5);
+  return j;
+}
+
+}  // namespace
+
+std::string design_to_json(const DesignDocument& doc) {
+  return document_json(doc).dump(2, ' ', false, Json::error_handler_t::strict) + "\n";
+}
+
+std::string design_to_json_line(const DesignDocument& doc) {
+  return document_json(doc).dump(-1, ' ', false, Json::error_handler_t::strict);
+}
+
+// ---- reading ----
+
+namespace {
+
+struct Failed {
+  DesignError error;
+};
+
+[[noreturn]] void fail(std::string key, std::string name = {}) {
+  throw Failed{{std::move(key), std::move(name)}};
+}
+
+std::string quoted(const std::string& field) { return "“" + field + "”"; }
+
+std::string number_text(double v) { return fmt::format("{}", v); }
+
+// One JSON object being read: every member must be read exactly once, and a member the
+// format does not know is an error (a misspelt name would otherwise be silently ignored).
+class ObjectReader {
+ public:
+  ObjectReader(const Json& j, std::string path) : j_(j), path_(std::move(path)) {
+    if (!j_.is_object()) type_error(path_.empty() ? "(document)" : path_, "object");
+  }
+  ~ObjectReader() = default;
+
+  std::string field(std::string_view name) const {
+    return path_.empty() ? std::string(name) : path_ + "." + std::string(name);
+  }
+  bool has(std::string_view name) const { return j_.contains(name); }
+  const Json& get(std::string_view name) {
+    seen_.insert(std::string(name));
+    const auto it = j_.find(name);
+    if (it == j_.end()) fail("design_error_missing", quoted(field(name)));
+    return *it;
+  }
+  static void type_error(const std::string& field, const char* type) {
+    fail(std::string("design_error_type_") + type, quoted(field));
+  }
+
+  double number(std::string_view name, double min, double max) {
+    const Json& v = get(name);
+    if (!v.is_number()) type_error(field(name), "number");
+    const double x = v.get<double>();
+    if (!std::isfinite(x) || x < min || x > max) range_error(field(name), number_text(x), min, max);
+    return x;
+  }
+  std::optional<double> optional_number(std::string_view name, double min, double max) {
+    if (get(name).is_null()) return std::nullopt;
+    return number(name, min, max);
+  }
+  int integer(std::string_view name, int min, int max) {
+    const Json& v = get(name);
+    if (!v.is_number_integer()) type_error(field(name), "integer");
+    const auto x = v.get<std::int64_t>();
+    if (x < min || x > max) range_error(field(name), std::to_string(x), min, max);
+    return static_cast<int>(x);
+  }
+  bool boolean(std::string_view name) {
+    const Json& v = get(name);
+    if (!v.is_boolean()) type_error(field(name), "boolean");
+    return v.get<bool>();
+  }
+  std::string text(std::string_view name) {
+    const Json& v = get(name);
+    if (!v.is_string()) type_error(field(name), "text");
+    return v.get<std::string>();
+  }
+  // An option code of `list`; `allow_empty` where the model starts with no choice.
+  std::string code(std::string_view name, OptionList list, bool allow_empty = false) {
+    std::string c = text(name);
+    if (!(allow_empty && c.empty()) && !has_option_code(list, c)) option_error(field(name), c);
+    return c;
+  }
+  static void option_error(const std::string& field, const std::string& value) {
+    fail("design_error_option", field + " = “" + value + "”");
+  }
+  // Interval notation reads the same in every language.
+  static void range_error(const std::string& field, const std::string& value, double min,
+                          double max) {
+    fail("design_error_range",
+         fmt::format("{} = {} ∉ [{}, {}]", field, value, number_text(min), number_text(max)));
+  }
+  std::vector<std::string> texts(std::string_view name) {
+    const Json& v = get(name);
+    if (!v.is_array()) type_error(field(name), "list");
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_string()) type_error(field(name) + "[" + std::to_string(i) + "]", "text");
+      out.push_back(v[i].get<std::string>());
+    }
+    return out;
+  }
+  // Call after the last read: any member left over is unknown.
+  void finish() const {
+    for (auto it = j_.begin(); it != j_.end(); ++it)
+      if (!seen_.count(it.key())) fail("design_error_unknown", quoted(field(it.key())));
+  }
+
+ private:
+  const Json& j_;
+  std::string path_;
+  std::set<std::string> seen_;
+};
+
+constexpr double MAX_MASS_KG_H = 1.0e11;  // 100 000 000 t/h, the field's limit
+constexpr double MAX_VOLUME_M3_H = 1.0e8;
+
+DesignStep1 read_step1(ObjectReader& r) {
+  DesignStep1 s;
+  {
+    ObjectReader m(r.get("material"), r.field("material"));
+    s.material_name = m.text("name");
+    s.material_code = m.text("code");
+    s.from_table = m.boolean("from_table");
+    s.modified = m.boolean("modified");
+    m.finish();
+  }
+  s.particle_mm = r.optional_number("particle_mm", 0, 100000);
+  s.particle_mode = r.code("particle_mode", PARTICLE_MODE_OPTIONS);
+  s.contains_lumps = r.boolean("contains_lumps");
+  s.lump_behavior = r.code("lump_behavior", LUMP_BEHAVIOR_OPTIONS);
+  s.lump_class = r.code("lump_class", LUMP_CLASS_OPTIONS, true);
+  s.density_min_kg_m3 = r.number("density_min_kg_m3", 0, 10000);
+  s.density_max_kg_m3 = r.number("density_max_kg_m3", 0, 10000);
+  s.density_design_kg_m3 = r.number("density_design_kg_m3", 0, 10000);
+  s.density_source = r.code("density_source", DENSITY_SOURCE_OPTIONS);
+  s.flow = r.code("flow", FLOW_OPTIONS, true);
+  s.angle_repose_deg = r.number("angle_repose_deg", 0, 90);
+  s.abrasion = r.code("abrasion", ABRASION_OPTIONS, true);
+  s.corrosion = r.code("corrosion", CORROSION_OPTIONS, true);
+  s.trough = r.code("trough", TROUGH_OPTIONS, true);
+  s.trough_percent = r.number("trough_percent", 1, 100);
+  s.mf_source = r.code("mf_source", MF_SOURCE_OPTIONS);
+  s.material_factor = r.number("material_factor", 0, 20);
+  s.special_codes = r.texts("special_codes");
+  const auto& known = special_characteristic_codes();
+  for (const std::string& c : s.special_codes)
+    if (std::find(known.begin(), known.end(), c) == known.end())
+      ObjectReader::option_error(r.field("special_codes"), c);
+  s.special_review = r.boolean("special_review");
+  return s;
+}
+
+DesignStep2 read_step2(ObjectReader& r) {
+  DesignStep2 s;
+  s.conveyor_type = r.code("conveyor_type", CONVEYOR_TYPE_OPTIONS);
+  s.capacity_basis = r.code("capacity_basis", CAPACITY_BASIS_OPTIONS);
+  s.required_mass_kg_h = r.number("required_mass_kg_h", 0, MAX_MASS_KG_H);
+  s.required_volume_m3_h = r.number("required_volume_m3_h", 0, MAX_VOLUME_M3_H);
+  s.design_factor = r.number("design_factor", 0.01, 10);
+  s.length_m = r.number("length_m", 0, 10000);
+  s.inclination_deg = r.number("inclination_deg", 0, 45);
+  s.tip_clearance_mm = r.number("tip_clearance_mm", 0, 1000);
+  s.housing = r.code("housing", HOUSING_OPTIONS);
+  s.pitch = r.code("pitch", PITCH_OPTIONS);
+  s.pitch_ratio = r.number("pitch_ratio", 0.1, 3.0);
+  s.flight = r.code("flight", FLIGHT_OPTIONS);
+  s.paddles = r.integer("paddles", 0, 4);
+  s.speed_class = r.code("speed_class", SPEED_CLASS_OPTIONS, true);
+  s.user_rpm_limit = r.number("user_rpm_limit", 0, 10000);
+  s.selection_mode = r.code("selection_mode", SELECTION_MODE_OPTIONS);
+  s.diameter_in = r.integer("diameter_in", 0, 1000);
+  if (s.diameter_in != 0 && std::find(STANDARD_DIAMETERS_IN.begin(), STANDARD_DIAMETERS_IN.end(),
+                                      s.diameter_in) == STANDARD_DIAMETERS_IN.end())
+    ObjectReader::option_error(r.field("diameter_in"), std::to_string(s.diameter_in));
+  s.operating_rpm = r.number("operating_rpm", 0, 10000);
+  s.incline_close_review = r.boolean("incline_close_review");
+  s.incline_hanger_review = r.boolean("incline_hanger_review");
+  s.incline_buildup_review = r.boolean("incline_buildup_review");
+  s.incline_manufacturer_review = r.boolean("incline_manufacturer_review");
+  s.review = r.boolean("review");
+  return s;
+}
+
+DesignStep3 read_step3(ObjectReader& r) {
+  DesignStep3 s;
+  s.power_density_kg_m3 = r.number("power_density_kg_m3", 0, 10000);
+  s.bearing = r.code("bearing", BEARING_OPTIONS);
+  s.efficiency_mode = r.code("efficiency_mode", EFFICIENCY_MODE_OPTIONS);
+  s.manual_efficiency = r.number("manual_efficiency", 0.01, 1.0);
+  auto drive_code = [&](const std::string& field, const std::string& c) {
+    if (!drive_option_efficiency(c)) ObjectReader::option_error(field, c);
+    return c;
+  };
+  s.drive_mechanism = drive_code(r.field("drive_mechanism"), r.text("drive_mechanism"));
+  s.drive_mechanisms = r.texts("drive_mechanisms");
+  for (const std::string& c : s.drive_mechanisms) drive_code(r.field("drive_mechanisms"), c);
+  s.motor_mode = r.code("motor_mode", MOTOR_MODE_OPTIONS);
+  s.motor_kw = r.number("motor_kw", 0, 100000);
+  s.review = r.boolean("review");
+  return s;
+}
+
+DesignStep4 read_step4(ObjectReader& r) {
+  DesignStep4 s;
+  s.joint = r.code("joint", JOINT_OPTIONS);
+  s.bolt_grade = r.code("bolt_grade", BOLT_GRADE_OPTIONS);
+  s.bolt_count = r.integer("bolt_count", 1, 3);
+  s.removable_key = r.code("removable_key", YES_NO_OPTIONS);
+  s.shaft_material = r.code("shaft_material", SHAFT_MATERIAL_OPTIONS);
+  s.section_count = r.integer("section_count", 1, 50);
+  s.review = r.boolean("review");
+  return s;
+}
+
+DesignStep5 read_step5(ObjectReader& r) {
+  DesignStep5 s;
+  s.component_series = r.code("component_series", COMPONENT_SERIES_OPTIONS);
+  s.screw_construction = r.code("screw_construction", SCREW_CONSTRUCTION_OPTIONS);
+  s.deflection_mode = r.code("deflection_mode", DEFLECTION_MODE_OPTIONS);
+  s.span_m = r.number("span_m", 0, 1000);
+  s.screw_weight_kg = r.number("screw_weight_kg", 0, 1.0e6);
+  s.elastic_modulus_pa = r.number("elastic_modulus_pa", 1.0e9, 1.0e12);
+  s.lower_temp_c = r.number("lower_temp_c", -273.15, 2000);
+  s.upper_temp_c = r.number("upper_temp_c", -273.15, 2000);
+  s.screw_material = r.code("screw_material", EXPANSION_MATERIAL_OPTIONS);
+  s.trough_material = r.code("trough_material", EXPANSION_MATERIAL_OPTIONS);
+  s.fixed_end = r.code("fixed_end", FIXED_END_OPTIONS);
+  s.expansion_allowance_m = r.number("expansion_allowance_m", 0, 100);
+  s.hardfacing = r.boolean("hardfacing");
+  s.liner = r.boolean("liner");
+  s.wide_clearance = r.boolean("wide_clearance");
+  s.rider_bars = r.boolean("rider_bars");
+  s.wear_review = r.boolean("wear_review");
+  s.enclosure = r.code("enclosure", ENCLOSURE_OPTIONS);
+  s.seal = r.code("seal", SEAL_OPTIONS);
+  s.review = r.boolean("review");
+  s.completed = r.boolean("completed");
+  return s;
+}
+
+template <class T>
+std::optional<T> read_step(ObjectReader& doc, const char* name, T (*read)(ObjectReader&),
+                           bool previous_present) {
+  if (!doc.has(name)) return std::nullopt;
+  if (!previous_present) fail("design_error_gap", quoted(name));
+  ObjectReader r(doc.get(name), name);
+  T s = read(r);
+  r.finish();
+  return s;
+}
+
+DesignDocument read_document(const Json& j) {
+  if (!j.is_object()) fail("design_error_format");
+  ObjectReader doc(j, "");
+  // Format and version first: a newer file must say so rather than fail on a new member.
+  if (!doc.has("format") || !doc.get("format").is_string() ||
+      doc.get("format").get<std::string>() != DESIGN_FORMAT_NAME)
+    fail("design_error_format");
+  const Json& version = doc.get("version");
+  if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
+    ObjectReader::type_error("version", "version");
+  if (version.get<std::int64_t>() > DESIGN_FORMAT_VERSION)
+    fail("design_error_version", std::to_string(version.get<std::int64_t>()));
+  DesignDocument d;
+  d.language = doc.text("language");
+  if (d.language != "en" && d.language != "pt") ObjectReader::option_error("language", d.language);
+  d.unit_system = doc.text("unit_system");
+  if (d.unit_system != "metric" && d.unit_system != "imperial")
+    ObjectReader::option_error("unit_system", d.unit_system);
+  {
+    ObjectReader r(doc.get("step1"), "step1");
+    d.step1 = read_step1(r);
+    r.finish();
+  }
+  d.step2 = read_step(doc, "step2", read_step2, true);
+  d.step3 = read_step(doc, "step3", read_step3, d.step2.has_value());
+  d.step4 = read_step(doc, "step4", read_step4, d.step3.has_value());
+  d.step5 = read_step(doc, "step5", read_step5, d.step4.has_value());
+  doc.finish();
+  return d;
+}
+
+}  // namespace
+
+DesignReadResult design_from_json(std::string_view text) {
+  Json j;
+  try {
+    j = Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    // The library counts bytes; people count lines and columns.
+    const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < at; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+        ++column;
+      }
+    }
+    return DesignError{"design_error_syntax", fmt::format("{}:{}", line, column)};
+  }
+  try {
+    return read_document(j);
+  } catch (const Failed& f) {
+    return f.error;
+  }
+}
+
+}  // namespace orvan

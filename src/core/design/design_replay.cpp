@@ -1,0 +1,209 @@
+// Replay: a design document through the step models, in step order.
+
+#include "core/design/design_session.h"
+#include "core/i18n/options.h"
+#include "core/state/loading_scope.h"
+
+namespace orvan {
+
+namespace {
+
+// The inputs of Steps 2 to 5 are written with the loading flag raised, as the program
+// writes any field, and then the step recalculates once, as after a user's change.
+
+void write_step2(ScrewConveyorApp& app, const DesignStep2& s) {
+  DesignState& st = app.state();
+  Step2Screen& sc = app.step2.screen;
+  LoadingScope loading(st._loading);
+  st.conveyor_type_code = s.conveyor_type;
+  st.capacity_basis_code = s.capacity_basis;
+  st.internal_required_mass_kg_h = s.required_mass_kg_h;
+  st.internal_required_volume_m3_h = s.required_volume_m3_h;
+  st.internal_conveyor_length_m = s.length_m;
+  st.internal_tip_clearance_mm = s.tip_clearance_mm;
+  st.housing_code = s.housing;
+  st.pitch_code = s.pitch;
+  st.flight_code = s.flight;
+  st.paddle_count = s.paddles;
+  st.speed_class_code = s.speed_class;
+  st.selection_mode_code = s.selection_mode;
+  st.selected_diameter_in = s.diameter_in;
+  sc.design_factor_spin.set_value(s.design_factor);
+  sc.inclination_spin.set_value(s.inclination_deg);
+  sc.pitch_ratio_spin.set_value(s.pitch_ratio);
+  sc.user_rpm_limit_spin.set_value(s.user_rpm_limit);
+  sc.operating_rpm_spin.set_value(s.operating_rpm);
+  sc.incline_close_review.set_checked(s.incline_close_review);
+  sc.incline_hanger_review.set_checked(s.incline_hanger_review);
+  sc.incline_buildup_review.set_checked(s.incline_buildup_review);
+  sc.incline_manufacturer_review.set_checked(s.incline_manufacturer_review);
+  sc.review_check.set_checked(false);
+  app.step2.update_numeric_displays();
+  app.step2.render_combo_values();
+}
+
+void write_step3(ScrewConveyorApp& app, const DesignStep3& s) {
+  DesignState& st = app.state();
+  LoadingScope loading(st._loading);
+  st.internal_power_density_kg_m3 = s.power_density_kg_m3;
+  st.bearing_code = s.bearing;
+  st.efficiency_mode_code = s.efficiency_mode;
+  st.drive_mechanism_code = s.drive_mechanism;
+  st.drive_mechanisms = s.drive_mechanisms;
+  st.motor_mode_code = s.motor_mode;
+  st.internal_selected_motor_kw = s.motor_kw;
+  app.step3.screen.manual_efficiency_spin.set_value(s.manual_efficiency);
+  app.step3.screen.review_check.set_checked(false);
+  app.step3.update_numeric_displays();
+  app.step3.render_combo_values();
+}
+
+void write_step4(ScrewConveyorApp& app, const DesignStep4& s) {
+  DesignState& st = app.state();
+  LoadingScope loading(st._loading);
+  st.joint_code = s.joint;
+  st.bolt_grade_code = s.bolt_grade;
+  st.bolt_count = s.bolt_count;
+  st.removable_key_code = s.removable_key;
+  st.shaft_material_code = s.shaft_material;
+  st.section_count = s.section_count;
+  app.step4.screen.bolt_count_spin.set_value(s.bolt_count);
+  app.step4.screen.section_count_spin.set_value(s.section_count);
+  app.step4.screen.review_check.set_checked(false);
+  app.step4.render_combo_values();
+}
+
+void write_step5(ScrewConveyorApp& app, const DesignStep5& s) {
+  DesignState& st = app.state();
+  Step5Screen& sc = app.step5.screen;
+  LoadingScope loading(st._loading);
+  st.component_series_code = s.component_series;
+  st.screw_construction_code = s.screw_construction;
+  st.deflection_mode_code = s.deflection_mode;
+  st.internal_unsupported_span_m = s.span_m;
+  st.internal_screw_weight_kg = s.screw_weight_kg;
+  st.internal_elastic_modulus_pa = s.elastic_modulus_pa;
+  st.internal_lower_temp_c = s.lower_temp_c;
+  st.internal_upper_temp_c = s.upper_temp_c;
+  st.screw_material_code = s.screw_material;
+  st.trough_material_code = s.trough_material;
+  st.fixed_end_code = s.fixed_end;
+  st.internal_expansion_allowance_m = s.expansion_allowance_m;
+  st.enclosure_code = s.enclosure;
+  st.seal_code = s.seal;
+  st.step5_completed = false;
+  sc.hardfacing_check.set_checked(s.hardfacing);
+  sc.liner_check.set_checked(s.liner);
+  sc.wide_clearance_check.set_checked(s.wide_clearance);
+  sc.rider_bars_check.set_checked(s.rider_bars);
+  sc.wear_review_check.set_checked(false);
+  sc.review_check.set_checked(false);
+  app.step5.update_numeric_displays();
+  app.step5.render_combo_values();
+}
+
+// The start-up state of the design's inputs, without building a new application.
+void reset_design(ScrewConveyorApp& app) {
+  app.step1.reset(/*clear_material=*/true);  // also locks Steps 2 to 5
+  write_step2(app, DesignStep2{});
+  write_step3(app, DesignStep3{});
+  write_step4(app, DesignStep4{});
+  write_step5(app, DesignStep5{});
+}
+
+void replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
+  Step1Model& m = app.step1;
+  DesignState& st = app.state();
+  // The material first, as the engineer picks it: a table record when this machine's
+  // tables hold it, otherwise a manual material of that name.
+  const bool from_table = s.from_table && app.find_material(s.material_name) != nullptr;
+  if (from_table || !s.material_name.empty() || s.modified) {
+    m.screen.material_combo.set_text(s.material_name.empty() ? app.tr("custom_option")
+                                                             : s.material_name);
+    m.load_selected_material();
+  }
+  m.on_contains_lumps_changed(s.contains_lumps);
+  {
+    LoadingScope loading(st._loading);
+    st.internal_particle_mm = s.particle_mm;
+    st.particle_mode_code = s.particle_mode;
+    st.lump_behavior_code = s.lump_behavior;
+    st.lump_class_code = s.lump_class;
+    st.internal_density_min_kg_m3 = s.density_min_kg_m3;
+    st.internal_density_max_kg_m3 = s.density_max_kg_m3;
+    st.internal_density_design_kg_m3 = s.density_design_kg_m3;
+    st.density_source_code = s.density_source;
+    st.flow_code = s.flow;
+    st.abrasion_code = s.abrasion;
+    st.corrosion_code = s.corrosion;
+    st.trough_code = s.trough;
+    st.mf_source_code = s.mf_source;
+    st.special_codes = {s.special_codes.begin(), s.special_codes.end()};
+    if (!s.material_code.empty()) m.screen.material_code.set_text(s.material_code);
+    m.screen.angle_repose_spin.set_value(s.angle_repose_deg);
+    m.screen.trough_percent_spin.set_value(s.trough_percent);
+    m.screen.mf_selected_spin.set_value(s.material_factor);
+    m.update_numeric_displays();
+    m.render_combo_values();
+    m.refresh_special_tags();
+  }
+  // The lump-ratio display follows the class pick.
+  m.on_lump_class_selected(_option_display(st.language, LUMP_CLASS_OPTIONS, s.lump_class));
+  m.on_special_review_changed(s.special_review);
+  st.user_modified = s.modified;
+  m.validate();
+}
+
+void replay_step2(ScrewConveyorApp& app, const DesignStep2& s) {
+  write_step2(app, s);
+  app.step2.recalculate(/*reset_operating_speed=*/false, /*capture=*/false);
+  // The incline boxes were set with the inputs; the run above enabled what applies.
+  if (s.review) app.step2.on_review_toggled(true);
+}
+
+void replay_step3(ScrewConveyorApp& app, const DesignStep3& s) {
+  write_step3(app, s);
+  app.step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
+  if (s.review) app.step3.on_review_toggled(true);
+}
+
+void replay_step4(ScrewConveyorApp& app, const DesignStep4& s) {
+  write_step4(app, s);
+  app.step4.recalculate();
+  if (s.review) app.step4.on_review_toggled(true);
+}
+
+void replay_step5(ScrewConveyorApp& app, const DesignStep5& s) {
+  write_step5(app, s);
+  app.step5.recalculate(/*capture=*/false);
+  if (s.wear_review) app.step5.on_wear_review_toggled(true);
+  if (s.review) app.step5.on_review_toggled(true);
+  if (s.completed && app.step5.validate()) app.complete_step5();
+}
+
+}  // namespace
+
+void replay_design(ScrewConveyorApp& app, const DesignDocument& doc) {
+  reset_design(app);
+  app.set_language(doc.language);
+  app.header.unit_combo.set_text(app.tr(doc.unit_system));
+  app.on_unit_changed();
+
+  replay_step1(app, doc.step1);
+  // Forward only as far as the document went and each step validates; a step that does
+  // not validate stays selected with its rows showing why.
+  if (!doc.step2 || !app.step1.validate()) return;
+  app.go_to_step2();
+  replay_step2(app, *doc.step2);
+  if (!doc.step3 || !app.step2.validate()) return;
+  app.go_to_step3();
+  replay_step3(app, *doc.step3);
+  if (!doc.step4 || !app.step3.validate()) return;
+  app.go_to_step4();
+  replay_step4(app, *doc.step4);
+  if (!doc.step5 || !app.step4.validate()) return;
+  app.go_to_step5();
+  replay_step5(app, *doc.step5);
+}
+
+}  // namespace orvan

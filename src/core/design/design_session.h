@@ -1,0 +1,25 @@
+#pragma once
+
+// Taking a design document from the model and replaying one into it. Replaying goes
+// through the step models in step order, as a user would: each step's inputs, its review
+// boxes, then the forward button when the document reached the next step and this step
+// validates.
+
+#include "core/app/screw_conveyor_app.h"
+#include "core/design/design_document.h"
+
+namespace orvan {
+
+// Every input of the design as the model holds it. Values typed in Step 1 but not yet
+// confirmed are taken as shown, as the report takes them.
+DesignDocument capture_design(ScrewConveyorApp& app);
+
+// Replaces the open design with `doc` (already validated by the reader). Starts from a
+// reset model: Step 1 reset and the later steps' inputs back to their start-up values,
+// so one model can serve any number of designs.
+void replay_design(ScrewConveyorApp& app, const DesignDocument& doc);
+
+// The first step that is not completed (1..5), or 6 when the whole design is complete.
+int design_stop_step(const ScrewConveyorApp& app);
+
+}  // namespace orvan

@@ -1,0 +1,157 @@
+// Documents that must be refused: a clear message naming the file and the problem, and the
+// open design left exactly as it was.
+
+#include <nlohmann/json.hpp>
+
+#include "design_support.h"
+
+namespace orvan::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct BadCase {
+  const char* name;
+  std::function<void(Json&)> change;  // applied to a complete design; unused for raw text
+  const char* raw;                    // the whole file, when not null
+  const char* key;
+  const char* problem;  // the value of {name} in the message
+};
+
+const BadCase BAD_CASES[] = {
+    {"NotJson",
+     {},
+     "{\n  \"format\": \"orvan-screw-conveyor-design\",\n  \"version\" 1\n}",
+     "design_error_syntax",
+     "3:13"},
+    {"NotUtf8", {}, "{\"format\": \"\xFF\"}", "design_error_syntax", "1:13"},
+    {"Empty", {}, "", "design_error_syntax", "1:1"},
+    {"OtherFormat", [](Json& j) { j["format"] = "something-else"; }, nullptr, "design_error_format",
+     ""},
+    {"NotAnObject", {}, "[1, 2]", "design_error_format", ""},
+    {"NewerVersion", [](Json& j) { j["version"] = 2; }, nullptr, "design_error_version", "2"},
+    {"VersionAsText", [](Json& j) { j["version"] = "1"; }, nullptr, "design_error_type_version",
+     "“version”"},
+    {"NumberAsText", [](Json& j) { j["step2"]["length_m"] = "10"; }, nullptr,
+     "design_error_type_number", "“step2.length_m”"},
+    {"FractionalCount", [](Json& j) { j["step4"]["bolt_count"] = 2.5; }, nullptr,
+     "design_error_type_integer", "“step4.bolt_count”"},
+    {"FlagAsText", [](Json& j) { j["step1"]["material"]["from_table"] = "yes"; }, nullptr,
+     "design_error_type_boolean", "“step1.material.from_table”"},
+    {"StepAsList", [](Json& j) { j["step3"] = Json::array(); }, nullptr, "design_error_type_object",
+     "“step3”"},
+    {"LengthOutOfRange", [](Json& j) { j["step2"]["length_m"] = 12000; }, nullptr,
+     "design_error_range", "step2.length_m = 12000 ∉ [0, 10000]"},
+    {"NegativeDensity", [](Json& j) { j["step1"]["density_design_kg_m3"] = -1.5; }, nullptr,
+     "design_error_range", "step1.density_design_kg_m3 = -1.5 ∉ [0, 10000]"},
+    {"TooManySections", [](Json& j) { j["step4"]["section_count"] = 51; }, nullptr,
+     "design_error_range", "step4.section_count = 51 ∉ [1, 50]"},
+    {"UnknownBearing", [](Json& j) { j["step3"]["bearing"] = "diamond"; }, nullptr,
+     "design_error_option", "step3.bearing = “diamond”"},
+    {"UnknownDrive",
+     [](Json& j) {
+       j["step3"]["drive_mechanisms"] = {"vbelt", "warp"};
+     },
+     nullptr, "design_error_option", "step3.drive_mechanisms = “warp”"},
+    {"UnknownSpecialCode",
+     [](Json& j) {
+       j["step1"]["special_codes"] = {"A", "Z9"};
+     },
+     nullptr, "design_error_option", "step1.special_codes = “Z9”"},
+    {"NonStandardDiameter", [](Json& j) { j["step2"]["diameter_in"] = 7; }, nullptr,
+     "design_error_option", "step2.diameter_in = “7”"},
+    {"UnknownLanguage", [](Json& j) { j["language"] = "fr"; }, nullptr, "design_error_option",
+     "language = “fr”"},
+    {"MisspeltName", [](Json& j) { j["step4"]["bolts"] = 2; }, nullptr, "design_error_unknown",
+     "“step4.bolts”"},
+    {"MissingValue", [](Json& j) { j["step5"].erase("seal"); }, nullptr, "design_error_missing",
+     "“step5.seal”"},
+    {"StepWithoutThePreviousOne", [](Json& j) { j.erase("step3"); }, nullptr, "design_error_gap",
+     "“step4”"},
+};
+
+class BadDocument : public DesignTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadDocument, IsRefusedWithAClearMessageAndChangesNothing) {
+  const BadCase& c = GetParam();
+  drive({.manual_choices = true, .last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  std::string text = c.raw ? c.raw : "";
+  if (!c.raw) {
+    Json j = Json::parse(design_to_json(capture_design(*app)));
+    c.change(j);
+    text = j.dump(2);
+  }
+  // The reader names the problem.
+  const DesignReadResult read = design_from_json(text);
+  ASSERT_TRUE(std::holds_alternative<DesignError>(read));
+  const DesignError& error = std::get<DesignError>(read);
+  EXPECT_EQ(error.key, c.key);
+  EXPECT_EQ(error.name, c.problem);
+
+  // Opening it shows one error box with the file and the problem, and changes nothing.
+  const std::filesystem::path path = f.working() / "bad design.json";
+  write_bytes(path, text);
+  const DesignDocument before = capture_design(*app);
+  const std::string report = app->build_report_text();
+  const std::string screens = screens_of(*app);
+  prompts.open_paths.push_back(path.string());
+  EXPECT_FALSE(open_design(*app));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].kind, "error");
+  EXPECT_EQ(prompts.messages[0].title, app->tr("open_design"));
+  EXPECT_NE(prompts.messages[0].text.find(path.string()), std::string::npos);
+  EXPECT_NE(prompts.messages[0].text.find(error.text("en")), std::string::npos);
+  EXPECT_EQ(capture_design(*app), before);
+  EXPECT_EQ(app->build_report_text(), report);
+  EXPECT_EQ(screens_of(*app), screens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadDocument, ::testing::ValuesIn(BAD_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Messages read in the interface language; the names of values stay as the file spells them.
+TEST_F(DesignTest, ProblemsReadInTheInterfaceLanguage) {
+  const DesignError e{"design_error_range", "step2.length_m = 12000 ∉ [0, 10000]"};
+  EXPECT_EQ(e.text("en"),
+            "a value is outside its allowed range: step2.length_m = 12000 ∉ [0, 10000].");
+  EXPECT_EQ(e.text("pt"),
+            "um valor está fora da faixa permitida: step2.length_m = 12000 ∉ [0, 10000].");
+}
+
+TEST_F(DesignTest, UnreadableFileIsNamed) {
+  const std::filesystem::path missing = f.working() / "no such design.json";
+  const DesignReadResult read = read_design_file(missing);
+  ASSERT_TRUE(std::holds_alternative<DesignError>(read));
+  EXPECT_EQ(std::get<DesignError>(read).key, "design_error_read");
+  EXPECT_NE(std::get<DesignError>(read).name.find(missing.string()), std::string::npos);
+  // A file the user picks to open is read; a path written inside a document never is.
+  prompts.open_paths.push_back(missing.string());
+  EXPECT_FALSE(open_design(*app));
+  EXPECT_EQ(prompts.count("error"), 1u);
+}
+
+// Cancelling either dialog does nothing at all.
+TEST_F(DesignTest, CancelledDialogsChangeNothing) {
+  const std::string status = app->status.text();
+  EXPECT_FALSE(save_design(*app));
+  EXPECT_FALSE(open_design(*app));
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(app->status.text(), status);
+  ASSERT_TRUE(prompts.last_save_request.has_value());
+  EXPECT_EQ(prompts.last_save_request->proposed_name, DESIGN_FILE_NAME);
+  EXPECT_EQ(prompts.last_save_request->default_extension, ".json");
+}
+
+// A failed save keeps the old file and says why.
+TEST_F(DesignTest, SaveIntoAFolderFails) {
+  const std::filesystem::path folder = f.working() / "a folder.json";
+  std::filesystem::create_directories(folder);
+  prompts.save_paths.push_back(folder.string());
+  EXPECT_FALSE(save_design(*app));
+  EXPECT_EQ(prompts.count("error"), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+}  // namespace
+}  // namespace orvan::test

@@ -1,0 +1,154 @@
+// orvan-batch: designs from JSON lines through one reused model, as report text or JSON,
+// with the exit code saying whether all completed, some stopped or some input was bad.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "batch/batch_runner.h"
+#include "design_support.h"
+
+namespace orvan::test {
+namespace {
+
+using Json = nlohmann::json;
+
+class BatchTest : public DesignTest {
+ protected:
+  // Three designs as JSON lines: complete (metric, English), stopped at Step 3 (imperial,
+  // Portuguese), complete with manual choices.
+  void SetUp() override {
+    DesignTest::SetUp();
+    drive({.last_step = 6});
+    complete = design_to_json_line(capture_design(*app));
+    replay_design(*app, DesignDocument{});
+    drive({.language = "pt",
+           .units = "imperial",
+           .capacity = 30.0,
+           .manual_choices = true,
+           .last_step = 3});
+    stopped = design_to_json_line(capture_design(*app));
+    replay_design(*app, DesignDocument{});
+    drive({.manual_choices = true, .last_step = 6});
+    manual = design_to_json_line(capture_design(*app));
+  }
+
+  struct Run {
+    std::string out, err;
+    int exit_code;
+    std::vector<Json> lines;  // --json output, one object per line
+  };
+  Run run(const std::string& jsonl, BatchOutput mode) {
+    std::ostringstream out, err;
+    BatchRunner runner(mode, out, err, f.options());
+    runner.run_lines(jsonl, "designs.jsonl");
+    Run r{out.str(), err.str(), runner.counts().exit_code(), {}};
+    if (mode == BatchOutput::json) {
+      std::istringstream in(r.out);
+      for (std::string line; std::getline(in, line);) r.lines.push_back(Json::parse(line));
+    }
+    return r;
+  }
+
+  std::string complete, stopped, manual;
+};
+
+TEST_F(BatchTest, MixedFileGivesOneObjectPerDesignAndExitCode2) {
+  const std::string jsonl = complete + "\n" + stopped + "\n\n{\"format\": 1,\n" + manual + "\r\n" +
+                            R"({"format":"orvan-screw-conveyor-design","version":7})";
+  const Run r = run(jsonl, BatchOutput::json);
+  EXPECT_EQ(r.exit_code, 2);
+  ASSERT_EQ(r.lines.size(), 5u) << r.out;
+  // Where each came from: blank lines count, but give no design.
+  const int lines[] = {1, 2, 4, 5, 6};
+  const char* statuses[] = {"complete", "stopped", "invalid", "complete", "invalid"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(r.lines[i]["line"], lines[i]);
+    EXPECT_EQ(r.lines[i]["status"], statuses[i]) << i;
+  }
+  // Bad input: file, line and what is wrong, on the error stream as well.
+  EXPECT_NE(r.err.find("designs.jsonl:4: error: the file is not valid JSON"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("designs.jsonl:6: error: the file was written in design format version 7"),
+            std::string::npos)
+      << r.err;
+
+  const Json& done = r.lines[0];
+  EXPECT_TRUE(done["stopped_at_step"].is_null());
+  EXPECT_TRUE(done["failing"].empty());
+  EXPECT_EQ(done["step2"]["candidates"].size(), 8u);
+  EXPECT_GT(done["step2"]["results"]["selected_diameter_in"].get<int>(), 0);
+  EXPECT_EQ(done["step3"]["results"].size(), 18u);
+  EXPECT_TRUE(done["step4"]["results"]["passes"].get<bool>());
+  EXPECT_FALSE(done["step5"]["results"].empty());
+  for (const Json& row : done["validation"]) EXPECT_NE(row["status"], "required") << row;
+
+  const Json& halt = r.lines[1];
+  EXPECT_EQ(halt["stopped_at_step"], 3);
+  EXPECT_TRUE(halt["step4"].is_null());
+  EXPECT_TRUE(halt["step5"].is_null());
+  ASSERT_FALSE(halt["failing"].empty());
+  for (const Json& row : halt["failing"]) EXPECT_EQ(row["status"], "required");
+  EXPECT_EQ(halt["failing"].back()["key"], "check_review3");
+}
+
+// One model serves every design: each result is what a fresh program gives for it alone.
+TEST_F(BatchTest, ReusedModelGivesWhatAFreshOneGives) {
+  const Run all =
+      run(stopped + "\n" + complete + "\n" + manual + "\n" + stopped, BatchOutput::json);
+  ASSERT_EQ(all.lines.size(), 4u);
+  const std::string designs[] = {stopped, complete, manual, stopped};
+  for (std::size_t i = 0; i < 4; ++i) {
+    Run alone = run(designs[i], BatchOutput::json);
+    ASSERT_EQ(alone.lines.size(), 1u);
+    Json expected = alone.lines[0], actual = all.lines[i];
+    expected.erase("line");
+    actual.erase("line");
+    EXPECT_EQ(actual, expected) << "design " << i;
+  }
+}
+
+TEST_F(BatchTest, ReportsAreThoseOfTheOpenedDesignAndStopsAreNamed) {
+  const Run r = run(complete + "\n" + stopped, BatchOutput::report);
+  EXPECT_EQ(r.exit_code, 1);
+  replay_design(*app, std::get<DesignDocument>(design_from_json(complete)));
+  const std::string first = app->build_report_text();
+  replay_design(*app, std::get<DesignDocument>(design_from_json(stopped)));
+  EXPECT_EQ(r.out, first + "\f\n" + app->build_report_text());
+  EXPECT_EQ(r.err, "designs.jsonl:2: stopped at Step 3: check_review3\n");
+  EXPECT_EQ(run(complete + "\n" + manual, BatchOutput::report).exit_code, 0);
+}
+
+// The built program, as a script runs it: files, standard input, options and exit codes.
+TEST_F(BatchTest, ProgramExitCodes) {
+  const std::filesystem::path dir = f.working();
+  write_bytes(dir / "done.jsonl", complete + "\n" + manual + "\n");
+  write_bytes(dir / "mixed.jsonl", complete + "\n" + stopped + "\n");
+  write_bytes(dir / "one.json",
+              design_to_json(std::get<DesignDocument>(design_from_json(complete))));
+  write_bytes(dir / "bad.json", "{\"format\": \"orvan-screw-conveyor-design\", \"version\": 1}");
+  const std::string exe = ORVAN_BATCH_EXE;
+  auto status = [&](const std::string& args) {
+    const std::string command =
+        "cd '" + dir.string() + "' && '" + exe + "' " + args + " > out.txt 2> err.txt";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  EXPECT_EQ(status("--json done.jsonl"), 0) << read_text(dir / "err.txt");
+  EXPECT_EQ(status("--json one.json"), 0) << read_text(dir / "err.txt");
+  EXPECT_EQ(status("--report mixed.jsonl"), 1);
+  EXPECT_NE(read_text(dir / "err.txt").find("mixed.jsonl:2: stopped at Step 3"), std::string::npos);
+  EXPECT_EQ(status("--json < mixed.jsonl"), 1);
+  EXPECT_EQ(status("--json - < done.jsonl"), 0);
+  EXPECT_EQ(status("--json done.jsonl bad.json"), 2);
+  EXPECT_NE(read_text(dir / "err.txt").find("bad.json: error: a value is missing: “language”"),
+            std::string::npos)
+      << read_text(dir / "err.txt");
+  EXPECT_EQ(status("--json missing.json"), 2);
+  EXPECT_EQ(status("--report --json done.jsonl"), 2);
+  EXPECT_EQ(status("--frobnicate"), 2);
+}
+
+}  // namespace
+}  // namespace orvan::test
