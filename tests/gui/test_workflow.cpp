@@ -1,0 +1,149 @@
+// The whole workflow on screen, as an engineer goes through it: a reference material in
+// English and metric units, and a material entered by hand in Portuguese and imperial
+// units, each through all five steps to "Complete Preliminary Design", then a Step 1
+// change at the end that locks every later step again.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtTest>
+
+#include "core/i18n/options.h"
+#include "gui/ui/view_context.h"
+#include "gui_fixture.h"
+
+using namespace orvan;
+using namespace orvan::test;
+
+namespace {
+
+void settle() {
+  for (int pass = 0; pass < 4; ++pass) QApplication::processEvents();
+}
+
+bool click(Workbench& wb, const char* name) {
+  auto* button = wb.window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  if (!button || !button->isEnabled() || !button->isVisible()) return false;
+  QTest::mouseClick(button, Qt::LeftButton);
+  settle();
+  return true;
+}
+
+QString tab_text(Workbench& wb, int index) { return wb.find<QTabBar>("tab_bar")->tabText(index); }
+
+// Steps 2 to 5 from an accepted Step 1: 20 t/h over 10 m, every review ticked on screen.
+void complete_steps_2_to_5(Workbench& wb) {
+  QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 1);
+  wb.window->context().run([&wb] {
+    const double t_h = wb.app->state().unit_system == "imperial" ? 22.046 : 20.0;
+    const double length = wb.app->state().unit_system == "imperial" ? 32.81 : 10.0;
+    wb.app->step2.screen.required_capacity_spin.set_value(t_h);
+    wb.app->step2.screen.conveyor_length_spin.set_value(length);
+  });
+  settle();
+  QVERIFY(click(wb, "step2_review_check"));
+  QVERIFY2(click(wb, "step2_next_button"), wb.app->step2.screen.summary.text().c_str());
+  QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 2);
+  QVERIFY(click(wb, "review_step3_check"));
+  QVERIFY2(click(wb, "next_torque_button"), wb.app->step3.screen.summary.text().c_str());
+  QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 3);
+  // Where the recommended coupling is too weak, the engineer picks the next larger joint.
+  if (!wb.app->state().step4_results->passes) {
+    wb.window->context().run([&wb] {
+      const std::string& language = wb.app->state().language;
+      wb.app->step4.on_joint_selected(_option_display(language, JOINT_OPTIONS, "j2_7_16"));
+    });
+    settle();
+  }
+  if (!wb.app->state().step4_results->passes) {
+    wb.window->context().run([&wb] {
+      const std::string& language = wb.app->state().language;
+      wb.app->step4.on_shaft_material_selected(
+          _option_display(language, SHAFT_MATERIAL_OPTIONS, "C1045"));
+      wb.app->step4.on_bolt_grade_selected(_option_display(language, BOLT_GRADE_OPTIONS, "A325"));
+    });
+    settle();
+  }
+  QVERIFY2(click(wb, "step4_review_check"), wb.app->step4.screen.summary.text().c_str());
+  QVERIFY2(click(wb, "next4_button"), wb.app->step4.screen.summary.text().c_str());
+  QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 4);
+  QVERIFY(click(wb, "wear_review_check"));
+  QVERIFY(click(wb, "step5_review_check"));
+  QVERIFY2(click(wb, "finish_button"), wb.app->step5.screen.summary.text().c_str());
+}
+
+void expect_completed_then_locked(Workbench& wb) {
+  QCOMPARE(wb.find<QLabel>("status_label")->text(),
+           QString::fromStdString(wb.app->tr("step5_complete")));
+  for (int i = 0; i < 5; ++i)
+    QVERIFY2(tab_text(wb, i).startsWith(u8("✓ ")), qPrintable(tab_text(wb, i)));
+  // A Step 1 change at the end: back to Step 1, later tabs locked, yellow status.
+  QTest::mouseClick(wb.find<QTabBar>("tab_bar"), Qt::LeftButton, {},
+                    wb.find<QTabBar>("tab_bar")->tabRect(0).center());
+  settle();
+  wb.window->context().run([&wb] { wb.app->step1.screen.mf_selected_spin.set_value(1.9); });
+  settle();
+  auto* tabs = wb.find<QTabBar>("tab_bar");
+  QCOMPARE(tabs->currentIndex(), 0);
+  for (int i = 1; i < 5; ++i) {
+    QVERIFY(!tabs->isTabEnabled(i));
+    QVERIFY(!tab_text(wb, i).startsWith(u8("✓ ")));
+  }
+  QCOMPARE(wb.find<QLabel>("status_label")->text(),
+           QString::fromStdString(wb.app->tr("later_invalidated")));
+  QCOMPARE(wb.find<QLabel>("status_label")->palette().color(QPalette::WindowText),
+           QColor("#FFFF00"));
+}
+
+}  // namespace
+
+class WorkflowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void reference_material_in_english_and_metric() {
+    Workbench wb;
+    wb.window->context().run([&wb] {
+      wb.app->step1.screen.material_combo.set_text("Cement, Portland");
+      wb.app->step1.load_selected_material();
+    });
+    settle();
+    QVERIFY(click(wb, "special_review_check"));
+    QVERIFY(click(wb, "next_button"));
+    complete_steps_2_to_5(wb);
+    expect_completed_then_locked(wb);
+  }
+
+  void manual_material_in_portuguese_and_imperial() {
+    Workbench wb;
+    wb.window->set_language("pt");
+    QVERIFY(
+        choose(wb.find<QComboBox>("unit_combo"), u8("Imperial (EUA)")) ||
+        choose(wb.find<QComboBox>("unit_combo"), QString::fromStdString(wb.app->tr("imperial"))));
+    QCOMPARE(wb.app->state().unit_system, std::string("imperial"));
+    wb.window->context().run([&wb] {
+      Step1Model& s1 = wb.app->step1;
+      const std::string& pt = wb.app->state().language;
+      s1.screen.material_combo.set_text("Minério de teste");
+      s1.load_selected_material();  // not in the table: a manual material
+      s1.screen.density_min_spin.set_value(90.0);
+      s1.screen.density_max_spin.set_value(100.0);
+      s1.screen.density_design_spin.set_value(94.0);
+      s1.on_flow_selected(_option_display(pt, FLOW_OPTIONS, "II"));
+      s1.on_abrasion_selected(_option_display(pt, ABRASION_OPTIONS, "II"));
+      s1.on_corrosion_selected(_option_display(pt, CORROSION_OPTIONS, "I"));
+      s1.on_trough_selected(_option_display(pt, TROUGH_OPTIONS, "30B"));
+      s1.screen.mf_selected_spin.set_value(1.4);
+    });
+    settle();
+    QVERIFY(wb.app->state().custom_material_mode);
+    QVERIFY(click(wb, "special_review_check"));
+    QVERIFY2(click(wb, "next_button"), wb.app->step1.screen.summary.text().c_str());
+    complete_steps_2_to_5(wb);
+    expect_completed_then_locked(wb);
+  }
+};
+
+QTEST_MAIN(WorkflowTest)
+#include "test_workflow.moc"
