@@ -24,14 +24,17 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/i18n/options.h"
 #include "gui/ui/main_window.h"
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
 #include "material_table_bench.h"
 
 namespace {
@@ -229,6 +232,54 @@ int main(int argc, char** argv) {
     painted.push_back(ms_since(start));
   }
 
+  // Steps 2 and 3 on screen: Step 1 accepted (the window built every tab), then an edit of
+  // the operating speed, of the inclination and of the Step 3 bearing, each to the widgets
+  // redrawn and the whole window repainted; then language switches with all tabs built.
+  window.build_all_pages();
+  orvan::ViewContext& ctx = window.context();
+  ctx.run([&app] {
+    app->set_language("en");
+    app->step1.screen.material_combo.set_text("Adipic Acid");
+    app->step1.load_selected_material();
+    app->step1.on_special_review_changed(true);
+    app->go_to_step2();
+    app->step2.screen.required_capacity_spin.set_value(10.0);
+    app->step2.screen.conveyor_length_spin.set_value(10.0);
+    app->step2.on_review_toggled(true);
+    app->go_to_step3();
+  });
+  window.grab();
+  const bool later_ok = app->state().step2_completed;
+  auto timed_edits = [&window, &ctx](int runs, const std::function<void(int)>& edit) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+      const auto start = Clock::now();
+      ctx.run([&edit, i] { edit(i); });
+      window.grab();
+      times.push_back(ms_since(start));
+    }
+    return stats(times);
+  };
+  ctx.run([&app] { app->select_tab(1); });
+  const Stats speed_edit = timed_edits(
+      11, [&app](int i) { app->step2.screen.operating_rpm_spin.set_value(60.0 + i % 2); });
+  const Stats incline_edit = timed_edits(
+      11, [&app](int i) { app->step2.screen.inclination_spin.set_value(i % 2 ? 10.0 : 20.0); });
+  ctx.run([&app] { app->select_tab(2); });
+  const Stats bearing_edit = timed_edits(11, [&app](int i) {
+    app->step3.on_bearing_selected(
+        orvan::_option_display("en", orvan::BEARING_OPTIONS,
+                               i % 2 ? std::string_view("none") : std::string_view("bronze")));
+  });
+  std::vector<double> all_tabs_switches;
+  for (int i = 0; i < 10; ++i) {
+    const auto start = Clock::now();
+    (i % 2 == 0 ? pt : en)->click();
+    window.grab();
+    all_tabs_switches.push_back(ms_since(start));
+  }
+  const Stats all_tabs_lang = stats(all_tabs_switches);
+
   const Stats edit = stats(edits);
   const Stats edit_paint = stats(edits_painted);
   const Stats lang = stats(switches);
@@ -250,6 +301,16 @@ int main(int argc, char** argv) {
               lang.max, "< 50 ms");
   std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch incl. full repaint",
               lang_paint.median, lang_paint.max, "");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 2 operating speed edit incl. repaint",
+              speed_edit.median, speed_edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 2 inclination edit incl. repaint",
+              incline_edit.median, incline_edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 3 bearing pick incl. repaint",
+              bearing_edit.median, bearing_edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch, all tabs built, incl. repaint",
+              all_tabs_lang.median, all_tabs_lang.max, "< 50 ms");
+  if (!later_ok)
+    std::printf("warning: Step 2 did not complete; Step 3 figures are on a locked tab\n");
   std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory after start-up (child)", child_rss, "",
               "< 120 MB");
   std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory after start-up (this process)", rss,

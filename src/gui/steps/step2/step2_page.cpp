@@ -1,7 +1,6 @@
 #include "gui/steps/step2/step2_page.h"
 
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,31 +14,13 @@
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/scrollable_frame.h"
+#include "gui/ui/step_page_frame.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 
 namespace orvan {
 
 namespace {
-
-// A titled column holding a scrolling panel.
-QGroupBox* titled_column(ViewContext& ctx, QWidget* parent, const char* key, const QString& name,
-                         ScrollableFrame*& panel) {
-  auto* group = new QGroupBox(parent);
-  group->setObjectName(name);
-  group->setFont(orvan_font(10, true));
-  set_text_colour(group, colour(TEXT_COLOR));
-  ctx.captions()._register_text(group, key);
-  auto* box = new QVBoxLayout(group);
-  box->setContentsMargins(4, 4, 4, 4);
-  panel = new ScrollableFrame(group);
-  panel->setObjectName(name + QStringLiteral("_panel"));
-  panel->inner()->setFont(orvan_font(10));  // the bold title is not for the content
-  box->addWidget(panel);
-  // Equal thirds whatever the content asks for.
-  group->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  return group;
-}
 
 // Re-sizes a panel's inner frame after its layout changed.
 class PanelResync : public QObject {
@@ -82,37 +63,8 @@ QLabel* step2_text_box(ViewContext& ctx, QWidget* parent, const TextField& field
 
 Step2Page::Step2Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("step2_page"));
-  fill_background(this, colour(BACKGROUND_COLOR));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-
-  QLabel* intro = ctx.captions()._label(this, "step2_intro", QStringLiteral("step2_intro"));
-  intro->setFont(orvan_font(10));
-  intro->setWordWrap(true);
-  set_text_colour(intro, colour(LIGHT_GREY));
-  auto* intro_box = new QHBoxLayout;
-  intro_box->setContentsMargins(10, 8, 10, 3);
-  intro_box->addWidget(intro);
-  column->addLayout(intro_box);
-
-  auto* body = new QHBoxLayout;
-  body->setContentsMargins(7, 4, 7, 4);
-  body->setSpacing(0);
-  QGroupBox* left =
-      titled_column(ctx, this, "design_duty", QStringLiteral("design_duty"), panels_[0]);
-  QGroupBox* middle = titled_column(ctx, this, "screw_configuration",
-                                    QStringLiteral("screw_configuration"), panels_[1]);
-  QGroupBox* right =
-      titled_column(ctx, this, "sizing_results", QStringLiteral("sizing_results"), panels_[2]);
-  body->addSpacing(3);
-  body->addWidget(left, 1);
-  body->addSpacing(8);
-  body->addWidget(middle, 1);
-  body->addSpacing(8);
-  body->addWidget(right, 1);
-  body->addSpacing(3);
-  column->addLayout(body, 1);
+  QVBoxLayout* column = build_step_page_frame(
+      ctx, this, "step2_intro", {"design_duty", "screw_configuration", "sizing_results"}, panels_);
 
   build_duty_panel(ctx, panels_[0]->inner());
   build_configuration_panel(ctx, panels_[1]->inner());
@@ -158,9 +110,7 @@ QWidget* Step2Page::build_action_row() {
       row, "next_power", [&ctx, &app] { ctx.run([&app] { app.go_to_step3(); }); }, 31,
       QStringLiteral("step2_next_button"));
   // The forward button's colours (the shared sheet keys them to Step 1's button name).
-  next->setStyleSheet(QStringLiteral("QPushButton { background: %1; font: bold 10pt \"Arial\"; }"
-                                     "QPushButton:pressed { background: %2; }")
-                          .arg(QLatin1String(FORWARD_COLOR), QLatin1String(FORWARD_PRESSED_COLOR)));
+  style_forward_button(next);
   bind_button(ctx, recalc, app.step2.screen.recalculate_button);
   bind_button(ctx, next, app.step2.screen.next_button);
 

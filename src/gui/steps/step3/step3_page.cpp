@@ -1,6 +1,5 @@
 #include "gui/steps/step3/step3_page.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,67 +10,16 @@
 #include "gui/steps/step3/step3_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/scrollable_frame.h"
+#include "gui/ui/step_page_frame.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 
 namespace orvan {
 
-namespace {
-
-// A titled column holding a scrolling panel.
-QGroupBox* titled_column(ViewContext& ctx, QWidget* parent, const char* key, const QString& name,
-                         ScrollableFrame*& panel) {
-  auto* group = new QGroupBox(parent);
-  group->setObjectName(name);
-  group->setFont(orvan_font(10, true));
-  set_text_colour(group, colour(TEXT_COLOR));
-  ctx.captions()._register_text(group, key);
-  auto* box = new QVBoxLayout(group);
-  box->setContentsMargins(4, 4, 4, 4);
-  panel = new ScrollableFrame(group);
-  panel->setObjectName(name + QStringLiteral("_panel"));
-  panel->inner()->setFont(orvan_font(10));  // the bold title is not for the content
-  box->addWidget(panel);
-  // Equal thirds whatever the content asks for.
-  group->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  return group;
-}
-
-}  // namespace
-
 Step3Page::Step3Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("step3_page"));
-  fill_background(this, colour(BACKGROUND_COLOR));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-
-  QLabel* intro = ctx.captions()._label(this, "step3_intro", QStringLiteral("step3_intro"));
-  intro->setFont(orvan_font(10));
-  intro->setWordWrap(true);
-  set_text_colour(intro, colour(LIGHT_GREY));
-  auto* intro_box = new QHBoxLayout;
-  intro_box->setContentsMargins(10, 8, 10, 3);
-  intro_box->addWidget(intro);
-  column->addLayout(intro_box);
-
-  auto* body = new QHBoxLayout;
-  body->setContentsMargins(7, 4, 7, 4);
-  body->setSpacing(0);
-  QGroupBox* left =
-      titled_column(ctx, this, "power_inputs", QStringLiteral("power_inputs"), panels_[0]);
-  QGroupBox* middle =
-      titled_column(ctx, this, "power_factors", QStringLiteral("power_factors"), panels_[1]);
-  QGroupBox* right =
-      titled_column(ctx, this, "power_results", QStringLiteral("power_results"), panels_[2]);
-  body->addSpacing(3);
-  body->addWidget(left, 1);
-  body->addSpacing(4 + 4);
-  body->addWidget(middle, 1);
-  body->addSpacing(4 + 4);
-  body->addWidget(right, 1);
-  body->addSpacing(3);
-  column->addLayout(body, 1);
+  QVBoxLayout* column = build_step_page_frame(
+      ctx, this, "step3_intro", {"power_inputs", "power_factors", "power_results"}, panels_);
 
   build_power_inputs_panel(ctx, panels_[0]->inner());
   build_power_factors_panel(ctx, panels_[1]->inner());
@@ -105,9 +53,7 @@ QWidget* Step3Page::build_action_row() {
       row, "next_torque", [&ctx, &app] { ctx.run([&app] { app.go_to_step4(); }); }, 31,
       QStringLiteral("next_torque_button"));
   next->setFont(orvan_font(10, true));
-  next->setStyleSheet(QStringLiteral("QPushButton { background: %1; font: bold 10pt \"Arial\"; }"
-                                     "QPushButton:pressed { background: %2; }")
-                          .arg(QLatin1String(FORWARD_COLOR), QLatin1String(FORWARD_PRESSED_COLOR)));
+  style_forward_button(next);
   bind_button(ctx, next, app.step3.screen.next_button);
 
   box->addWidget(back);

@@ -1,0 +1,78 @@
+#include "gui/ui/step_page_frame.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/state/palette.h"
+#include "gui/ui/captions.h"
+#include "gui/ui/scrollable_frame.h"
+#include "gui/ui/theme.h"
+#include "gui/ui/view_context.h"
+
+namespace orvan {
+
+namespace {
+
+// A titled column holding a scrolling panel.
+QGroupBox* titled_column(ViewContext& ctx, QWidget* parent, const char* key,
+                         ScrollableFrame*& panel) {
+  const QString name = QString::fromLatin1(key);
+  auto* group = new QGroupBox(parent);
+  group->setObjectName(name);
+  group->setFont(orvan_font(10, true));
+  set_text_colour(group, colour(TEXT_COLOR));
+  ctx.captions()._register_text(group, key);
+  auto* box = new QVBoxLayout(group);
+  box->setContentsMargins(4, 4, 4, 4);
+  panel = new ScrollableFrame(group);
+  panel->setObjectName(name + QStringLiteral("_panel"));
+  panel->inner()->setFont(orvan_font(10));  // the bold title is not for the content
+  box->addWidget(panel);
+  // Equal thirds whatever the content asks for.
+  group->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  return group;
+}
+
+}  // namespace
+
+QVBoxLayout* build_step_page_frame(ViewContext& ctx, QWidget* page, const char* intro_key,
+                                   const std::array<const char*, 3>& column_keys,
+                                   ScrollableFrame* (&panels)[3]) {
+  fill_background(page, colour(BACKGROUND_COLOR));
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  QLabel* intro = ctx.captions()._label(page, intro_key, QString::fromLatin1(intro_key));
+  intro->setFont(orvan_font(10));
+  intro->setWordWrap(true);
+  set_text_colour(intro, colour(LIGHT_GREY));
+  auto* intro_box = new QHBoxLayout;
+  intro_box->setContentsMargins(10, 8, 10, 3);
+  intro_box->addWidget(intro);
+  column->addLayout(intro_box);
+
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(7, 4, 7, 4);
+  body->setSpacing(0);
+  body->addSpacing(3);
+  for (std::size_t i = 0; i < column_keys.size(); ++i) {
+    if (i > 0) body->addSpacing(8);
+    body->addWidget(titled_column(ctx, page, column_keys[i], panels[i]), 1);
+  }
+  body->addSpacing(3);
+  column->addLayout(body, 1);
+  return column;
+}
+
+void style_forward_button(QPushButton* button) {
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { background: %1; font: bold 10pt \"Arial\"; }"
+                     "QPushButton:pressed { background: %2; }")
+          .arg(QLatin1String(FORWARD_COLOR), QLatin1String(FORWARD_PRESSED_COLOR)));
+}
+
+}  // namespace orvan
