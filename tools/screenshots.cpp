@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/prompts.h"
 #include "gui/about/about_window.h"
 #include "gui/materials/characteristics_dialog.h"
 #include "gui/materials/material_table_window.h"
@@ -38,6 +39,25 @@ void close_and_forget(QWidget* widget) {
   widget->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Message boxes would wait for a click that never comes offscreen: they are printed instead.
+class PrintedPrompts : public Prompts {
+ public:
+  void warning(const std::string& t, const std::string& x) override { print("warning", t, x); }
+  void error(const std::string& t, const std::string& x) override { print("error", t, x); }
+  void info(const std::string& t, const std::string& x) override { print("info", t, x); }
+  bool ask_yes_no(const std::string& t, const std::string& x) override {
+    print("question", t, x);
+    return false;
+  }
+  std::optional<std::string> ask_save_path(const SaveRequest&) override { return std::nullopt; }
+  std::optional<std::string> ask_open_path(const SaveRequest&) override { return std::nullopt; }
+
+ private:
+  static void print(const char* kind, const std::string& title, const std::string& text) {
+    std::fprintf(stderr, "%s box: %s: %s\n", kind, title.c_str(), text.c_str());
+  }
+};
 
 }  // namespace
 
@@ -77,6 +97,8 @@ int main(int argc, char** argv) {
 
   // The main window at its start size (the offscreen platform has no maximised state).
   MainWindow main_window(app);
+  PrintedPrompts prompts;
+  app.set_prompts(&prompts);
   main_window.resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
   ViewContext& ctx = main_window.context();
   bool ok = save(&main_window, out, QStringLiteral("main_step1_empty"));
@@ -117,7 +139,9 @@ int main(int argc, char** argv) {
   main_window.set_language("en");
   main_window.resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
 
-  // Steps 2 to 5, each from the loaded Step 1 material.
+  // Steps 2 to 5, each from the loaded Step 1 material. Their tabs are built when first
+  // shown; the pictures need them all at once.
+  main_window.build_all_pages();
   ok &= shoot_step2(main_window, app, out);
   ok &= shoot_step3(main_window, app, out);
   ok &= shoot_step4(main_window, app, out);
