@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/i18n/options.h"
 #include "core/state/loading_scope.h"
 #include "core/steps/step2/step2_sizing.h"
 #include "gui/ui/main_window.h"
@@ -87,8 +88,9 @@ bool shoot_step4(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   ok &= shot(&window, out, QStringLiteral("step4_metric_pt"));
   window.set_language("en");
 
-  // One A307 bolt cannot carry the 525 N·m of the drive.
+  // The smallest joint with one A307 bolt cannot carry the drive's torque.
   ctx.run([&] {
+    app.step4.on_joint_selected(_option_display(app.state().language, JOINT_OPTIONS, "j1"));
     app.step4.screen.bolt_count_spin.set_text_from_user("1", 1);
     app.step4.screen.bolt_count_spin.validate_and_call();
   });
