@@ -8,6 +8,7 @@
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/fields.h"
 #include "core/state/palette.h"
+#include "core/state/step_host.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/row_caption.h"
 #include "gui/ui/smart_spinbox.h"
@@ -102,6 +103,27 @@ SmartSpinbox* FormGrid::add_spin(int row, SpinField& field, const QString& name,
   box->addStretch(1);
   grid_->addLayout(cell(frame, FIELD_SPACE), row, 1);
   return spin;
+}
+
+int FormGrid::add_validation_rows(int first_row, const std::vector<ValidationRow>& rows,
+                                  int caption_wrap) {
+  int row = first_row;
+  for (const ValidationRow& check : rows) {
+    const QString key = QString::fromStdString(check.key);
+    auto* caption = new RowCaption(panel_, caption_wrap);
+    caption->setObjectName(QStringLiteral("caption_") + key);
+    fill_background(caption, row_background(row));
+    set_text_colour(caption, colour(TEXT_COLOR));
+    ctx_.captions()._register_text(caption, check.key);
+    grid_->addLayout(cell(caption, QMargins(7, 3, 4, 3)), row, 0);
+
+    QLabel* status = bound_label(ctx_, panel_, check.status, QStringLiteral("validation_") + key);
+    status->setMargin(2);
+    fill_background(status, row_background(row));
+    grid_->addLayout(cell(status, QMargins(4, 3, 7, 3), Qt::AlignLeft | Qt::AlignVCenter), row, 1);
+    ++row;
+  }
+  return row;
 }
 
 void FormGrid::add_spanning(int row, QWidget* widget, const QMargins& space,

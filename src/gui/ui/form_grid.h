@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QString>
 #include <string>
+#include <vector>
 
 class QGridLayout;
 class QLabel;
@@ -19,6 +20,7 @@ namespace orvan {
 class SmartSpinbox;
 class SpinField;
 class TextField;
+struct ValidationRow;
 class ViewContext;
 
 class FormGrid {
@@ -47,6 +49,11 @@ class FormGrid {
   // A bold heading across both columns.
   QLabel* add_heading(int row, const std::string& key, int space_above, int space_below,
                       const QString& name = {});
+  // The check list of a step from `first_row` on: each check's caption (by parity
+  // background, wrapping at `caption_wrap`) and its status, anchored left and centred on
+  // its row so that a two-line caption never stretches it. Returns the next free row.
+  int add_validation_rows(int first_row, const std::vector<ValidationRow>& rows,
+                          int caption_wrap = CAPTION_WRAP);
   // Call after the last row: the rows keep their heights and the spare height stays below.
   void finish();
 

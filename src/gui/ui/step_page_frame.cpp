@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/state/palette.h"
@@ -69,10 +70,11 @@ QVBoxLayout* build_step_page_frame(ViewContext& ctx, QWidget* page, const char* 
 }
 
 void style_forward_button(QPushButton* button) {
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { background: %1; font: bold 10pt \"Arial\"; }"
-                     "QPushButton:pressed { background: %2; }")
-          .arg(QLatin1String(FORWARD_COLOR), QLatin1String(FORWARD_PRESSED_COLOR)));
+  // The theme's rule for forward buttons matches this property; a button already polished
+  // takes the rule only when polished again.
+  button->setProperty("orvan_forward", true);
+  button->style()->unpolish(button);
+  button->style()->polish(button);
 }
 
 }  // namespace orvan

@@ -20,7 +20,7 @@ QVBoxLayout* build_step_page_frame(ViewContext& ctx, QWidget* page, const char* 
                                    const std::array<const char*, 3>& column_keys,
                                    ScrollableFrame* (&panels)[3]);
 
-// The green of the forward buttons, for a button the theme does not name.
+// Marks `button` as a forward button: the theme draws it in the forward green.
 void style_forward_button(QPushButton* button);
 
 }  // namespace orvan

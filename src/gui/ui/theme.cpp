@@ -44,8 +44,8 @@ QTabBar::tab:disabled { color: %6; }
 QPushButton { background: %5; color: %4; border: 1px solid %3; padding: 4px 8px; }
 QPushButton:pressed { background: %2; }
 QPushButton:disabled { color: #A3A3A3; }
-QPushButton#next_button { background: %7; font: bold 10pt "Arial"; }
-QPushButton#next_button:pressed { background: %8; }
+QPushButton#next_button, QPushButton[orvan_forward="true"] { background: %7; font: bold 10pt "Arial"; }
+QPushButton#next_button:pressed, QPushButton[orvan_forward="true"]:pressed { background: %8; }
 QComboBox QAbstractItemView { background: %3; color: %4; selection-background-color: %5;
   selection-color: %4; outline: 0; }
 QHeaderView::section { background: %2; color: %4; border: 0; border-right: 1px solid %1;

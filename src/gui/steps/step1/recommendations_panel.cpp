@@ -10,22 +10,10 @@
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"
-#include "gui/ui/row_caption.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 
 namespace orvan {
-
-namespace {
-
-QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
-  auto* box = new QHBoxLayout;
-  box->setContentsMargins(space);
-  box->addWidget(widget, 0, alignment);
-  return box;
-}
-
-}  // namespace
 
 void build_recommendations_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
@@ -47,24 +35,7 @@ void build_recommendations_panel(ViewContext& ctx, QWidget* inner) {
   }
 
   grid.add_heading(6, "validation", 12, 4, QStringLiteral("validation_heading"));
-  row = 7;
-  for (const ValidationRow& check : s.validation_rows) {
-    const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
-    auto* caption = new RowCaption(inner, FormGrid::CAPTION_WRAP);
-    caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
-    fill_background(caption, FormGrid::row_background(row));
-    set_text_colour(caption, colour(TEXT_COLOR));
-    ctx.captions()._register_text(caption, check.key);
-    grid.layout()->addLayout(padded(caption, QMargins(7, 3, 4, 3)), row, 0);
-
-    QLabel* status = bound_label(ctx, inner, check.status, name);
-    status->setMargin(2);
-    fill_background(status, FormGrid::row_background(row));
-    // Anchored left and centred on its row: a two-line caption does not stretch it.
-    grid.layout()->addLayout(
-        padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft | Qt::AlignVCenter), row, 1);
-    ++row;
-  }
+  grid.add_validation_rows(7, s.validation_rows);
 
   grid.add_heading(15, "summary", 12, 4, QStringLiteral("summary_heading"));
   QLabel* summary = bound_label(ctx, inner, s.summary, QStringLiteral("summary_label"));

@@ -11,7 +11,6 @@
 #include "gui/steps/step2/step2_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"
-#include "gui/ui/row_caption.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 
@@ -22,13 +21,6 @@ namespace {
 // Narrower than the other columns' 250 px so that caption and status fit side by side in
 // the smallest window, "● Recomendado" included.
 constexpr int VALIDATION_CAPTION_WRAP = 200;
-
-QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
-  auto* box = new QHBoxLayout;
-  box->setContentsMargins(space);
-  box->addWidget(widget, 0, alignment);
-  return box;
-}
 
 }  // namespace
 
@@ -59,21 +51,7 @@ void build_results_panel(ViewContext& ctx, QWidget* inner) {
                     QMargins(7, 8, 7, 8));
 
   grid.add_heading(row++, "step2_validation", 12, 4, QStringLiteral("step2_validation_heading"));
-  for (const ValidationRow& check : s.validation_rows) {
-    const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
-    auto* caption = new RowCaption(inner, VALIDATION_CAPTION_WRAP);
-    caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
-    fill_background(caption, FormGrid::row_background(row));
-    set_text_colour(caption, colour(TEXT_COLOR));
-    ctx.captions()._register_text(caption, check.key);
-    grid.layout()->addLayout(padded(caption, QMargins(7, 3, 4, 3)), row, 0);
-
-    QLabel* status = bound_label(ctx, inner, check.status, name);
-    status->setMargin(2);
-    fill_background(status, FormGrid::row_background(row));
-    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
-    ++row;
-  }
+  row = grid.add_validation_rows(row, s.validation_rows, VALIDATION_CAPTION_WRAP);
 
   grid.add_heading(row++, "step2_summary", 12, 4, QStringLiteral("step2_summary_heading"));
   grid.add_spanning(row, step2_text_box(ctx, inner, s.summary, "step2_summary_label"),

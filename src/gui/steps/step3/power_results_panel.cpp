@@ -11,20 +11,12 @@
 #include "gui/steps/step3/step3_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"
-#include "gui/ui/row_caption.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 
 namespace orvan {
 
 namespace {
-
-QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
-  auto* box = new QHBoxLayout;
-  box->setContentsMargins(space);
-  box->addWidget(widget, 0, alignment);
-  return box;
-}
 
 // A sunken, wrapping text box on the dark background (notes, summary).
 QLabel* text_box(ViewContext& ctx, QWidget* parent, const TextField& field, const QString& name,
@@ -70,21 +62,7 @@ void build_power_results_panel(ViewContext& ctx, QWidget* inner) {
                     QMargins(7, 8, 7, 4));
 
   grid.add_heading(row++, "step3_validation", 12, 4, QStringLiteral("step3_validation_heading"));
-  for (const ValidationRow& check : s.validation_rows) {
-    const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
-    auto* caption = new RowCaption(inner, FormGrid::CAPTION_WRAP);
-    caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
-    fill_background(caption, FormGrid::row_background(row));
-    set_text_colour(caption, colour(TEXT_COLOR));
-    ctx.captions()._register_text(caption, check.key);
-    grid.layout()->addLayout(padded(caption, QMargins(7, 3, 4, 3)), row, 0);
-
-    QLabel* status = bound_label(ctx, inner, check.status, name);
-    status->setMargin(2);
-    fill_background(status, FormGrid::row_background(row));
-    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
-    ++row;
-  }
+  row = grid.add_validation_rows(row, s.validation_rows);
 
   grid.add_heading(row++, "step3_summary", 12, 4, QStringLiteral("step3_summary_heading"));
   grid.add_spanning(row,

@@ -15,7 +15,6 @@
 #include "gui/steps/step5/step5_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"
-#include "gui/ui/row_caption.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 #include "gui/ui/wrapping_check_box.h"
@@ -23,13 +22,6 @@
 namespace orvan {
 
 namespace {
-
-QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
-  auto* box = new QHBoxLayout;
-  box->setContentsMargins(space);
-  box->addWidget(widget, 0, alignment);
-  return box;
-}
 
 // The read-only notes area: seven lines of Arial 9, light grey on the dark background.
 QPlainTextEdit* notes_area(ViewContext& ctx, QWidget* parent, const TextField& field) {
@@ -116,22 +108,7 @@ void build_construction_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_spanning(11, review, QMargins(7, 6, 7, 6));
 
   grid.add_heading(12, "step5_validation", 10, 4, QStringLiteral("step5_validation_heading"));
-  int row = 13;
-  for (const ValidationRow& check : s.validation_rows) {
-    const QString name = QStringLiteral("validation_") + QString::fromStdString(check.key);
-    auto* caption = new RowCaption(inner, FormGrid::CAPTION_WRAP);
-    caption->setObjectName(QStringLiteral("caption_") + QString::fromStdString(check.key));
-    fill_background(caption, FormGrid::row_background(row));
-    set_text_colour(caption, colour(TEXT_COLOR));
-    captions._register_text(caption, check.key);
-    grid.layout()->addLayout(padded(caption, QMargins(7, 3, 4, 3)), row, 0);
-
-    QLabel* status = bound_label(ctx, inner, check.status, name);
-    status->setMargin(2);
-    fill_background(status, FormGrid::row_background(row));
-    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
-    ++row;
-  }
+  grid.add_validation_rows(13, s.validation_rows);
 
   grid.add_heading(21, "step5_summary", 12, 4, QStringLiteral("step5_summary_heading"));
   QLabel* summary = bound_label(ctx, inner, s.summary, QStringLiteral("step5_summary_label"));
