@@ -110,10 +110,6 @@ void add_closing(Lines& out) {
       "conveyor manufacturer.");
 }
 
-int design_diameter_in(const DesignState& st) {
-  return st.selected_candidate ? st.selected_candidate->diameter_in : st.selected_diameter_in;
-}
-
 }  // namespace
 
 std::vector<std::string> build_step2_report_lines(const ReportSources& s) {
@@ -200,7 +196,7 @@ std::vector<std::string> build_step3_report_lines(const ReportSources& s) {
     return out.take();
   }
   const PowerResult& r = *st.step3_results;
-  const int diameter = design_diameter_in(st);
+  const int diameter = st.design_diameter_in();
   constexpr std::array<int, 10> TABLE_DIAMETERS = {4, 6, 9, 10, 12, 14, 16, 18, 20, 24};
   const bool tabled =
       std::find(TABLE_DIAMETERS.begin(), TABLE_DIAMETERS.end(), diameter) != TABLE_DIAMETERS.end();

@@ -67,6 +67,11 @@ struct DesignState {
   double internal_tip_clearance_mm = 0.0;
   std::vector<CandidateResult> step2_candidates;
   std::optional<CandidateResult> selected_candidate;
+  // The screw diameter the later steps use: the selected candidate's, else the one
+  // chosen by hand; 0 when there is none.
+  int design_diameter_in() const {
+    return selected_candidate ? selected_candidate->diameter_in : selected_diameter_in;
+  }
 
   // ---- Step 3 ----
   std::string bearing_code = "none";

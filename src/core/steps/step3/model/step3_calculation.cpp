@@ -29,8 +29,7 @@ void Step3Model::recalculate(bool capture, bool keep_motor) {
   in.design_factor = step2_.design_factor();
   in.conveyor_length_m = s.internal_conveyor_length_m;
   in.operating_rpm = step2_.operating_speed_rpm();
-  in.diameter_in =
-      s.selected_candidate ? s.selected_candidate->diameter_in : s.selected_diameter_in;
+  in.diameter_in = s.design_diameter_in();
   in.flight_code = s.flight_code;
   in.paddle_count = s.paddle_count;
   in.inclination_deg = step2_.inclination_deg();

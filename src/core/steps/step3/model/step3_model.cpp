@@ -61,8 +61,7 @@ void Step3Model::sync_from_previous(bool reset_power_density) {
     s.internal_power_density_kg_m3 = s.internal_density_max_kg_m3;
   screen.design_mass.set_text(mass_display(qd * s.internal_power_density_kg_m3));
   screen.conveyor_length.set_text(length_display(s.internal_conveyor_length_m));
-  const int diameter =
-      s.selected_candidate ? s.selected_candidate->diameter_in : s.selected_diameter_in;
+  const int diameter = s.design_diameter_in();
   screen.screw_diameter.set_text(diameter == 0 ? "—" : host_.diameter_display(diameter));
   screen.operating_rpm.set_text(fixed(step2_.operating_speed_rpm(), 2) + " rpm");
   screen.inclination.set_text(fixed(step2_.inclination_deg(), 2) + "°");

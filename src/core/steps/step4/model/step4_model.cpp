@@ -53,8 +53,7 @@ void Step4Model::refresh_imported_displays() {
   screen.motor_power.set_text(power_display(motor_kw()));
   const double rpm = operating_rpm();
   screen.operating_speed.set_text(rpm > 0 ? fmt::format("{} rpm", fixed(rpm, 3)) : "—");
-  const int diameter = state().selected_candidate ? state().selected_candidate->diameter_in
-                                                  : state().selected_diameter_in;
+  const int diameter = state().design_diameter_in();
   screen.screw_diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
   screen.component_series.set_text(step1_.component_series_text());
 }

@@ -45,8 +45,7 @@ Step5Model::Step5Model(StepHost& host, const Step1Model& step1, const Step2Model
 // ---- what the selection rules see ----
 
 int Step5Model::screw_diameter_in() const {
-  const DesignState& s = state();
-  return s.selected_candidate ? s.selected_candidate->diameter_in : s.selected_diameter_in;
+  return state().design_diameter_in();
 }
 
 double Step5Model::coupling_shaft_in() const {
