@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/screw_conveyor_app.h"
@@ -173,15 +174,30 @@ int main(int argc, char** argv) {
   const Stats empty = stats(empty_runs);
 
   // In-process measurements on one window.
+  // The start-up again in this process, phase by phase, to show where its time goes.
   const auto t0 = Clock::now();
+  std::vector<std::pair<const char*, double>> phases;
+  auto phase_mark = t0;
+  auto phase = [&phases, &phase_mark](const char* name) {
+    const auto now = Clock::now();
+    phases.emplace_back(name, std::chrono::duration<double, std::milli>(now - phase_mark).count());
+    phase_mark = now;
+  };
   QApplication application(argc, argv);
+  phase("  QApplication");
   orvan::apply_orvan_theme(application);
+  phase("  theme");
   QTemporaryDir dir;
   auto app = std::make_unique<orvan::ScrewConveyorApp>(bench_options(dir));
+  phase("  model start-up (reference table)");
   orvan::MainWindow window(*app);
   window.resize(orvan::MainWindow::START_WIDTH, orvan::MainWindow::START_HEIGHT);
+  phase("  main window built");
   window.show();
   QApplication::processEvents();
+  phase("  shown (polish, layout)");
+  window.grab();
+  phase("  first paint");
   const double in_process_start = ms_since(t0);
   const double rss = resident_mb();
 
@@ -265,11 +281,40 @@ int main(int argc, char** argv) {
       11, [&app](int i) { app->step2.screen.operating_rpm_spin.set_value(60.0 + i % 2); });
   const Stats incline_edit = timed_edits(
       11, [&app](int i) { app->step2.screen.inclination_spin.set_value(i % 2 ? 10.0 : 20.0); });
-  ctx.run([&app] { app->select_tab(2); });
+  // A Step 2 edit locked Step 3: accept Step 2 again and go on, as the engineer would.
+  ctx.run([&app] {
+    app->step2.on_review_toggled(true);
+    app->go_to_step3();
+  });
   const Stats bearing_edit = timed_edits(11, [&app](int i) {
     app->step3.on_bearing_selected(
         orvan::_option_display("en", orvan::BEARING_OPTIONS,
                                i % 2 ? std::string_view("none") : std::string_view("bronze")));
+  });
+  // Step 4: the bolt grade and the section count.
+  ctx.run([&app] {
+    app->step3.on_review_toggled(true);
+    app->go_to_step4();
+  });
+  const bool step4_ok = app->selected_tab() == 3;
+  const Stats bolt_edit = timed_edits(11, [&app](int i) {
+    app->step4.on_bolt_grade_selected(
+        orvan::_option_display("en", orvan::BOLT_GRADE_OPTIONS,
+                               orvan::BOLT_GRADE_OPTIONS[static_cast<std::size_t>(i % 2)].code));
+  });
+  const Stats sections_edit = timed_edits(
+      11, [&app](int i) { app->step4.screen.section_count_spin.set_value(2 + i % 2); });
+  // Step 5: the unsupported span and the two temperatures.
+  ctx.run([&app] {
+    app->step4.on_review_toggled(true);
+    app->go_to_step5();
+  });
+  const bool step5_ok = app->selected_tab() == 4;
+  const Stats span_edit = timed_edits(
+      11, [&app](int i) { app->step5.screen.span_spin.set_value(i % 2 ? 2.5 : 3.0); });
+  const Stats temperature_edit = timed_edits(11, [&app](int i) {
+    app->step5.screen.lower_temp_spin.set_value(i % 2 ? 10.0 : 15.0);
+    app->step5.screen.upper_temp_spin.set_value(i % 2 ? 60.0 : 80.0);
   });
   std::vector<double> all_tabs_switches;
   for (int i = 0; i < 10; ++i) {
@@ -291,8 +336,9 @@ int main(int argc, char** argv) {
               empty.median, empty.max, "");
   std::printf("%-52s %7.2f x  %10s %10s\n", "start-up / baseline (medians)",
               startup.median / empty.median, "", "<= 1.5 x");
-  std::printf("%-52s %7.1f ms %10s %10s\n", "start-up in process: QApplication -> shown",
+  std::printf("%-52s %7.1f ms %10s %10s\n", "start-up in process: QApplication -> painted",
               in_process_start, "", "");
+  for (const auto& [name, ms] : phases) std::printf("%-52s %7.1f ms\n", name, ms);
   std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit: design density + Return -> redrawn",
               edit.median, edit.max, "< 16 ms");
   std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit incl. full repaint", edit_paint.median,
@@ -307,6 +353,16 @@ int main(int argc, char** argv) {
               incline_edit.median, incline_edit.max, "< 16 ms");
   std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 3 bearing pick incl. repaint",
               bearing_edit.median, bearing_edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 4 bolt grade pick incl. repaint",
+              bolt_edit.median, bolt_edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 4 section count edit incl. repaint",
+              sections_edit.median, sections_edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 5 span edit incl. repaint",
+              span_edit.median, span_edit.max, "< 16 ms");
+  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 5 both temperatures incl. repaint",
+              temperature_edit.median, temperature_edit.max, "< 16 ms");
+  if (!step4_ok || !step5_ok)
+    std::printf("warning: Step 4 or Step 5 was not reached; their figures are on a locked tab\n");
   std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch, all tabs built, incl. repaint",
               all_tabs_lang.median, all_tabs_lang.max, "< 50 ms");
   if (!later_ok)

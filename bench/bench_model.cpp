@@ -1,6 +1,8 @@
 // Latency of the application model: start-up with a large reference table, one Step 1
-// change, a language switch and one keystroke of the material-list filter.
-// Goals: start-up < 60 ms, change < 0.2 ms, language switch < 5 ms, keystroke < 10 ms.
+// change, a language switch, one keystroke of the material-list filter, the report text
+// and the whole chain from a Step 1 edit to Step 5 validated.
+// Goals: start-up < 60 ms, change < 0.2 ms, language switch < 5 ms, keystroke < 10 ms,
+// report < 100 µs, chain < 50 µs.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -194,6 +196,38 @@ void BM_BuildReport(benchmark::State& state) {
   state.SetLabel(fmt::format("{} steps completed, {} bytes", completed, size));
 }
 BENCHMARK(BM_BuildReport)->Unit(benchmark::kMicrosecond);
+
+// The whole chain after a Step 1 edit (goal < 50 µs): the design density changes (which
+// locks Steps 2 to 5), then each later step is reached again, recalculated, reviewed and
+// validated, up to Step 5 validated, as an engineer clicking through would.
+void BM_ChainStep1EditToStep5(benchmark::State& state) {
+  Sandbox box(5000);
+  orvan::ScrewConveyorApp app(box.options(), nullptr);
+  app.step1.screen.material_combo.set_text("Sand, grade 0");
+  app.step1.load_selected_material();
+  app.step1.on_special_review_changed(true);
+  app.go_to_step2();
+  app.step2.screen.required_capacity_spin.set_value(20.0);
+  app.step2.screen.conveyor_length_spin.set_value(10.0);
+  bool flip = false;
+  bool valid = true;
+  for (auto _ : state) {
+    flip = !flip;
+    app.step1.screen.density_design_spin.set_value(flip ? 1500.0 : 1520.0);
+    app.go_to_step2();
+    app.step2.on_review_toggled(true);
+    app.go_to_step3();
+    app.step3.on_review_toggled(true);
+    app.go_to_step4();
+    app.step4.on_review_toggled(true);
+    app.go_to_step5();
+    app.step5.on_wear_review_toggled(true);
+    app.step5.on_review_toggled(true);
+    valid = valid && app.step5.validate();
+  }
+  state.SetLabel(valid ? "Step 5 validated every time" : "Step 5 NOT validated");
+}
+BENCHMARK(BM_ChainStep1EditToStep5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

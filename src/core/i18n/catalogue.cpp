@@ -1,6 +1,10 @@
 #include "core/i18n/catalogue.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "core/i18n/catalogue_data.h"
 
@@ -11,14 +15,51 @@ using catalogue_data::Entry;
 using catalogue_data::SpecialTable;
 using catalogue_data::Table;
 
+// Every recalculation looks up dozens of texts, so a lookup is one hash and, as a rule,
+// one comparison: an open-addressing index over each table, built on first use.
+class KeyIndex {
+ public:
+  explicit KeyIndex(const Table& table) : table_(table) {
+    std::size_t capacity = 16;
+    while (capacity < table.size * 2) capacity *= 2;
+    mask_ = capacity - 1;
+    slots_.assign(capacity, EMPTY);
+    for (std::size_t i = 0; i < table.size; ++i) {
+      std::size_t slot = std::hash<std::string_view>{}(table.entries[i].key) & mask_;
+      while (slots_[slot] != EMPTY) slot = (slot + 1) & mask_;
+      slots_[slot] = static_cast<std::uint16_t>(i);
+    }
+  }
+
+  const Entry* find(std::string_view key) const {
+    std::size_t slot = std::hash<std::string_view>{}(key)&mask_;
+    for (std::uint16_t i = slots_[slot]; i != EMPTY; i = slots_[slot]) {
+      if (table_.entries[i].key == key) return &table_.entries[i];
+      slot = (slot + 1) & mask_;
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::uint16_t EMPTY = 0xFFFF;
+  const Table& table_;
+  std::size_t mask_ = 0;
+  std::vector<std::uint16_t> slots_;
+};
+
+const KeyIndex& index_of(const Table& table) {
+  static const KeyIndex texts_en(catalogue_data::TEXTS_EN);
+  static const KeyIndex texts_pt(catalogue_data::TEXTS_PT);
+  static const KeyIndex tooltips_en(catalogue_data::TOOLTIPS_EN);
+  static const KeyIndex tooltips_pt(catalogue_data::TOOLTIPS_PT);
+  if (&table == &catalogue_data::TEXTS_EN) return texts_en;
+  if (&table == &catalogue_data::TEXTS_PT) return texts_pt;
+  if (&table == &catalogue_data::TOOLTIPS_EN) return tooltips_en;
+  return tooltips_pt;
+}
+
 const Entry* find_entry(const Table& table, std::string_view key) {
-  const std::uint16_t* first = table.by_key;
-  const std::uint16_t* last = table.by_key + table.size;
-  const std::uint16_t* it = std::lower_bound(
-      first, last, key,
-      [&](std::uint16_t i, std::string_view k) { return table.entries[i].key < k; });
-  if (it == last || table.entries[*it].key != key) return nullptr;
-  return &table.entries[*it];
+  return index_of(table).find(key);
 }
 
 // Any code other than "pt" reads English: the catalogue has no other language.

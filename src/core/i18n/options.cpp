@@ -1,5 +1,10 @@
 #include "core/i18n/options.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
 #include <algorithm>
 #include <set>
 
@@ -91,6 +96,19 @@ std::string_view _option_code(std::string_view language, DriveOptionList list,
 
 std::vector<std::string> option_texts(std::string_view language, OptionList list) {
   return texts_of(language, list);
+}
+
+std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_view language,
+                                                                    OptionList list) {
+  // The lists are static and the catalogue fixed, so each list's texts are made once per
+  // language and then shared by every field that shows them.
+  using Key = std::pair<const OptionEntry*, std::string>;
+  static std::mutex mutex;
+  static std::map<Key, std::shared_ptr<const std::vector<std::string>>> made;
+  const std::lock_guard lock(mutex);
+  auto& slot = made[Key(list.data(), std::string(language))];
+  if (!slot) slot = std::make_shared<const std::vector<std::string>>(texts_of(language, list));
+  return slot;
 }
 std::vector<std::string> option_texts(std::string_view language, DriveOptionList list) {
   return texts_of(language, list);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -287,6 +288,10 @@ std::string_view _option_code(std::string_view language, DriveOptionList list,
                               std::string_view text);
 
 // The combo-box entries: the texts of all entries in list order.
+// The same texts, made once per list and language and shared (a field handed the same
+// list again recognises it without comparing).
+std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_view language,
+                                                                    OptionList list);
 std::vector<std::string> option_texts(std::string_view language, OptionList list);
 std::vector<std::string> option_texts(std::string_view language, DriveOptionList list);
 

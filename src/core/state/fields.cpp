@@ -212,15 +212,23 @@ void TextField::set_text(std::string text) {
   touch();
 }
 
-void TextField::set_colour(std::string colour) {
+void TextField::set_colour(std::string_view colour) {
   if (colour_ == colour) return;
-  colour_ = std::move(colour);
+  colour_ = colour;
   touch();
 }
 
-void TextField::set(std::string text, std::string colour) {
+void TextField::set(std::string text, std::string_view colour) {
   set_text(std::move(text));
-  set_colour(std::move(colour));
+  set_colour(colour);
+}
+
+void TextField::set_copy(const std::string& text, std::string_view colour) {
+  if (text_ != text) {
+    text_ = text;
+    touch();
+  }
+  set_colour(colour);
 }
 
 void TextField::set_enabled(bool enabled) {

@@ -138,8 +138,10 @@ class TextField : public Field {
   bool enabled() const { return enabled_; }
 
   void set_text(std::string text);
-  void set_colour(std::string colour);
-  void set(std::string text, std::string colour);
+  void set_colour(std::string_view colour);
+  void set(std::string text, std::string_view colour);
+  // The same for a text the caller keeps: copied only when it differs.
+  void set_copy(const std::string& text, std::string_view colour);
   void set_enabled(bool enabled);
 
  private:

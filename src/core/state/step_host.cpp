@@ -24,6 +24,24 @@ TextField* find_validation_status(std::vector<ValidationRow>& rows, std::string_
   return nullptr;
 }
 
+namespace {
+// The three status texts of a validation row, made once per language: every
+// recalculation sets dozens of rows.
+struct StatusTexts {
+  std::string not_required, complete, required;
+};
+
+const StatusTexts& status_texts(std::string_view language) {
+  static const auto make = [](std::string_view lang) {
+    return StatusTexts{orvan::tr(lang, "not_required"), "✓ " + orvan::tr(lang, "complete"),
+                       "● " + orvan::tr(lang, "required")};
+  };
+  static const StatusTexts en = make(LANGUAGE_EN);
+  static const StatusTexts pt = make(LANGUAGE_PT);
+  return language == LANGUAGE_PT ? pt : en;
+}
+}  // namespace
+
 std::string StepHost::tr(std::string_view key) const { return orvan::tr(state().language, key); }
 
 std::string StepHost::tr(std::string_view key, std::string_view name,
@@ -36,7 +54,7 @@ std::string StepHost::tooltip_text(std::string_view key) const {
 }
 
 void StepHost::configure_combo(ComboField& combo, OptionList list, const std::string& code) const {
-  combo.set_entries(option_texts(state().language, list));
+  combo.set_entries(shared_option_texts(state().language, list));
   combo.set_text(_option_display(state().language, list, code));
 }
 
@@ -44,12 +62,13 @@ void StepHost::set_validation_status(std::vector<ValidationRow>& rows, std::stri
                                      bool passes, bool not_required) const {
   for (auto& row : rows) {
     if (row.key != key) continue;
+    const StatusTexts& texts = status_texts(state().language);
     if (not_required)
-      row.status.set(tr("not_required"), LIGHT_GREY);
+      row.status.set_copy(texts.not_required, LIGHT_GREY);
     else if (passes)
-      row.status.set("✓ " + tr("complete"), LIGHT_GREEN);
+      row.status.set_copy(texts.complete, LIGHT_GREEN);
     else
-      row.status.set("● " + tr("required"), YELLOW);
+      row.status.set_copy(texts.required, YELLOW);
   }
 }
 

@@ -105,10 +105,13 @@ QImage lanczos_resize(const QImage& source, int w, int h) {
 }
 
 QImage orvan_logo_image() {
-  orvan_init_logo_resource();
-  QImage image(QString::fromUtf8(ORVAN_LOGO_RESOURCE));
-  if (image.isNull()) return {};
-  return image.convertToFormat(QImage::Format_ARGB32);
+  // Decoded once: the header, the window icon and the About window all start from it.
+  static const QImage logo = [] {
+    orvan_init_logo_resource();
+    QImage image(QString::fromUtf8(ORVAN_LOGO_RESOURCE));
+    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
+  }();
+  return logo;
 }
 
 QImage scale_logo(const QImage& logo, int height) {
