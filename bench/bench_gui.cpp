@@ -253,6 +253,8 @@ int main(int argc, char** argv) {
   // redrawn and the whole window repainted; then language switches with all tabs built.
   window.build_all_pages();
   orvan::ViewContext& ctx = window.context();
+  // No message box may wait for a click here: the model answers silently instead.
+  app->set_prompts(nullptr);
   ctx.run([&app] {
     app->set_language("en");
     app->step1.screen.material_combo.set_text("Adipic Acid");
@@ -281,8 +283,10 @@ int main(int argc, char** argv) {
       11, [&app](int i) { app->step2.screen.operating_rpm_spin.set_value(60.0 + i % 2); });
   const Stats incline_edit = timed_edits(
       11, [&app](int i) { app->step2.screen.inclination_spin.set_value(i % 2 ? 10.0 : 20.0); });
-  // A Step 2 edit locked Step 3: accept Step 2 again and go on, as the engineer would.
+  // A Step 2 edit locked Step 3: level the conveyor again, accept Step 2 and go on, as the
+  // engineer would.
   ctx.run([&app] {
+    app->step2.screen.inclination_spin.set_value(0.0);
     app->step2.on_review_toggled(true);
     app->go_to_step3();
   });
