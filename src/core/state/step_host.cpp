@@ -24,6 +24,18 @@ TextField* find_validation_status(std::vector<ValidationRow>& rows, std::string_
   return nullptr;
 }
 
+bool apply_review_gate(CheckField& review, bool others) {
+  if (others) {
+    review.set_enabled(true);
+  } else {
+    review.set_checked(false);
+    review.set_enabled(false);
+  }
+  const bool given = others && review.checked();
+  review.set_colour(given ? TEXT_COLOR : DANGER_COLOR);
+  return given;
+}
+
 namespace {
 // The three status texts of a validation row, made once per language: every
 // recalculation sets dozens of rows.

@@ -29,6 +29,11 @@ std::vector<ValidationRow> make_validation_rows(std::initializer_list<const char
 // The status text of row `key`, nullptr when there is no such row.
 TextField* find_validation_status(std::vector<ValidationRow>& rows, std::string_view key);
 
+// A step's review gate: the review box is only available once everything else passes
+// (`others`), a stale tick never survives a failing item, and the box is red until it is
+// ticked. True when the review is given.
+bool apply_review_gate(CheckField& review, bool others);
+
 class StepHost {
  public:
   virtual DesignState& state() = 0;

@@ -7,7 +7,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
+#include "gui/ui/bound_widgets.h"
 #include "gui/ui/captions.h"
 #include "gui/ui/scrollable_frame.h"
 #include "gui/ui/theme.h"
@@ -75,6 +77,30 @@ void style_forward_button(QPushButton* button) {
   button->setProperty("orvan_forward", true);
   button->style()->unpolish(button);
   button->style()->polish(button);
+}
+
+QWidget* build_step_action_row(ViewContext& ctx, QWidget* page, const QString& name,
+                               const StepAction& back, const StepAction& recalculate,
+                               const StepAction& forward) {
+  auto* row = new QWidget(page);
+  row->setObjectName(name);
+  auto* box = new QHBoxLayout(row);
+  box->setContentsMargins(10, 2, 10, 8);
+  box->setSpacing(6);
+  const auto make = [&ctx, row](const StepAction& action, int width) {
+    QPushButton* button = ctx.captions()._button(
+        row, action.key, [&ctx, run = action.run] { ctx.run([&ctx, &run] { run(ctx.app()); }); },
+        width, action.name);
+    if (action.field) bind_button(ctx, button, *action.field);
+    return button;
+  };
+  box->addWidget(make(back, 17));
+  box->addWidget(make(recalculate, 20));
+  box->addStretch(1);
+  QPushButton* next = make(forward, 31);
+  style_forward_button(next);
+  box->addWidget(next);
+  return row;
 }
 
 }  // namespace orvan

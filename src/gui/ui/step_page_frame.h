@@ -3,7 +3,9 @@
 // The frame every step tab shares: the introduction line over three titled scrolling
 // columns of equal width. The page adds its action row below.
 
+#include <QString>
 #include <array>
+#include <functional>
 
 class QPushButton;
 class QVBoxLayout;
@@ -11,7 +13,9 @@ class QWidget;
 
 namespace orvan {
 
+class ButtonField;
 class ScrollableFrame;
+class ScrewConveyorApp;
 class ViewContext;
 
 // Lays `page` out and returns its column layout; `panels` receive the three scrolling
@@ -22,5 +26,20 @@ QVBoxLayout* build_step_page_frame(ViewContext& ctx, QWidget* page, const char* 
 
 // Marks `button` as a forward button: the theme draws it in the forward green.
 void style_forward_button(QPushButton* button);
+
+// One button of a step's action row: its caption key, object name, what a click does to the
+// model, and the model's button state it follows (enabled), if any.
+struct StepAction {
+  const char* key;
+  QString name;
+  std::function<void(ScrewConveyorApp&)> run;
+  const ButtonField* field = nullptr;
+};
+
+// The row under a step's columns: back and recalculate on the left, the forward button (in
+// the forward green) on the right.
+QWidget* build_step_action_row(ViewContext& ctx, QWidget* page, const QString& name,
+                               const StepAction& back, const StepAction& recalculate,
+                               const StepAction& forward);
 
 }  // namespace orvan

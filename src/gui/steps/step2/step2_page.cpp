@@ -87,38 +87,18 @@ Step2Page::Step2Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
 }
 
 QWidget* Step2Page::build_action_row() {
-  ViewContext& ctx = ctx_;
-  ScrewConveyorApp& app = ctx.app();
-  auto* row = new QWidget(this);
-  row->setObjectName(QStringLiteral("step2_actions"));
-  auto* box = new QHBoxLayout(row);
-  box->setContentsMargins(10, 2, 10, 8);
-  box->setSpacing(6);
-  Captions& captions = ctx.captions();
-
-  QPushButton* back = captions._button(
-      row, "back_step1", [&ctx, &app] { ctx.run([&app] { app.go_back(0); }); }, 17,
-      QStringLiteral("step2_back_button"));
-  QPushButton* recalc = captions._button(
-      row, "recalculate",
-      [&ctx, &app] {
-        ctx.run(
-            [&app] { app.step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true); });
-      },
-      20, QStringLiteral("step2_recalculate_button"));
-  QPushButton* next = captions._button(
-      row, "next_power", [&ctx, &app] { ctx.run([&app] { app.go_to_step3(); }); }, 31,
-      QStringLiteral("step2_next_button"));
-  // The forward button's colours (the shared sheet keys them to Step 1's button name).
-  style_forward_button(next);
-  bind_button(ctx, recalc, app.step2.screen.recalculate_button);
-  bind_button(ctx, next, app.step2.screen.next_button);
-
-  box->addWidget(back);
-  box->addWidget(recalc);
-  box->addStretch(1);
-  box->addWidget(next);
-  return row;
+  ScrewConveyorApp& app = ctx_.app();
+  return build_step_action_row(
+      ctx_, this, QStringLiteral("step2_actions"),
+      {"back_step1", QStringLiteral("step2_back_button"),
+       [](ScrewConveyorApp& a) { a.go_back(0); }},
+      {"recalculate", QStringLiteral("step2_recalculate_button"),
+       [](ScrewConveyorApp& a) {
+         a.step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
+       },
+       &app.step2.screen.recalculate_button},
+      {"next_power", QStringLiteral("step2_next_button"),
+       [](ScrewConveyorApp& a) { a.go_to_step3(); }, &app.step2.screen.next_button});
 }
 
 }  // namespace orvan

@@ -29,38 +29,14 @@ Step3Page::Step3Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
 }
 
 QWidget* Step3Page::build_action_row() {
-  ViewContext& ctx = ctx_;
-  ScrewConveyorApp& app = ctx.app();
-  auto* row = new QWidget(this);
-  row->setObjectName(QStringLiteral("step3_actions"));
-  auto* box = new QHBoxLayout(row);
-  box->setContentsMargins(10, 2, 10, 8);
-  box->setSpacing(3 + 3);
-  Captions& captions = ctx.captions();
-
-  QPushButton* back = captions._button(
-      row, "back_step2", [&ctx, &app] { ctx.run([&app] { app.go_back(1); }); }, 17,
-      QStringLiteral("back_step2_button"));
-  QPushButton* recalculate = captions._button(
-      row, "recalculate_step3",
-      [&ctx, &app] {
-        ctx.run([&app] { app.step3.recalculate(/*capture=*/true, /*keep_motor=*/false); });
-      },
-      20, QStringLiteral("recalculate_step3_button"));
-  // Named for this step (tests find widgets by name across the window), so the green of
-  // the forward buttons is set here rather than by the theme's name rule.
-  QPushButton* next = captions._button(
-      row, "next_torque", [&ctx, &app] { ctx.run([&app] { app.go_to_step4(); }); }, 31,
-      QStringLiteral("next_torque_button"));
-  next->setFont(orvan_font(10, true));
-  style_forward_button(next);
-  bind_button(ctx, next, app.step3.screen.next_button);
-
-  box->addWidget(back);
-  box->addWidget(recalculate);
-  box->addStretch(1);
-  box->addWidget(next);
-  return row;
+  return build_step_action_row(
+      ctx_, this, QStringLiteral("step3_actions"),
+      {"back_step2", QStringLiteral("back_step2_button"),
+       [](ScrewConveyorApp& a) { a.go_back(1); }},
+      {"recalculate_step3", QStringLiteral("recalculate_step3_button"),
+       [](ScrewConveyorApp& a) { a.step3.recalculate(/*capture=*/true, /*keep_motor=*/false); }},
+      {"next_torque", QStringLiteral("next_torque_button"),
+       [](ScrewConveyorApp& a) { a.go_to_step4(); }, &ctx_.app().step3.screen.next_button});
 }
 
 }  // namespace orvan

@@ -29,34 +29,14 @@ Step4Page::Step4Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
 }
 
 QWidget* Step4Page::build_action_row() {
-  ViewContext& ctx = ctx_;
-  ScrewConveyorApp& app = ctx.app();
-  auto* row = new QWidget(this);
-  row->setObjectName(QStringLiteral("step4_actions"));
-  auto* box = new QHBoxLayout(row);
-  box->setContentsMargins(10, 2, 10, 8);
-  box->setSpacing(3 + 3);
-  Captions& captions = ctx.captions();
-
-  QPushButton* back = captions._button(
-      row, "back_step3", [&ctx, &app] { ctx.run([&app] { app.go_back(2); }); }, 17,
-      QStringLiteral("back_step3_button"));
-  QPushButton* recalculate = captions._button(
-      row, "recalculate_step4",
-      [&ctx, &app] { ctx.run([&app] { app.step4.on_recalculate_requested(); }); }, 20,
-      QStringLiteral("recalculate_step4_button"));
-  QPushButton* next = captions._button(
-      row, "next_components", [&ctx, &app] { ctx.run([&app] { app.go_to_step5(); }); }, 31,
-      QStringLiteral("next4_button"));
-  // The forward buttons' green; the theme names only Step 1's button.
-  style_forward_button(next);
-  bind_button(ctx, next, app.step4.screen.next_button);
-
-  box->addWidget(back);
-  box->addWidget(recalculate);
-  box->addStretch(1);
-  box->addWidget(next);
-  return row;
+  return build_step_action_row(
+      ctx_, this, QStringLiteral("step4_actions"),
+      {"back_step3", QStringLiteral("back_step3_button"),
+       [](ScrewConveyorApp& a) { a.go_back(2); }},
+      {"recalculate_step4", QStringLiteral("recalculate_step4_button"),
+       [](ScrewConveyorApp& a) { a.step4.on_recalculate_requested(); }},
+      {"next_components", QStringLiteral("next4_button"),
+       [](ScrewConveyorApp& a) { a.go_to_step5(); }, &ctx_.app().step4.screen.next_button});
 }
 
 }  // namespace orvan

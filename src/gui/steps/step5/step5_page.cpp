@@ -42,33 +42,14 @@ Step5Page::Step5Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
 }
 
 QWidget* Step5Page::build_action_row() {
-  ViewContext& ctx = ctx_;
-  ScrewConveyorApp& app = ctx.app();
-  auto* row = new QWidget(this);
-  row->setObjectName(QStringLiteral("step5_actions"));
-  auto* box = new QHBoxLayout(row);
-  box->setContentsMargins(10, 2, 10, 8);
-  box->setSpacing(3 + 3);
-  Captions& captions = ctx.captions();
-
-  QPushButton* back = captions._button(
-      row, "back_step4", [&ctx, &app] { ctx.run([&app] { app.go_back(3); }); }, 17,
-      QStringLiteral("back_step4_button"));
-  QPushButton* recalculate = captions._button(
-      row, "recalculate_step5",
-      [&ctx, &app] { ctx.run([&app] { app.step5.on_recalculate_requested(); }); }, 20,
-      QStringLiteral("recalculate_step5_button"));
-  QPushButton* finish = captions._button(
-      row, "complete_workflow", [&ctx, &app] { ctx.run([&app] { app.complete_step5(); }); }, 31,
-      QStringLiteral("finish_button"));
-  style_forward_button(finish);
-  bind_button(ctx, finish, app.step5.screen.finish_button);
-
-  box->addWidget(back);
-  box->addWidget(recalculate);
-  box->addStretch(1);
-  box->addWidget(finish);
-  return row;
+  return build_step_action_row(
+      ctx_, this, QStringLiteral("step5_actions"),
+      {"back_step4", QStringLiteral("back_step4_button"),
+       [](ScrewConveyorApp& a) { a.go_back(3); }},
+      {"recalculate_step5", QStringLiteral("recalculate_step5_button"),
+       [](ScrewConveyorApp& a) { a.step5.on_recalculate_requested(); }},
+      {"complete_workflow", QStringLiteral("finish_button"),
+       [](ScrewConveyorApp& a) { a.complete_step5(); }, &ctx_.app().step5.screen.finish_button});
 }
 
 }  // namespace orvan

@@ -101,14 +101,7 @@ bool Step1Model::validate() {
 
   // Review gate: the review box is only available once everything else passes.
   const bool others = material && particle && density && classification && trough && mf && lumps;
-  if (others) {
-    screen.special_review_check.set_enabled(true);
-  } else {
-    screen.special_review_check.set_checked(false);
-    screen.special_review_check.set_enabled(false);
-  }
-  const bool special = others && screen.special_review_check.checked();
-  screen.special_review_check.set_colour(special ? TEXT_COLOR : DANGER_COLOR);
+  const bool special = apply_review_gate(screen.special_review_check, others);
 
   auto& rows = screen.validation_rows;
   host_.set_validation_status(rows, "check_material", material);

@@ -57,14 +57,7 @@ bool Step2Model::validate() {
   const bool others = capacity && density && volume && length && inclination && close_clearance &&
                       hanger && buildup && manufacturer && housing && pitch && flight && diameter &&
                       lumps && speed;
-  if (others) {
-    screen.review_check.set_enabled(true);
-  } else {
-    screen.review_check.set_checked(false);
-    screen.review_check.set_enabled(false);
-  }
-  const bool review = others && screen.review_check.checked();
-  screen.review_check.set_colour(review ? TEXT_COLOR : DANGER_COLOR);
+  const bool review = apply_review_gate(screen.review_check, others);
 
   auto& rows = screen.validation_rows;
   host_.set_validation_status(rows, "check_capacity2", capacity);

@@ -114,14 +114,7 @@ bool Step3Model::validate() {
   // Review gate: the box is only available once everything else passes.
   const bool others = upstream && capacity && density && geometry && bearing && fd && ff && fm &&
                       fp && fi && efficiency && subtotal && overload && motor;
-  if (others) {
-    screen.review_check.set_enabled(true);
-  } else {
-    screen.review_check.set_checked(false);
-    screen.review_check.set_enabled(false);
-  }
-  const bool review = others && screen.review_check.checked();
-  screen.review_check.set_colour(review ? TEXT_COLOR : DANGER_COLOR);
+  const bool review = apply_review_gate(screen.review_check, others);
 
   auto& rows = screen.validation_rows;
   host_.set_validation_status(rows, "check_upstream3", upstream);

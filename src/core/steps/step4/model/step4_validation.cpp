@@ -35,14 +35,7 @@ bool Step4Model::validate() {
   // Review gate: the box is only available once everything else passes, and a stale tick
   // never survives a failing item.
   const bool others = upstream && torque && joint && bolts && pipe && shaft && passes;
-  if (others) {
-    screen.review_check.set_enabled(true);
-  } else {
-    screen.review_check.set_checked(false);
-    screen.review_check.set_enabled(false);
-  }
-  const bool review = others && screen.review_check.checked();
-  screen.review_check.set_colour(review ? TEXT_COLOR : DANGER_COLOR);
+  const bool review = apply_review_gate(screen.review_check, others);
 
   auto& rows = screen.validation_rows;
   host_.set_validation_status(rows, "check_upstream4", upstream);

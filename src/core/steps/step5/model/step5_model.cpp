@@ -44,9 +44,7 @@ Step5Model::Step5Model(StepHost& host, const Step1Model& step1, const Step2Model
 
 // ---- what the selection rules see ----
 
-int Step5Model::screw_diameter_in() const {
-  return state().design_diameter_in();
-}
+int Step5Model::screw_diameter_in() const { return state().design_diameter_in(); }
 
 double Step5Model::coupling_shaft_in() const {
   return state().step4_results ? state().step4_results->shaft_diameter_in : 0.0;

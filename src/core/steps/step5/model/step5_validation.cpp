@@ -115,14 +115,7 @@ bool Step5Model::validate() {
   // Review gate: the final review is only available once everything else passes.
   const bool others =
       upstream && component && series && deflection && expansion && wear && enclosure;
-  if (others) {
-    screen.review_check.set_enabled(true);
-  } else {
-    screen.review_check.set_checked(false);
-    screen.review_check.set_enabled(false);
-  }
-  const bool review = others && screen.review_check.checked();
-  screen.review_check.set_colour(review ? TEXT_COLOR : DANGER_COLOR);
+  const bool review = apply_review_gate(screen.review_check, others);
   screen.wear_review_check.set_colour(wear ? TEXT_COLOR : DANGER_COLOR);
 
   auto& rows = screen.validation_rows;
