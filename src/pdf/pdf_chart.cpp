@@ -39,7 +39,6 @@ ChartPainter::ChartPainter(const Style& style, const ReportChart& chart,
                            const std::string& language, double width)
     : style_(style), chart_(chart), width_(width) {
   title_ = q(tr(language, chart.title_key));
-  columns_ = q(tr(language, chart.value_key) + " / " + tr(language, chart.limit_key));
   const QString value = q(tr(language, chart.value_key));
   legend_ = {{LegendItem::Kind::pass, value + QStringLiteral(" — ") + q(tr(language, "report_chart_passes"))},
              {LegendItem::Kind::fail, value + QStringLiteral(" — ") + q(tr(language, "report_chart_fails"))},
@@ -53,6 +52,13 @@ ChartPainter::ChartPainter(const Style& style, const ReportChart& chart,
   text_w_ = inner * 0.27;
   text_x_ = PAD + inner - text_w_;
   plot_w_ = text_x_ - mm(3.0) - plot_x_;
+  columns_ = style_.wrap(TextStyle::caption,
+                         q(tr(language, chart.value_key) + " / " + tr(language, chart.limit_key)),
+                         text_w_);
+  if (columns_.size() > 2) {
+    columns_[1] = style_.elided(TextStyle::caption, columns_.mid(1).join(QLatin1Char(' ')), text_w_);
+    columns_ = columns_.mid(0, 2);
+  }
 
   if (chart.shared_scale) {
     // One axis for every row, long enough for every limit; a bar far beyond the limits
@@ -78,6 +84,10 @@ double ChartPainter::axis_height() const {
   return chart_.shared_scale ? mm(2.0) + style_.line_height(TextStyle::caption) : 0.0;
 }
 
+double ChartPainter::columns_height() const {
+  return static_cast<double>(columns_.size()) * style_.line_height(TextStyle::caption);
+}
+
 double ChartPainter::legend_height() const {
   // Items side by side, wrapping like words.
   const double gap = mm(5.0), line = std::max(SWATCH, style_.line_height(TextStyle::small));
@@ -95,7 +105,7 @@ double ChartPainter::legend_height() const {
 
 double ChartPainter::height() const {
   return PAD + style_.line_height(TextStyle::bold) + mm(1.5) + legend_height() + mm(2.5) +
-         style_.line_height(TextStyle::caption) + mm(1.0) +
+         columns_height() + mm(1.0) +
          static_cast<double>(chart_.bars.size()) * row_height() + axis_height() + PAD;
 }
 
@@ -120,9 +130,8 @@ void ChartPainter::draw(QPainter& p, double x, double y) const {
 
   // Column heading over the written values.
   p.setPen(colours::MUTED);
-  style_.draw_lines(p, TextStyle::caption,
-                    {style_.elided(TextStyle::caption, columns_, text_w_)}, x + text_x_, cy);
-  cy += style_.line_height(TextStyle::caption) + mm(1.0);
+  style_.draw_lines(p, TextStyle::caption, columns_, x + text_x_, cy);
+  cy += columns_height() + mm(1.0);
 
   const double rows_top = cy;
   const double rows_h = static_cast<double>(chart_.bars.size()) * row_height();

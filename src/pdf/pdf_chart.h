@@ -33,6 +33,7 @@ class ChartPainter {
   double legend_height() const;
   double row_height() const;
   double axis_height() const;
+  double columns_height() const;
   void draw_legend(QPainter& p, double x, double y) const;
   void draw_row(QPainter& p, const ChartBar& bar, double x, double y) const;
   void draw_bar(QPainter& p, QRectF bar, bool passes, bool marked) const;
@@ -44,7 +45,8 @@ class ChartPainter {
   const Style& style_;
   const ReportChart& chart_;
   double width_;
-  QString title_, columns_;
+  QString title_;
+  QStringList columns_;  // the heading over the written values, at most two lines
   std::vector<LegendItem> legend_;
   double axis_max_ = 0.0, tick_ = 0.0;
   double label_w_, plot_x_, plot_w_, text_x_, text_w_;

@@ -17,6 +17,7 @@ constexpr double TOP_MM = 10.0;
 constexpr double BAND_A_MM = 11.0;
 constexpr double BAND_B_MM = 9.0;
 constexpr double PAD_MM = 1.6;
+constexpr double SPLIT = 0.58;  // share of the upper band left of the project cell
 // Widths of the lower band's cells: item, customer, engineer, date, revision.
 constexpr std::array<double, 5> CELL_SHARE{0.22, 0.26, 0.22, 0.15, 0.15};
 
@@ -38,6 +39,12 @@ PageFrame::PageFrame(const Style& style, const ReportDocument& doc, QSizeF page)
              {q(tr(lang, "project_engineer")), or_dash(pi.engineer)},
              {q(tr(lang, "project_date")), or_dash(pi.date)},
              {q(tr(lang, "project_revision")), or_dash(pi.revision)}}};
+  // A long project name steps down in size before it is shortened.
+  const double project_width = width() * (1.0 - SPLIT) - 2 * mm(PAD_MM);
+  for (const TextStyle st : {TextStyle::title, TextStyle::heading, TextStyle::bold}) {
+    project_style_ = st;
+    if (style_.width(st, project_) <= project_width) break;
+  }
   body_top_ = mm(TOP_MM + BAND_A_MM + BAND_B_MM + 5.0);
   // The footer: the disclaimer beside the page number (room for three-digit numbers).
   const QString widest = q(tr(lang, "report_page", {{"page", "888"}, {"pages", "888"}}));
@@ -57,7 +64,7 @@ void PageFrame::draw(QPainter& p, int page, int pages) const {
 void PageFrame::draw_title_block(QPainter& p) const {
   const double x = left(), y = mm(TOP_MM), w = width();
   const double a = mm(BAND_A_MM), b = mm(BAND_B_MM), pad = mm(PAD_MM);
-  const double split = x + w * 0.58;
+  const double split = x + w * SPLIT;
 
   p.setPen(Qt::NoPen);
   p.setBrush(colours::BAND);
@@ -80,10 +87,10 @@ void PageFrame::draw_title_block(QPainter& p) const {
   p.setFont(style_.font(TextStyle::caption));
   p.drawText(QPointF(split + pad, y + pad + style_.ascent(TextStyle::caption)), project_caption_);
   p.setPen(colours::TEXT);
-  p.setFont(style_.font(TextStyle::title));
-  p.drawText(QPointF(split + pad, y + a - pad - style_.line_height(TextStyle::title) +
-                                      style_.ascent(TextStyle::title)),
-             style_.elided(TextStyle::title, project_, right_w));
+  p.setFont(style_.font(project_style_));
+  p.drawText(QPointF(split + pad, y + a - pad - style_.line_height(project_style_) +
+                                      style_.ascent(project_style_)),
+             style_.elided(project_style_, project_, right_w));
 
   // The lower band: one cell per item of the project information.
   double cx = x;

@@ -21,8 +21,9 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void lay_out(const ReportDocument& doc, const Style& style, const PageFrame& frame, Flow& flow) {
-  SectionWriter sections(style, flow, doc, frame.left(), frame.width());
+// The blocks' drawing refers back to `sections`, which must live until the pages are drawn.
+void lay_out(const ReportDocument& doc, const Style& style, const PageFrame& frame, Flow& flow,
+             SectionWriter& sections) {
   const std::string& lang = doc.language;
   if (!doc.project.notes.empty()) {
     sections.paragraph(q(tr(lang, "report_project_notes")), q(doc.project.notes));
@@ -41,9 +42,13 @@ void lay_out(const ReportDocument& doc, const Style& style, const PageFrame& fra
       sections.gap();
     }
   }
-  sections.paragraph(q(tr(lang, "report_basis")), q(doc.basis));
+  // The basis and the disclaimer close the report together, never the box alone on a page.
+  const QString basis = q(doc.basis), disclaimer = q(tr(lang, "report_disclaimer"));
+  flow.ensure(sections.paragraph_height(basis) + SectionWriter::gap_height() +
+              sections.boxed_height(disclaimer));
+  sections.paragraph(q(tr(lang, "report_basis")), basis);
   sections.gap();
-  sections.boxed(q(tr(lang, "report_disclaimer")));
+  sections.boxed(disclaimer);
 }
 
 }  // namespace
@@ -72,7 +77,8 @@ RenderedReport PdfReportWriter::render(const ReportDocument& doc) const {
     const QSizeF page(writer.width(), writer.height());
     const PageFrame frame(style, doc, page);
     Flow flow(frame.body_top(), frame.body_bottom());
-    lay_out(doc, style, frame, flow);
+    SectionWriter sections(style, flow, doc, frame.left(), frame.width());
+    lay_out(doc, style, frame, flow, sections);
 
     QPainter painter;
     if (!painter.begin(&writer)) {

@@ -147,8 +147,9 @@ void SectionWriter::table(const ReportSection& section) {
     rows.push_back(layout_row(r, stripe));
     stripe = !stripe;
   }
-  // The title never stands alone at the foot of a page: it goes with the first row.
-  const double first = rows.empty() ? 0.0 : row_height(rows.front());
+  // The title never stands at the foot of a page with less than its first three rows.
+  double first = 0.0;
+  for (std::size_t i = 0; i < rows.size() && i < 3; ++i) first += row_height(rows[i]);
   flow_.ensure(band_height() + mm(1.0) + header_height() + first);
   put_band(title);
   put_header();
@@ -183,6 +184,16 @@ void SectionWriter::table(const ReportSection& section) {
   flow_.set_on_new_page(nullptr);
 }
 
+double SectionWriter::paragraph_height(const QString& text) const {
+  const QStringList lines = style_.wrap(TextStyle::body, text, width_ - 2 * PAD_X);
+  return band_height() + mm(1.0) + lines.size() * style_.line_height(TextStyle::body);
+}
+
+double SectionWriter::boxed_height(const QString& text) const {
+  const QStringList lines = style_.wrap(TextStyle::bold, text, width_ - 4 * PAD_X);
+  return lines.size() * style_.line_height(TextStyle::bold) + 4 * PAD_Y;
+}
+
 void SectionWriter::paragraph(const QString& title, const QString& text) {
   const QStringList lines = style_.wrap(TextStyle::body, text, width_ - 2 * PAD_X);
   const double line = style_.line_height(TextStyle::body);
@@ -209,7 +220,7 @@ void SectionWriter::paragraph(const QString& title, const QString& text) {
 
 void SectionWriter::boxed(const QString& text) {
   const QStringList lines = style_.wrap(TextStyle::bold, text, width_ - 4 * PAD_X);
-  const double h = lines.size() * style_.line_height(TextStyle::bold) + 4 * PAD_Y;
+  const double h = boxed_height(text);
   flow_.ensure(h);
   flow_.put(h, [this, lines, h](QPainter& p, double y) {
     p.setPen(QPen(colours::FRAME, pt(0.8)));

@@ -25,7 +25,11 @@ class SectionWriter {
   // The disclaimer in a framed box, kept on one page.
   void boxed(const QString& text);
   // Space between blocks.
-  void gap() { flow_.skip(mm(4.0)); }
+  void gap() { flow_.skip(gap_height()); }
+  static double gap_height() { return mm(4.0); }
+  // Heights as paragraph() and boxed() would use them unbroken.
+  double paragraph_height(const QString& text) const;
+  double boxed_height(const QString& text) const;
 
   double left() const { return left_; }
   double width() const { return width_; }

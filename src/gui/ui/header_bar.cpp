@@ -97,6 +97,10 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   row->addWidget(unit_combo_, 0, Qt::AlignVCenter);
   row->addSpacing(4 + 3);
 
+  QPushButton* project = captions._button(this, "project_button", actions.edit_project, 0,
+                                          QStringLiteral("project_button"));
+  row->addWidget(project, 0, Qt::AlignVCenter);
+  row->addSpacing(6);
   QPushButton* open = captions._button(this, "open_design", actions.open_design, 0,
                                        QStringLiteral("open_design_button"));
   row->addWidget(open, 0, Qt::AlignVCenter);
@@ -112,6 +116,10 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   QPushButton* exporter =
       captions._button(this, "export", actions.export_report, 14, QStringLiteral("export_button"));
   row->addWidget(exporter, 0, Qt::AlignVCenter);
+  row->addSpacing(6);
+  QPushButton* pdf =
+      captions._button(this, "export_pdf", actions.export_pdf, 0, QStringLiteral("export_pdf_button"));
+  row->addWidget(pdf, 0, Qt::AlignVCenter);
   row->addSpacing(3);
 }
 
