@@ -19,7 +19,10 @@ std::string BatchPdfWriter::file_name(const std::string& source, int line) {
     if (!safe) c = '_';
   }
   // No hidden file, and never "." or "..".
-  if (!stem.empty() && stem.front() == '.') stem.front() = '_';
+  for (char& c : stem) {
+    if (c != '.') break;
+    c = '_';
+  }
   if (stem.empty()) stem = "design";
   if (line > 0) stem += "-line-" + std::to_string(line);
   return stem + ".pdf";
