@@ -67,7 +67,8 @@ int main() {
   options.user_data_dir = dir / "user";
   orvan::ScrewConveyorApp app(options);
 
-  const fs::path example = fs::path(ORVAN_SOURCE_DIR) / "tests/core/design/data/example_design.json";
+  const fs::path example =
+      fs::path(ORVAN_SOURCE_DIR) / "tests/core/design/data/example_design.json";
   const orvan::DesignReadResult read = orvan::read_design_file(example);
   if (!std::holds_alternative<orvan::DesignDocument>(read)) {
     fmt::print("cannot read {}\n", example.string());

@@ -37,7 +37,8 @@ class BatchRunner {
   void run_file(const std::string& name);
 
   // Runs after each design is replayed, before its output is printed (--pdf).
-  using DesignHook = std::function<void(ScrewConveyorApp& app, const std::string& source, int line)>;
+  using DesignHook =
+      std::function<void(ScrewConveyorApp& app, const std::string& source, int line)>;
   void set_design_hook(DesignHook hook) { hook_ = std::move(hook); }
 
   const BatchCounts& counts() const { return counts_; }

@@ -40,8 +40,10 @@ ChartPainter::ChartPainter(const Style& style, const ReportChart& chart,
     : style_(style), chart_(chart), width_(width) {
   title_ = q(tr(language, chart.title_key));
   const QString value = q(tr(language, chart.value_key));
-  legend_ = {{LegendItem::Kind::pass, value + QStringLiteral(" — ") + q(tr(language, "report_chart_passes"))},
-             {LegendItem::Kind::fail, value + QStringLiteral(" — ") + q(tr(language, "report_chart_fails"))},
+  legend_ = {{LegendItem::Kind::pass,
+              value + QStringLiteral(" — ") + q(tr(language, "report_chart_passes"))},
+             {LegendItem::Kind::fail,
+              value + QStringLiteral(" — ") + q(tr(language, "report_chart_fails"))},
              {LegendItem::Kind::mark, q(tr(language, chart.limit_key))}};
   if (!chart.marked_key.empty())
     legend_.push_back({LegendItem::Kind::marked, q(tr(language, chart.marked_key))});
@@ -56,7 +58,8 @@ ChartPainter::ChartPainter(const Style& style, const ReportChart& chart,
                          q(tr(language, chart.value_key) + " / " + tr(language, chart.limit_key)),
                          text_w_);
   if (columns_.size() > 2) {
-    columns_[1] = style_.elided(TextStyle::caption, columns_.mid(1).join(QLatin1Char(' ')), text_w_);
+    columns_[1] =
+        style_.elided(TextStyle::caption, columns_.mid(1).join(QLatin1Char(' ')), text_w_);
     columns_ = columns_.mid(0, 2);
   }
 
@@ -105,8 +108,8 @@ double ChartPainter::legend_height() const {
 
 double ChartPainter::height() const {
   return PAD + style_.line_height(TextStyle::bold) + mm(1.5) + legend_height() + mm(2.5) +
-         columns_height() + mm(1.0) +
-         static_cast<double>(chart_.bars.size()) * row_height() + axis_height() + PAD;
+         columns_height() + mm(1.0) + static_cast<double>(chart_.bars.size()) * row_height() +
+         axis_height() + PAD;
 }
 
 double ChartPainter::position(double value, double scale) const {
@@ -122,8 +125,8 @@ void ChartPainter::draw(QPainter& p, double x, double y) const {
 
   double cy = y + PAD;
   p.setPen(colours::ACCENT);
-  cy += style_.draw_lines(p, TextStyle::bold, {style_.elided(TextStyle::bold, title_, width_ - 2 * PAD)},
-                          x + PAD, cy);
+  cy += style_.draw_lines(p, TextStyle::bold,
+                          {style_.elided(TextStyle::bold, title_, width_ - 2 * PAD)}, x + PAD, cy);
   cy += mm(1.5);
   draw_legend(p, x + PAD, cy);
   cy += legend_height() + mm(2.5);
@@ -230,8 +233,7 @@ void ChartPainter::draw_row(QPainter& p, const ChartBar& bar, double x, double y
   style_.draw_lines(p, label_style, {style_.elided(label_style, label, label_w_)}, x + PAD,
                     mid - style_.line_height(label_style) / 2);
 
-  const double scale =
-      chart_.shared_scale ? axis_max_ : std::max(bar.value, bar.limit) * 1.15;
+  const double scale = chart_.shared_scale ? axis_max_ : std::max(bar.value, bar.limit) * 1.15;
   const double px = x + plot_x_;
   if (!chart_.shared_scale) {
     p.setPen(Qt::NoPen);

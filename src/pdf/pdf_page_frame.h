@@ -35,7 +35,7 @@ class PageFrame {
   double margin_;
   double body_top_ = 0, body_bottom_ = 0, footer_top_ = 0;
   QString program_, document_, project_caption_, project_;
-  TextStyle project_style_ = TextStyle::title;  // smaller for a long name
+  TextStyle project_style_ = TextStyle::title;        // smaller for a long name
   std::array<std::pair<QString, QString>, 5> cells_;  // caption, value
   QStringList disclaimer_;
 };

@@ -28,8 +28,8 @@ TextStyle text_style(ReportRowKind kind) {
 
 }  // namespace
 
-SectionWriter::SectionWriter(const Style& style, Flow& flow, const ReportDocument& doc,
-                             double left, double width)
+SectionWriter::SectionWriter(const Style& style, Flow& flow, const ReportDocument& doc, double left,
+                             double width)
     : style_(style),
       flow_(flow),
       doc_(doc),
@@ -87,14 +87,15 @@ SectionWriter::Row SectionWriter::layout_row(const ReportRow& row, bool stripe) 
   const double span_w = width_ - 2 * PAD_X;
   switch (row.kind) {
     case ReportRowKind::value:
-      out.label = style_.wrap(TextStyle::body, q(tr(lang, row.label_key)), label_width_ - 2 * PAD_X);
-      out.value = style_.wrap(TextStyle::body, q(value_in_design_units(row, doc_.unit_system)),
-                              value_w);
+      out.label =
+          style_.wrap(TextStyle::body, q(tr(lang, row.label_key)), label_width_ - 2 * PAD_X);
+      out.value =
+          style_.wrap(TextStyle::body, q(value_in_design_units(row, doc_.unit_system)), value_w);
       break;
     case ReportRowKind::note:
-      out.value = style_.wrap(TextStyle::italic,
-                              q(row.label_key.empty() ? row.value : tr(lang, row.label_key)),
-                              span_w);
+      out.value =
+          style_.wrap(TextStyle::italic,
+                      q(row.label_key.empty() ? row.value : tr(lang, row.label_key)), span_w);
       break;
     case ReportRowKind::list_heading:
       out.value = style_.wrap(TextStyle::bold, q(tr(lang, row.label_key)), span_w);
@@ -153,7 +154,8 @@ void SectionWriter::table(const ReportSection& section) {
   flow_.ensure(band_height() + mm(1.0) + header_height() + first);
   put_band(title);
   put_header();
-  const QString continued = q(tr(doc_.language, "report_continued", {{"name", title.toStdString()}}));
+  const QString continued =
+      q(tr(doc_.language, "report_continued", {{"name", title.toStdString()}}));
   flow_.set_on_new_page([this, continued] {
     put_band(continued);
     put_header();
@@ -199,7 +201,8 @@ void SectionWriter::paragraph(const QString& title, const QString& text) {
   const double line = style_.line_height(TextStyle::body);
   flow_.ensure(band_height() + mm(1.0) + std::min<qsizetype>(lines.size(), 3) * line);
   put_band(title);
-  const QString continued = q(tr(doc_.language, "report_continued", {{"name", title.toStdString()}}));
+  const QString continued =
+      q(tr(doc_.language, "report_continued", {{"name", title.toStdString()}}));
   flow_.set_on_new_page([this, continued] { put_band(continued); });
   qsizetype next = 0;
   while (next < lines.size()) {

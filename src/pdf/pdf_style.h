@@ -57,8 +57,7 @@ class Style {
   double draw_lines(QPainter& p, TextStyle style, const QStringList& lines, double x,
                     double y) const;
   // One line, right-aligned at `right`.
-  void draw_right(QPainter& p, TextStyle style, const QString& text, double right,
-                  double y) const;
+  void draw_right(QPainter& p, TextStyle style, const QString& text, double right, double y) const;
 
   QPaintDevice* device() const { return device_; }
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "gui/project/project_dialog.h"
+#include "gui/ui/fitting_label.h"
 #include "gui/ui/header_bar.h"
 #include "gui_fixture.h"
 
@@ -35,9 +36,11 @@ class ProjectPdfTest : public QObject {
       QWidget* modal = QApplication::activeModalWidget();
       QVERIFY(modal);
       QCOMPARE(modal->windowTitle(), u8("Project information"));
-      modal->findChild<QLineEdit*>(QStringLiteral("project_name_edit"))->setText(u8("  Silo 2 feed "));
+      modal->findChild<QLineEdit*>(QStringLiteral("project_name_edit"))
+          ->setText(u8("  Silo 2 feed "));
       modal->findChild<QLineEdit*>(QStringLiteral("project_item_edit"))->setText(u8("SC-101"));
-      modal->findChild<QLineEdit*>(QStringLiteral("project_customer_edit"))->setText(u8("Cimentos"));
+      modal->findChild<QLineEdit*>(QStringLiteral("project_customer_edit"))
+          ->setText(u8("Cimentos"));
       modal->findChild<QLineEdit*>(QStringLiteral("project_engineer_edit"))->setText(u8("A. Eng"));
       modal->findChild<QLineEdit*>(QStringLiteral("project_date_edit"))->setText(u8("2026-12-15"));
       modal->findChild<QLineEdit*>(QStringLiteral("project_revision_edit"))->setText(u8("B"));
@@ -46,7 +49,7 @@ class ProjectPdfTest : public QObject {
       modal->findChild<QPushButton*>(QStringLiteral("project_dialog_apply"))->click();
     });
     QTest::mouseClick(wb.find<QPushButton>("project_button"), Qt::LeftButton);
-    const ProjectInfo expected{"Silo 2 feed", "SC-101", "Cimentos", "A. Eng",
+    const ProjectInfo expected{"Silo 2 feed", "SC-101", "Cimentos",          "A. Eng",
                                "2026-12-15",  "B",      "Line one\nLine two"};
     QVERIFY(wb.app->state().project == expected);
     QCOMPARE(wb.find<QLabel>("status_label")->text(), u8("Project information updated."));
@@ -79,7 +82,8 @@ class ProjectPdfTest : public QObject {
 
   void export_pdf_writes_the_report() {
     Workbench wb;
-    const std::filesystem::path folder = std::filesystem::path(wb.dir.path().toStdString()) / "work";
+    const std::filesystem::path folder =
+        std::filesystem::path(wb.dir.path().toStdString()) / "work";
     wb.prompts.save_path = (folder / "plant_12").string();  // typed without an extension
     QTest::mouseClick(wb.find<QPushButton>("export_pdf_button"), Qt::LeftButton);
     QCOMPARE(wb.prompts.shown.size(), std::size_t{1});
@@ -105,13 +109,26 @@ class ProjectPdfTest : public QObject {
       QRect previous;
       for (QPushButton* b : buttons) {
         const QRect r(b->mapTo(header, QPoint(0, 0)), b->size());
-        QVERIFY2(header->rect().contains(r), qPrintable(language + QStringLiteral(" ") + b->objectName()));
+        QVERIFY2(header->rect().contains(r),
+                 qPrintable(language + QStringLiteral(" ") + b->objectName()));
         QVERIFY2(b->width() >= b->sizeHint().width(),
                  qPrintable(language + QStringLiteral(" ") + b->objectName()));
         QVERIFY2(!r.intersects(previous), qPrintable(b->objectName()));
         previous = r;
       }
     }
+    // The English title gives way by getting smaller, not by losing letters.
+    QTest::mouseClick(wb.find<QPushButton>("lang_en"), Qt::LeftButton);
+    settle();
+    auto* title = qobject_cast<FittingLabel*>(wb.window->header()->title_label());
+    QVERIFY(title);
+    const QFont fitted = title->fitted_font();
+    QVERIFY(fitted.pointSizeF() < title->font().pointSizeF());
+    QVERIFY(QFontMetrics(fitted).horizontalAdvance(title->text()) <= title->contentsRect().width());
+    // At the usual width it keeps its full size.
+    wb.window->resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
+    settle();
+    QCOMPARE(title->fitted_font().pointSizeF(), title->font().pointSizeF());
   }
 };
 

@@ -68,7 +68,7 @@ TEST_F(BatchPdfTest, WritesOnePdfPerDesignInItsLanguage) {
 
   const Run r = run("--pdf pdfs designs.jsonl a/x.json b/x.json");
   EXPECT_EQ(r.exit_code, 1) << err();  // some designs stopped
-  EXPECT_EQ(r.out, "");                 // --pdf alone prints no report
+  EXPECT_EQ(r.out, "");                // --pdf alone prints no report
   const std::filesystem::path dir = f.working() / "pdfs";
   std::set<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir))

@@ -13,7 +13,12 @@ namespace orvan::test {
 namespace {
 
 ProjectInfo silo_feed() {
-  return {"Silo 2 feed", "SC-101", "Example Cement Co.", "A. Engineer", "2026-12-15", "C",
+  return {"Silo 2 feed",
+          "SC-101",
+          "Example Cement Co.",
+          "A. Engineer",
+          "2026-12-15",
+          "C",
           "Feeds the packing line.\nCheck the platform at axis 7."};
 }
 
@@ -44,8 +49,9 @@ class PdfReportTest : public DesignTest {
       for (const char* caption : {"project_name", "project_item", "project_customer",
                                   "project_engineer", "project_date", "project_revision"})
         EXPECT_NE(text.find(tr(language, caption)), std::string::npos) << caption;
-      const std::string number = tr(language, "report_page", {{"page", std::to_string(page)},
-                                                              {"pages", std::to_string(pages)}});
+      const std::string number =
+          tr(language, "report_page",
+             {{"page", std::to_string(page)}, {"pages", std::to_string(pages)}});
       EXPECT_NE(text.find(number), std::string::npos) << number;
     }
     return pdf_text(pdf);
@@ -116,8 +122,9 @@ TEST_F(PdfReportTest, ADesignStoppedAtStep2HasNoLaterSectionsOrCharts) {
   EXPECT_NE(text.find(tr("en", "step1")), std::string::npos);
   EXPECT_NE(text.find(tr("en", "step2")), std::string::npos);
   EXPECT_NE(text.find(tr("en", "report_chart_speed")), std::string::npos);
-  for (const char* absent : {"step3", "step4", "step5", "report_chart_torque", "report_chart_checks",
-                             "report_chart_motor_torque", "report_chart_deflection"})
+  for (const char* absent :
+       {"step3", "step4", "step5", "report_chart_torque", "report_chart_checks",
+        "report_chart_motor_torque", "report_chart_deflection"})
     EXPECT_EQ(text.find(tr("en", absent)), std::string::npos) << absent;
   // Without project information the title block shows dashes, not blanks.
   EXPECT_NE(pdf_text(pdf, 1).find("Project —"), std::string::npos);

@@ -1,7 +1,7 @@
 // The PDF tests need fonts, hence a QGuiApplication (offscreen unless a platform is set).
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 #include "pdf/pdf_runtime.h"
 

@@ -128,8 +128,8 @@ Json step5_json(const DesignStep5& s) {
 }
 
 Json project_json(const ProjectInfo& p) {
-  return {{"name", p.name},         {"item", p.item},         {"customer", p.customer},
-          {"engineer", p.engineer}, {"date", p.date},         {"revision", p.revision},
+  return {{"name", p.name},         {"item", p.item}, {"customer", p.customer},
+          {"engineer", p.engineer}, {"date", p.date}, {"revision", p.revision},
           {"notes", p.notes}};
 }
 

@@ -126,14 +126,16 @@ bool unescape(std::string_view raw, std::string& out, std::string& bad_escape) {
 bool check_braces(std::string_view text, std::string& message) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '}') {
-      message = "stray '}' (only the placeholders {name}, {path}, {page} and {pages} may use braces)";
+      message =
+          "stray '}' (only the placeholders {name}, {path}, {page} and {pages} may use braces)";
       return false;
     }
     if (text[i] != '{') continue;
     const std::size_t close = text.find('}', i + 1);
     const std::size_t next_open = text.find('{', i + 1);
     if (close == std::string_view::npos || next_open < close) {
-      message = "stray '{' (only the placeholders {name}, {path}, {page} and {pages} may use braces)";
+      message =
+          "stray '{' (only the placeholders {name}, {path}, {page} and {pages} may use braces)";
       return false;
     }
     const std::string_view inner = text.substr(i + 1, close - i - 1);

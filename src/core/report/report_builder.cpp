@@ -169,7 +169,8 @@ ReportSection step2_section(const ReportSources& s) {
     out.note(out.text("incline_25_45_warning"));
   }
   if (angle > 15 && st.housing_code == "u") out.note(out.text("u_trough_warning"));
-  if (angle > 15 && st.pitch_code == "standard") out.note(out.text("standard_pitch_incline_warning"));
+  if (angle > 15 && st.pitch_code == "standard")
+    out.note(out.text("standard_pitch_incline_warning"));
   const bool buildup =
       std::any_of(st.special_codes.begin(), st.special_codes.end(), [](const std::string& code) {
         return code == "A" || code == "I" || code == "N" || code == "O" || code == "P";
@@ -205,8 +206,7 @@ ReportSection step3_section(const ReportSources& s) {
   out.value("report_fm", fixed(r.fm, 4));
   out.value("report_fp", fixed(r.fp, 4));
   out.value("report_fi", fixed(r.fi, 6));
-  out.value("report_efficiency_mode",
-            out.option(EFFICIENCY_MODE_OPTIONS, st.efficiency_mode_code));
+  out.value("report_efficiency_mode", out.option(EFFICIENCY_MODE_OPTIONS, st.efficiency_mode_code));
   if (st.efficiency_mode_code == "mechanisms") {
     if (st.drive_mechanisms.empty()) {
       out.note(out.text("direct_drive_note"));
@@ -293,7 +293,8 @@ ReportSection step5_section(const ReportSources& s) {
   out.value("report_deflection_assessment", f.deflection_result.text());
   out.value("report_temperature_range", fixed(st.internal_lower_temp_c, 2) + " to " +
                                             fixed(st.internal_upper_temp_c, 2) + " °C");
-  out.value("report_screw_material", out.option(EXPANSION_MATERIAL_OPTIONS, st.screw_material_code));
+  out.value("report_screw_material",
+            out.option(EXPANSION_MATERIAL_OPTIONS, st.screw_material_code));
   out.value("report_trough_material",
             out.option(EXPANSION_MATERIAL_OPTIONS, st.trough_material_code));
   out.both("report_screw_expansion", f.screw_expansion.text());

@@ -33,9 +33,7 @@ std::string small_length_text(const DesignState& st, double m) {
   return imperial(st) ? fixed(m / 0.0254, 4) + " in" : fixed(m * 1000.0, 3) + " mm";
 }
 
-std::string signed_percent(double value) {
-  return (value >= 0 ? "+" : "") + fixed(value, 1) + "%";
-}
+std::string signed_percent(double value) { return (value >= 0 ? "+" : "") + fixed(value, 1) + "%"; }
 
 }  // namespace
 

@@ -19,19 +19,19 @@ struct ChartBar {
   double limit = 0.0;      // the mark the bar is judged against, same unit
   std::string value_text;  // with its unit
   std::string limit_text;
-  std::string note;        // "selected", a margin, why a row fails or has no bar
-  bool available = true;   // false: no bar (not calculated, no capacity); the note says why
+  std::string note;       // "selected", a margin, why a row fails or has no bar
+  bool available = true;  // false: no bar (not calculated, no capacity); the note says why
   bool passes = false;
-  bool marked = false;     // the selected diameter, the limiting component
+  bool marked = false;  // the selected diameter, the limiting component
 };
 
 struct ReportChart {
-  int step = 0;            // the section it belongs to
-  std::string title_key;   // catalogue keys of the title and the legend
-  std::string value_key;   // what the bars are
-  std::string limit_key;   // what the marks are
-  std::string marked_key;  // what a marked row is
-  std::string unit;        // the axis unit, empty when rows differ (each row says its own)
+  int step = 0;              // the section it belongs to
+  std::string title_key;     // catalogue keys of the title and the legend
+  std::string value_key;     // what the bars are
+  std::string limit_key;     // what the marks are
+  std::string marked_key;    // what a marked row is
+  std::string unit;          // the axis unit, empty when rows differ (each row says its own)
   bool shared_scale = true;  // false: each row drawn against its own limit
   std::vector<ChartBar> bars;
 };

@@ -66,7 +66,8 @@ std::string value_in_design_units(const ReportRow& row, const std::string& unit_
   const std::string imperial = row.value.substr(split + 3);
   // Only "number unit / number unit": a designation text stays whole.
   if (!starts_with_number(metric) || !starts_with_number(imperial)) return row.value;
-  return unit_system == "imperial" ? imperial + " (" + metric + ")" : metric + " (" + imperial + ")";
+  return unit_system == "imperial" ? imperial + " (" + metric + ")"
+                                   : metric + " (" + imperial + ")";
 }
 
 }  // namespace orvan

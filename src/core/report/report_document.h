@@ -26,7 +26,7 @@ enum class ReportRowKind {
 struct ReportRow {
   ReportRowKind kind = ReportRowKind::value;
   std::string_view label_key;  // catalogue key of the label (or of a fixed note); a literal
-  std::string value;      // already in the interface language
+  std::string value;           // already in the interface language
   // The value reads "metric / imperial" (two-unit formatters): the PDF puts the design's
   // unit first.
   bool two_units = false;
@@ -34,7 +34,7 @@ struct ReportRow {
 
 struct ReportSection {
   std::string_view title_key;  // "step1" ... "step5"
-  int step = 0;           // 1..5
+  int step = 0;                // 1..5
   std::vector<ReportRow> rows;
 };
 

@@ -66,7 +66,8 @@ ProjectDialog::ProjectDialog(QWidget* main_window, ScrewConveyorApp& app)
   date_->setPlaceholderText(QDate::currentDate().toString(Qt::ISODate));
   revision_ = line("project_revision", current.revision);
 
-  QLabel* notes_label = captions_._label(this, "project_notes", QStringLiteral("project_notes_label"));
+  QLabel* notes_label =
+      captions_._label(this, "project_notes", QStringLiteral("project_notes_label"));
   notes_ = new QPlainTextEdit(q(current.notes), this);
   notes_->setObjectName(QStringLiteral("project_notes_edit"));
   notes_->setTabChangesFocus(true);

@@ -66,9 +66,7 @@ MainWindow::MainWindow(ScrewConveyorApp& app, QWidget* parent)
   actions.open_design = [this] { open_design(); };
   actions.save_design = [this] { save_design(); };
   actions.edit_project = [this] { ctx_->run([this] { edit_project_info(this, app_); }); };
-  actions.export_pdf = [this] {
-    ctx_->run([this] { app_.export_pdf(pdf::PdfReportWriter()); });
-  };
+  actions.export_pdf = [this] { ctx_->run([this] { app_.export_pdf(pdf::PdfReportWriter()); }); };
   header_ = new HeaderBar(*ctx_, actions, main);
   column->addWidget(header_);
   column->addSpacing(6);

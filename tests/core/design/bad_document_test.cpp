@@ -12,8 +12,12 @@ using Json = nlohmann::ordered_json;
 
 // A filled-in project block, to spoil one value of.
 Json project_block() {
-  return {{"name", "Silo 2 feed"}, {"item", "SC-101"},     {"customer", "Example Cement"},
-          {"engineer", "A. Engineer"}, {"date", "2026-12-15"}, {"revision", "A"},
+  return {{"name", "Silo 2 feed"},
+          {"item", "SC-101"},
+          {"customer", "Example Cement"},
+          {"engineer", "A. Engineer"},
+          {"date", "2026-12-15"},
+          {"revision", "A"},
           {"notes", ""}};
 }
 

@@ -7,8 +7,13 @@ namespace orvan::test {
 namespace {
 
 ProjectInfo silo_feed() {
-  return {"Silo 2 feed — packing line", "SC-101", "Example Cement Co.", "A. Engineer",
-          "2026-12-15", "B", "Feeds the packers.\nCheck the platform at axis 7."};
+  return {"Silo 2 feed — packing line",
+          "SC-101",
+          "Example Cement Co.",
+          "A. Engineer",
+          "2026-12-15",
+          "B",
+          "Feeds the packers.\nCheck the platform at axis 7."};
 }
 
 TEST_F(DesignTest, ProjectInformationSurvivesSaveAndOpen) {

@@ -174,8 +174,8 @@ TEST(CatalogueTexts, NoBraceOtherThanThePlaceholders) {
 TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
   // The keys whose callers fill {name} and those that fill {path}; nothing else has braces.
   const std::set<std::string_view> with_name = {
-      "record_loaded",       "custom_saved", "number_refused",      "no_data_folder",
-      "custom_write_failed", "file_line",    "database_unreadable", "database_unreadable_file",
+      "record_loaded",       "custom_saved",      "number_refused",      "no_data_folder",
+      "custom_write_failed", "file_line",         "database_unreadable", "database_unreadable_file",
       "design_open_failed",  "pdf_render_failed", "report_continued",    "report_units",
       "report_chart_margin"};
   const std::set<std::string_view> with_path = {
@@ -188,8 +188,8 @@ TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
       const std::string text = tr(language, key);
       const bool name = text.find("{name}") != std::string::npos;
       const bool path = text.find("{path}") != std::string::npos;
-      const bool pages = text.find("{page}") != std::string::npos ||
-                         text.find("{pages}") != std::string::npos;
+      const bool pages =
+          text.find("{page}") != std::string::npos || text.find("{pages}") != std::string::npos;
       EXPECT_EQ(pages, key == "report_page") << language << " " << key;
       const bool design_error = key.starts_with("design_error_") && key != "design_error_format";
       EXPECT_EQ(name, with_name.contains(key) || design_error) << language << " " << key;

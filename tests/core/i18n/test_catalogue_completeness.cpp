@@ -70,14 +70,12 @@ TEST_P(TextBlock, EveryKeyInBothLanguagesInOrder) {
                std::string(b.name) + " (Portuguese)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, TextBlock,
-                         ::testing::Values(Block{"general", &ek::GENERAL_KEYS},
-                                           Block{"step2", &ek::STEP2_KEYS},
-                                           Block{"step3", &ek::STEP3_KEYS},
-                                           Block{"step45", &ek::STEP45_KEYS},
-                                           Block{"closing", &ek::CLOSING_KEYS},
-                                           Block{"report", &ek::REPORT_KEYS}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, TextBlock,
+    ::testing::Values(Block{"general", &ek::GENERAL_KEYS}, Block{"step2", &ek::STEP2_KEYS},
+                      Block{"step3", &ek::STEP3_KEYS}, Block{"step45", &ek::STEP45_KEYS},
+                      Block{"closing", &ek::CLOSING_KEYS}, Block{"report", &ek::REPORT_KEYS}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class TooltipBlock : public ::testing::TestWithParam<Block> {};
 
