@@ -79,30 +79,33 @@ int main() {
   imperial.language = "pt";
   imperial.unit_system = "imperial";
 
-  fmt::print("{:<40} {:>9} {:>9} {:>9} {:>9} {:>9} {:>8}\n", "completed design (example)",
+  fmt::print("{:<62} {:>9} {:>9} {:>9} {:>9} {:>9} {:>8}\n", "README example design, ms",
              "document", "layout", "write", "total", "worst", "kB");
   constexpr int RUNS = 30;
   bool first = true;
-  for (const auto& [name, doc] : {std::pair{"metric, English, A4", &metric},
+  for (const auto& [name, doc] : {std::pair{"completed, metric, English, A4", &metric},
                                   std::pair{"imperial, Portuguese, Letter", &imperial}}) {
     orvan::replay_design(app, *doc);
-    if (orvan::design_stop_step(app) != 6) fmt::print("note: {} stops early\n", name);
+    // In imperial units the same conveyor's coupling fails at Step 4: fewer pages.
+    const int stop = orvan::design_stop_step(app);
+    const std::string label =
+        stop > 5 ? std::string(name) : fmt::format("{}, stops at Step {}", name, stop);
     const fs::path target = dir / "report.pdf";
     if (first) {
       Times cold;
       export_once(app, target, cold);
-      fmt::print("{:<40} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>9} {:>8.1f}\n",
+      fmt::print("{:<62} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>9} {:>8.1f}\n",
                  "first export (fonts load)", cold.document[0], cold.render[0], cold.write[0],
                  cold.total[0], "", cold.bytes / 1024.0);
       first = false;
     }
     Times t;
     for (int i = 0; i < RUNS; ++i) export_once(app, target, t);
-    fmt::print("{:<40} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>8.1f}\n",
-               fmt::format("{} (median of {})", name, RUNS), median(t.document), median(t.render),
+    fmt::print("{:<62} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>8.1f}\n",
+               fmt::format("{} (median of {})", label, RUNS), median(t.document), median(t.render),
                median(t.write), median(t.total), worst(t.total), t.bytes / 1024.0);
   }
-  fmt::print("goal: total under 150 ms (milliseconds above)\n");
+  fmt::print("goal: a completed design's total under 150 ms\n");
   std::error_code ec;
   fs::remove_all(dir, ec);
   return 0;

@@ -36,18 +36,20 @@ class Rows {
     section_.rows.push_back({ReportRowKind::value, key, std::move(value), true});
   }
   // A fixed sentence of the report, by its key.
-  void fixed_note(std::string_view key) { section_.rows.push_back({ReportRowKind::note, key, {}}); }
+  void fixed_note(std::string_view key) {
+    section_.rows.push_back({ReportRowKind::note, key, {}, false});
+  }
   // A sentence already in the interface language.
   void note(std::string text) {
-    section_.rows.push_back({ReportRowKind::note, {}, std::move(text)});
+    section_.rows.push_back({ReportRowKind::note, {}, std::move(text), false});
   }
   void list_heading(std::string_view key) {
-    section_.rows.push_back({ReportRowKind::list_heading, key, {}});
+    section_.rows.push_back({ReportRowKind::list_heading, key, {}, false});
   }
   void item(std::string text) {
-    section_.rows.push_back({ReportRowKind::list_item, {}, std::move(text)});
+    section_.rows.push_back({ReportRowKind::list_item, {}, std::move(text), false});
   }
-  void spacer() { section_.rows.push_back({ReportRowKind::spacer, {}, {}}); }
+  void spacer() { section_.rows.push_back({ReportRowKind::spacer, {}, {}, false}); }
 
   std::string text(std::string_view key) const { return tr(language_, key); }
   std::string yes_no(bool yes) const { return text(yes ? "yes" : "no"); }
