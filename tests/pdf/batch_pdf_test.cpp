@@ -102,5 +102,23 @@ TEST_F(BatchPdfTest, AFolderThatCannotBeMadeIsBadInput) {
   EXPECT_EQ(read_text(f.working() / "taken"), "a file, not a folder");
 }
 
+TEST_F(BatchPdfTest, APdfThatCannotBeWrittenIsReportedWithExitCode3) {
+  drive({.last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  write_bytes(f.working() / "d.json", design_to_json(capture_design(*app)));
+  // The name the PDF would take is held by a folder.
+  std::filesystem::create_directories(f.working() / "pdfs" / "d.pdf");
+  const Run r = run("--pdf pdfs d.json");
+  EXPECT_EQ(r.exit_code, 3);
+  EXPECT_NE(err().find("d.json: error: the PDF could not be written"), std::string::npos) << err();
+  EXPECT_TRUE(std::filesystem::is_directory(f.working() / "pdfs" / "d.pdf"));
+  std::size_t entries = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(f.working() / "pdfs")) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);  // no temporary file left beside it
+}
+
 }  // namespace
 }  // namespace orvan::test
