@@ -7,6 +7,7 @@ ORVAN_PACKAGES=(
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  poppler-utils
 )
 
 orvan_install_packages() {

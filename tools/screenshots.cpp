@@ -14,6 +14,7 @@
 #include "gui/about/about_window.h"
 #include "gui/materials/characteristics_dialog.h"
 #include "gui/materials/material_table_window.h"
+#include "gui/project/project_dialog.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/main_window.h"
 #include "gui/ui/theme.h"
@@ -155,6 +156,17 @@ int main(int argc, char** argv) {
     SpecialCharacteristicsDialog dialog(&main_window, app);
     ok &= save(&dialog, out, QStringLiteral("special_dialog"));
   }
+  // The project dialog as the engineer fills it in, in both languages.
+  app.set_project_info({"Silo 2 feed to the packing line", "SC-101", "Example Cement Co.",
+                        "A. Engineer", "2026-12-15", "A",
+                        "Preliminary sizing for the budget quotation.\nCheck the platform at "
+                        "axis 7."});
+  for (const char* language : {"en", "pt"}) {
+    main_window.set_language(language);
+    ProjectDialog dialog(&main_window, app);
+    ok &= save(&dialog, out, QStringLiteral("project_dialog_") + QString::fromLatin1(language));
+  }
+  main_window.set_language("en");
 
   main_window.show_about();
   if (QWidget* w = about_window()) {

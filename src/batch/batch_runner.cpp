@@ -45,6 +45,7 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
     return;
   }
   replay_design(app_, std::get<DesignDocument>(read));
+  if (hook_) hook_(app_, source, line);
   const int stop = design_stop_step(app_);
   if (stop > 5) {
     ++counts_.complete;

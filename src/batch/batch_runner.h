@@ -5,6 +5,7 @@
 // Messages here are for developers and scripts and stay English.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ class BatchRunner {
   // "-" reads standard input as JSON lines.
   void run_file(const std::string& name);
 
+  // Runs after each design is replayed, before its output is printed (--pdf).
+  using DesignHook =
+      std::function<void(ScrewConveyorApp& app, const std::string& source, int line)>;
+  void set_design_hook(DesignHook hook) { hook_ = std::move(hook); }
+
   const BatchCounts& counts() const { return counts_; }
   ScrewConveyorApp& app() { return app_; }
 
@@ -47,6 +53,7 @@ class BatchRunner {
   ScrewConveyorApp app_;
   BatchCounts counts_;
   bool first_report_ = true;
+  DesignHook hook_;
 };
 
 }  // namespace orvan

@@ -1,24 +1,36 @@
 // orvan-batch: computes screw conveyor designs from design documents without a window.
-//   orvan-batch [--report | --json] FILE...   (no FILE, or "-": JSON lines on standard input)
-// Exit code 0 when every design completed, 1 when some stopped, 2 on bad input.
+//   orvan-batch [--report | --json] [--pdf DIR] FILE...   (no FILE, or "-": JSON lines on stdin)
+// Exit code 0 when every design completed, 1 when some stopped, 2 on bad input, 3 when a PDF
+// could not be written.
+
+#include <QGuiApplication>
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
+#include <optional>
 
+#include "batch/batch_pdf.h"
 #include "batch/batch_runner.h"
+#include "pdf/pdf_runtime.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Computes screw conveyor designs (design documents, JSON) without the window."};
   bool report = false;
   bool json = false;
+  std::string pdf_folder;
   std::vector<std::string> files;
   auto* report_flag = cli.add_flag("--report", report,
                                    "print the report text of each design "
-                                   "(the default)");
+                                   "(the default without --pdf)");
   auto* json_flag = cli.add_flag("--json", json,
                                  "print one JSON object per design: results, candidate rows, "
                                  "validation rows, where it stopped");
   report_flag->excludes(json_flag);
+  cli.add_option("--pdf", pdf_folder,
+                 "write each design's PDF report into DIR (created when missing), named after "
+                 "the input file and line; prints nothing else unless --report or --json")
+      ->type_name("DIR");
   cli.add_option("FILE", files,
                  "design documents; *.jsonl and *.ndjson hold one design per line; "
                  "\"-\" or none: JSON lines on standard input");
@@ -29,10 +41,32 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   std::ios::sync_with_stdio(false);
-  orvan::BatchRunner runner(json ? orvan::BatchOutput::json : orvan::BatchOutput::report, std::cout,
-                            std::cerr);
+
+  // Only --pdf needs Qt (fonts, offscreen); the other modes start without it.
+  std::unique_ptr<QGuiApplication> gui;
+  std::optional<orvan::BatchPdfWriter> pdf;
+  std::ostream quiet(nullptr);
+  const bool pdf_only = !pdf_folder.empty() && !report && !json;
+  if (!pdf_folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(pdf_folder, ec);
+    if (!std::filesystem::is_directory(pdf_folder)) {
+      std::cerr << pdf_folder << ": error: not a folder that can be written to"
+                << (ec ? " (" + ec.message() + ")" : std::string()) << ".\n";
+      return 2;
+    }
+    gui = orvan::pdf::start_gui_without_window();
+    pdf.emplace(pdf_folder, std::cerr);
+  }
+  orvan::BatchRunner runner(json ? orvan::BatchOutput::json : orvan::BatchOutput::report,
+                            pdf_only ? quiet : std::cout, std::cerr);
+  if (pdf) {
+    runner.set_design_hook([&pdf](orvan::ScrewConveyorApp& app, const std::string& source,
+                                  int line) { pdf->write(app, source, line); });
+  }
   if (files.empty()) files.push_back("-");
   for (const std::string& f : files) runner.run_file(f);
   std::cout.flush();
+  if (pdf && pdf->failures() > 0) return 3;
   return runner.counts().exit_code();
 }

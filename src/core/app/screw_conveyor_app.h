@@ -14,6 +14,7 @@
 
 #include "core/base/paths.h"
 #include "core/materials/material_database.h"
+#include "core/report/report_document.h"
 #include "core/state/design_state.h"
 #include "core/state/fields.h"
 #include "core/state/prompts.h"
@@ -25,6 +26,8 @@
 #include "core/steps/step5/model/step5_model.h"
 
 namespace orvan {
+
+class ReportRenderer;
 
 // The process's working folder, empty when it cannot be told.
 std::filesystem::path working_directory();
@@ -111,6 +114,12 @@ class ScrewConveyorApp : private StepHost {
   // ---- report ----
   void export_report();
   std::string build_report_text() const;  // _build_report_text
+  // The report as data, for the PDF layout (Step 1 as shown, like the text report).
+  ReportDocument build_report_document() const;
+  // "Export PDF…": the save dialog, then `renderer`'s bytes written atomically.
+  void export_pdf(const ReportRenderer& renderer);
+  // The project dialog's Apply.
+  void set_project_info(const ProjectInfo& project);
 
   // ---- gating ----
   void go_to_step2();

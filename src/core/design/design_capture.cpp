@@ -135,6 +135,7 @@ DesignDocument capture_design(ScrewConveyorApp& app) {
   DesignDocument d;
   d.language = app.state().language;
   d.unit_system = app.state().unit_system;
+  d.project = app.state().project;
   d.step1 = capture_step1(app);
   // A later step belongs to the design once its tab is open.
   if (app.step_tabs[1].enabled()) d.step2 = capture_step2(app);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/project_info.h"
+
 namespace orvan {
 
 inline constexpr const char* DESIGN_FORMAT_NAME = "orvan-screw-conveyor-design";
@@ -116,10 +118,13 @@ struct DesignStep5 {
   bool operator==(const DesignStep5&) const = default;
 };
 
-// A later step is present only when the design had reached it.
+// A later step is present only when the design had reached it. The project block is
+// written only when something in it is filled in, so that documents without one stay as
+// they were.
 struct DesignDocument {
   std::string language = "en";
   std::string unit_system = "metric";
+  ProjectInfo project;
   DesignStep1 step1;
   std::optional<DesignStep2> step2;
   std::optional<DesignStep3> step3;

@@ -127,12 +127,19 @@ Json step5_json(const DesignStep5& s) {
           {"completed", s.completed}};
 }
 
+Json project_json(const ProjectInfo& p) {
+  return {{"name", p.name},         {"item", p.item}, {"customer", p.customer},
+          {"engineer", p.engineer}, {"date", p.date}, {"revision", p.revision},
+          {"notes", p.notes}};
+}
+
 Json document_json(const DesignDocument& d) {
   Json j;
   j["format"] = DESIGN_FORMAT_NAME;
   j["version"] = DESIGN_FORMAT_VERSION;
   j["language"] = d.language;
   j["unit_system"] = d.unit_system;
+  if (!d.project.empty()) j["project"] = project_json(d.project);
   j["step1"] = step1_json(d.step1);
   if (d.step2) j["step2"] = step2_json(*d.step2);
   if (d.step3) j["step3"] = step3_json(*d.step3);
@@ -382,6 +389,18 @@ DesignStep5 read_step5(ObjectReader& r) {
   return s;
 }
 
+ProjectInfo read_project(ObjectReader& r) {
+  ProjectInfo p;
+  p.name = r.text("name");
+  p.item = r.text("item");
+  p.customer = r.text("customer");
+  p.engineer = r.text("engineer");
+  p.date = r.text("date");
+  p.revision = r.text("revision");
+  p.notes = r.text("notes");
+  return p;
+}
+
 template <class T>
 std::optional<T> read_step(ObjectReader& doc, const char* name, T (*read)(ObjectReader&),
                            bool previous_present) {
@@ -411,6 +430,12 @@ DesignDocument read_document(const Json& j) {
   d.unit_system = doc.text("unit_system");
   if (d.unit_system != "metric" && d.unit_system != "imperial")
     ObjectReader::option_error("unit_system", d.unit_system);
+  // Project information came later: a document without it is as good as one with it.
+  if (doc.has("project")) {
+    ObjectReader r(doc.get("project"), "project");
+    d.project = read_project(r);
+    r.finish();
+  }
   {
     ObjectReader r(doc.get("step1"), "step1");
     d.step1 = read_step1(r);

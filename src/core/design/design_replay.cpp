@@ -185,6 +185,7 @@ void replay_step5(ScrewConveyorApp& app, const DesignStep5& s) {
 
 void replay_design(ScrewConveyorApp& app, const DesignDocument& doc) {
   reset_design(app);
+  app.state().project = doc.project;  // read by no step: set as it stands
   app.set_language(doc.language);
   app.header.unit_combo.set_text(app.tr(doc.unit_system));
   app.on_unit_changed();

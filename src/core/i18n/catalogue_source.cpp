@@ -17,12 +17,13 @@ struct BlockInfo {
 };
 
 // Merge order of the blocks inside each catalogue.
-constexpr std::array<BlockInfo, 9> BLOCKS{{
+constexpr std::array<BlockInfo, 10> BLOCKS{{
     {"general", FileKind::text, 0},
     {"step2", FileKind::text, 1},
     {"step3", FileKind::text, 2},
     {"step45", FileKind::text, 3},
     {"closing", FileKind::text, 4},
+    {"report", FileKind::text, 5},
     {"tooltips_base", FileKind::tooltip, 0},
     {"tooltips_step3", FileKind::tooltip, 1},
     {"tooltips_step45", FileKind::tooltip, 2},
@@ -120,23 +121,27 @@ bool unescape(std::string_view raw, std::string& out, std::string& bad_escape) {
   return true;
 }
 
-// Braces may only form the placeholders {name} and {path}.
+// Braces may only form the placeholders {name} and {path}, and {page} and {pages} of the
+// printed report's page numbers.
 bool check_braces(std::string_view text, std::string& message) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '}') {
-      message = "stray '}' (only the placeholders {name} and {path} may use braces)";
+      message =
+          "stray '}' (only the placeholders {name}, {path}, {page} and {pages} may use braces)";
       return false;
     }
     if (text[i] != '{') continue;
     const std::size_t close = text.find('}', i + 1);
     const std::size_t next_open = text.find('{', i + 1);
     if (close == std::string_view::npos || next_open < close) {
-      message = "stray '{' (only the placeholders {name} and {path} may use braces)";
+      message =
+          "stray '{' (only the placeholders {name}, {path}, {page} and {pages} may use braces)";
       return false;
     }
     const std::string_view inner = text.substr(i + 1, close - i - 1);
-    if (inner != "name" && inner != "path") {
-      message = "placeholder {" + std::string(inner) + "} not allowed (only {name} and {path})";
+    if (inner != "name" && inner != "path" && inner != "page" && inner != "pages") {
+      message = "placeholder {" + std::string(inner) +
+                "} not allowed (only {name}, {path}, {page} and {pages})";
       return false;
     }
     i = close;
@@ -300,7 +305,7 @@ bool classify_file(std::string_view path, SourceFile& file, std::vector<Problem>
   const auto fail = [&] {
     problems.push_back({file.path, 0,
                         "unexpected file name; expected <block>.<en|pt>.tsv with block one of "
-                        "general, step2, step3, step45, closing, tooltips_base, "
+                        "general, step2, step3, step45, closing, report, tooltips_base, "
                         "tooltips_step3, tooltips_step45, characteristics"});
     return false;
   };

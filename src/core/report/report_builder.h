@@ -1,13 +1,13 @@
 #pragma once
 
-// The plain-text report of the whole workflow: a fixed heading, the Step 1 material, the
-// Step 2 to Step 5 sections as far as the workflow has produced them, the calculation
-// basis and the disclaimer. Labels are fixed English; values that come from the text
-// catalogue are in the interface language. Nothing is computed here: the values are the
-// state's and the texts the step screens show.
+// The report of the whole workflow, built from the model: the Step 1 material, the Step 2
+// to Step 5 sections as far as the workflow has produced them, the calculation basis and
+// the charts' figures. Nothing is computed here: the values are the state's and the texts
+// the step screens show. The text report and the PDF are two layouts of the same document.
 
 #include <string>
-#include <vector>
+
+#include "core/report/report_document.h"
 
 namespace orvan {
 
@@ -29,15 +29,14 @@ struct ReportSources {
 };
 
 inline constexpr const char* REPORT_FILE_NAME = "Orvan_Screw_Conveyor_Calculation_Report.txt";
+inline constexpr const char* PDF_REPORT_FILE_NAME = "Orvan_Screw_Conveyor_Calculation_Report.pdf";
 
-// _build_report_text: lines joined by single line breaks, none after the last one.
+// The printed report's document: Step 1 and each later step the workflow reached (Step 1
+// completed for Step 2, and so on), with the charts of Steps 2, 4 and 5.
+ReportDocument build_report_document(const ReportSources& sources);
+
+// _build_report_text: the text layout of the document. Its sections also show a later step
+// while that step still has results (Step 3 always, being calculated at start-up).
 std::string build_report_text(const ReportSources& sources);
-
-// _build_step2_report_lines ... _build_step5_report_lines: one section each, starting
-// with its blank separator line.
-std::vector<std::string> build_step2_report_lines(const ReportSources& sources);
-std::vector<std::string> build_step3_report_lines(const ReportSources& sources);
-std::vector<std::string> build_step4_report_lines(const ReportSources& sources);
-std::vector<std::string> build_step5_report_lines(const ReportSources& sources);
 
 }  // namespace orvan

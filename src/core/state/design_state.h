@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/materials/material_record.h"
+#include "core/state/project_info.h"
 #include "core/steps/step2/step2_sizing.h"
 #include "core/steps/step3/power_calculation.h"
 #include "core/steps/step4/torque_calculation.h"
@@ -27,6 +28,9 @@ struct DesignState {
   bool step3_completed = false;
   bool step4_completed = false;
   bool step5_completed = false;
+
+  // Project information for the title block; no step reads it.
+  ProjectInfo project;
 
   // The completion flag of step 1..5.
   bool& completed(int step);

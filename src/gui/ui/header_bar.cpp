@@ -10,6 +10,8 @@
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
 #include "gui/ui/bound_widgets.h"
+#include "gui/ui/elided_text.h"
+#include "gui/ui/fitting_label.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 
@@ -52,9 +54,14 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   auto* titles = new QVBoxLayout;
   titles->setContentsMargins(5, 0, 10, 0);
   titles->setSpacing(0);
-  title_ = captions._label(this, "title", QStringLiteral("title_label"));
+  // In the smallest window the buttons leave the titles less room than they would take:
+  // the title gets smaller (never below 11 pt) and the subtitle ends with "…".
+  title_ = captions._register_text(new FittingLabel(11.0, this), "title");
+  title_->setObjectName(QStringLiteral("title_label"));
+  set_text_colour(title_, colour(TEXT_COLOR));
   title_->setFont(orvan_font(17, true));
-  subtitle_ = captions._label(this, "subtitle", QStringLiteral("subtitle_label"));
+  subtitle_ = captions._register_text(new ElidedLabel(this), "subtitle");
+  subtitle_->setObjectName(QStringLiteral("subtitle_label"));
   subtitle_->setFont(orvan_font(9));
   set_text_colour(subtitle_, colour(LIGHT_GREY));
   titles->addWidget(title_);
@@ -97,6 +104,10 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   row->addWidget(unit_combo_, 0, Qt::AlignVCenter);
   row->addSpacing(4 + 3);
 
+  QPushButton* project = captions._button(this, "project_button", actions.edit_project, 0,
+                                          QStringLiteral("project_button"));
+  row->addWidget(project, 0, Qt::AlignVCenter);
+  row->addSpacing(6);
   QPushButton* open = captions._button(this, "open_design", actions.open_design, 0,
                                        QStringLiteral("open_design_button"));
   row->addWidget(open, 0, Qt::AlignVCenter);
@@ -112,6 +123,10 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   QPushButton* exporter =
       captions._button(this, "export", actions.export_report, 14, QStringLiteral("export_button"));
   row->addWidget(exporter, 0, Qt::AlignVCenter);
+  row->addSpacing(6);
+  QPushButton* pdf = captions._button(this, "export_pdf", actions.export_pdf, 0,
+                                      QStringLiteral("export_pdf_button"));
+  row->addWidget(pdf, 0, Qt::AlignVCenter);
   row->addSpacing(3);
 }
 

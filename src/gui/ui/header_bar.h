@@ -1,7 +1,8 @@
 #pragma once
 
 // The top of the main window: program title and subtitle on the left; language buttons,
-// unit selector, Open design, Save design, About and Export report on the right.
+// unit selector, Project, Open design, Save design, About, Export report and Export PDF on
+// the right.
 
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,8 @@ class HeaderBar : public QWidget {
     std::function<void()> export_report;
     std::function<void()> open_design;
     std::function<void()> save_design;
+    std::function<void()> edit_project;
+    std::function<void()> export_pdf;
   };
 
   HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent = nullptr);

@@ -12,6 +12,7 @@
 #include "core/design/design_file.h"
 #include "core/state/palette.h"
 #include "gui/about/about_window.h"
+#include "gui/project/project_dialog.h"
 #include "gui/steps/step1/step1_page.h"
 #include "gui/steps/step2/step2_page.h"
 #include "gui/steps/step3/step3_page.h"
@@ -24,6 +25,7 @@
 #include "gui/ui/status_bar.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
+#include "pdf/pdf_report_writer.h"
 
 namespace orvan {
 
@@ -63,6 +65,8 @@ MainWindow::MainWindow(ScrewConveyorApp& app, QWidget* parent)
   actions.export_report = [this] { export_report(); };
   actions.open_design = [this] { open_design(); };
   actions.save_design = [this] { save_design(); };
+  actions.edit_project = [this] { ctx_->run([this] { edit_project_info(this, app_); }); };
+  actions.export_pdf = [this] { ctx_->run([this] { app_.export_pdf(pdf::PdfReportWriter()); }); };
   header_ = new HeaderBar(*ctx_, actions, main);
   column->addWidget(header_);
   column->addSpacing(6);

@@ -10,6 +10,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A filled-in project block, to spoil one value of.
+Json project_block() {
+  return {{"name", "Silo 2 feed"},
+          {"item", "SC-101"},
+          {"customer", "Example Cement"},
+          {"engineer", "A. Engineer"},
+          {"date", "2026-12-15"},
+          {"revision", "A"},
+          {"notes", ""}};
+}
+
 struct BadCase {
   const char* name;
   std::function<void(Json&)> change;  // applied to a complete design; unused for raw text
@@ -68,6 +79,26 @@ const BadCase BAD_CASES[] = {
      "“step5.seal”"},
     {"StepWithoutThePreviousOne", [](Json& j) { j.erase("step3"); }, nullptr, "design_error_gap",
      "“step4”"},
+    {"ProjectAsText", [](Json& j) { j["project"] = "Silo 2 feed"; }, nullptr,
+     "design_error_type_object", "“project”"},
+    {"ProjectNameAsNumber",
+     [](Json& j) {
+       j["project"] = project_block();
+       j["project"]["name"] = 12;
+     },
+     nullptr, "design_error_type_text", "“project.name”"},
+    {"ProjectUnknownMember",
+     [](Json& j) {
+       j["project"] = project_block();
+       j["project"]["phone"] = "555";
+     },
+     nullptr, "design_error_unknown", "“project.phone”"},
+    {"ProjectMissingMember",
+     [](Json& j) {
+       j["project"] = project_block();
+       j["project"].erase("revision");
+     },
+     nullptr, "design_error_missing", "“project.revision”"},
 };
 
 class BadDocument : public DesignTest, public ::testing::WithParamInterface<BadCase> {};

@@ -13,6 +13,9 @@ TEST_F(DesignTest, ReadmeExampleIsACompleteDesign) {
   if (std::getenv("ORVAN_WRITE_DESIGN_FIXTURES")) {
     drive({.last_step = 6});
     ASSERT_FALSE(HasFatalFailure());
+    app->set_project_info({"Silo 2 feed to the packing line", "SC-101", "Example Cement Co.",
+                           "A. Engineer", "2026-12-15", "A",
+                           "Preliminary sizing for the budget quotation."});
     write_bytes(path, design_to_json(capture_design(*app)));
   }
   const std::string text = read_text(path);
@@ -22,6 +25,7 @@ TEST_F(DesignTest, ReadmeExampleIsACompleteDesign) {
   EXPECT_EQ(design_to_json(std::get<DesignDocument>(read)), text);
   replay_design(*app, std::get<DesignDocument>(read));
   EXPECT_EQ(design_stop_step(*app), 6);
+  EXPECT_EQ(app->state().project.item, "SC-101");
   const std::string readme = read_text(std::filesystem::path(ORVAN_SOURCE_DIR) / "README.md");
   EXPECT_NE(readme.find("```json\n" + text + "```"), std::string::npos)
       << "README.md must show " << path << " as it is";

@@ -132,21 +132,26 @@ TEST(CatalogueSpecial, CodesInDisplayOrder) {
   EXPECT_EQ(special_characteristic_codes(), expected);
 }
 
-// Only {name} and {path} may appear in braces; anything else would reach the screen raw.
+// Only {name}, {path}, {page} and {pages} may appear in braces; anything else would reach
+// the screen or the page raw.
 bool braces_are_placeholders(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '}') return false;
     if (text[i] != '{') continue;
-    if (text.substr(i, 6) == "{name}" || text.substr(i, 6) == "{path}") {
-      i += 5;
-    } else {
-      return false;
+    bool known = false;
+    for (const std::string_view p : {"{name}", "{path}", "{page}", "{pages}"}) {
+      if (text.substr(i, p.size()) == p) {
+        i += p.size() - 1;
+        known = true;
+        break;
+      }
     }
+    if (!known) return false;
   }
   return true;
 }
 
-TEST(CatalogueTexts, NoBraceOtherThanTheTwoPlaceholders) {
+TEST(CatalogueTexts, NoBraceOtherThanThePlaceholders) {
   for (const char* language : {"en", "pt"}) {
     for (const std::string_view key : catalogue_keys(language)) {
       EXPECT_TRUE(braces_are_placeholders(tr(language, key))) << language << " " << key;
@@ -161,6 +166,7 @@ TEST(CatalogueTexts, NoBraceOtherThanTheTwoPlaceholders) {
     }
   }
   EXPECT_TRUE(braces_are_placeholders("a {name} b {path}"));
+  EXPECT_TRUE(braces_are_placeholders("{page} / {pages}"));
   EXPECT_FALSE(braces_are_placeholders("a {count}"));
   EXPECT_FALSE(braces_are_placeholders("a } b"));
 }
@@ -168,9 +174,10 @@ TEST(CatalogueTexts, NoBraceOtherThanTheTwoPlaceholders) {
 TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
   // The keys whose callers fill {name} and those that fill {path}; nothing else has braces.
   const std::set<std::string_view> with_name = {
-      "record_loaded",       "custom_saved", "number_refused",      "no_data_folder",
-      "custom_write_failed", "file_line",    "database_unreadable", "database_unreadable_file",
-      "design_open_failed"};
+      "record_loaded",       "custom_saved",      "number_refused",      "no_data_folder",
+      "custom_write_failed", "file_line",         "database_unreadable", "database_unreadable_file",
+      "design_open_failed",  "pdf_render_failed", "report_continued",    "report_units",
+      "report_chart_margin"};
   const std::set<std::string_view> with_path = {
       "report_saved",         "material_storage",    "file_line",
       "custom_open_quote",    "custom_bad_text",     "custom_bad_header",
@@ -181,6 +188,9 @@ TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
       const std::string text = tr(language, key);
       const bool name = text.find("{name}") != std::string::npos;
       const bool path = text.find("{path}") != std::string::npos;
+      const bool pages =
+          text.find("{page}") != std::string::npos || text.find("{pages}") != std::string::npos;
+      EXPECT_EQ(pages, key == "report_page") << language << " " << key;
       const bool design_error = key.starts_with("design_error_") && key != "design_error_format";
       EXPECT_EQ(name, with_name.contains(key) || design_error) << language << " " << key;
       EXPECT_EQ(path, with_path.contains(key)) << language << " " << key;

@@ -1,0 +1,44 @@
+// "Export PDF…" and the project information: the save dialog, the Step 1 capture, the
+// document handed to the PDF layout and its bytes written like the text report.
+
+#include "core/app/screw_conveyor_app.h"
+#include "core/base/atomic_file.h"
+#include "core/report/report_builder.h"
+#include "core/report/report_renderer.h"
+
+namespace orvan {
+
+ReportDocument ScrewConveyorApp::build_report_document() const {
+  return orvan::build_report_document({state_, step1, step2, step3, step4, step5});
+}
+
+void ScrewConveyorApp::export_pdf(const ReportRenderer& renderer) {
+  SaveRequest request;
+  request.title = tr("export_pdf");
+  request.default_extension = ".pdf";
+  request.file_types = {{tr("pdf_document"), "*.pdf"}, {tr("all_files"), "*.*"}};
+  request.proposed_name = PDF_REPORT_FILE_NAME;
+  const std::optional<std::string> chosen = prompts().ask_save_path(request);
+  if (!chosen || chosen->empty()) return;
+  std::filesystem::path path(*chosen);
+  if (!path.has_extension() && !path.filename().empty()) path += request.default_extension;
+  step1.capture_displays_to_internal();
+  const RenderedReport pdf = renderer.render(build_report_document());
+  if (!pdf.ok) {
+    prompts().error(tr("export_pdf"), tr("pdf_render_failed", "name", pdf.error));
+    return;
+  }
+  const FileWriteResult written = write_file_atomically(path, pdf.bytes);
+  if (!written.ok) {
+    prompts().error(tr("export_pdf"), written.error);
+    return;
+  }
+  set_status(tr("report_saved", "path", path.string()), LIGHT_GREEN);
+}
+
+void ScrewConveyorApp::set_project_info(const ProjectInfo& project) {
+  state_.project = project;
+  set_status(tr("project_updated"), LIGHT_GREEN);
+}
+
+}  // namespace orvan

@@ -1,0 +1,166 @@
+// The PDF report as a reader gets it: written through "Export PDF…", read back with
+// pdftotext — title block and page numbers on every page, every section heading and every
+// value of the report in the design's units, charts as far as the workflow went, paper
+// size by unit system, and nothing left behind by a failed write.
+
+#include "../core/design/design_support.h"
+#include "core/i18n/catalogue.h"
+#include "core/report/report_document.h"
+#include "pdf/pdf_report_writer.h"
+#include "pdf_support.h"
+
+namespace orvan::test {
+namespace {
+
+ProjectInfo silo_feed() {
+  return {"Silo 2 feed",
+          "SC-101",
+          "Example Cement Co.",
+          "A. Engineer",
+          "2026-12-15",
+          "C",
+          "Feeds the packing line.\nCheck the platform at axis 7."};
+}
+
+class PdfReportTest : public DesignTest {
+ protected:
+  // Exports the open design's PDF through the model, as the header button does.
+  std::filesystem::path export_pdf(const std::string& name = "report.pdf") {
+    const std::filesystem::path path = f.working() / name;
+    prompts.save_paths.push_back(path.string());
+    app->export_pdf(pdf::PdfReportWriter());
+    EXPECT_EQ(prompts.count("error"), 0u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    return path;
+  }
+
+  // Every page has the title block and its number; the whole text is returned.
+  std::string expect_every_page_framed(const std::filesystem::path& pdf, const char* language) {
+    const int pages = pdf_pages(pdf);
+    EXPECT_GT(pages, 1);
+    const std::string program = tr(language, "title") + " v0.91";
+    for (int page = 1; page <= pages; ++page) {
+      SCOPED_TRACE("page " + std::to_string(page));
+      const std::string text = pdf_text(pdf, page);
+      EXPECT_NE(text.find(program), std::string::npos);
+      for (const std::string& value : {silo_feed().name, silo_feed().item, silo_feed().customer,
+                                       silo_feed().engineer, silo_feed().date})
+        EXPECT_NE(text.find(value), std::string::npos) << value;
+      for (const char* caption : {"project_name", "project_item", "project_customer",
+                                  "project_engineer", "project_date", "project_revision"})
+        EXPECT_NE(text.find(tr(language, caption)), std::string::npos) << caption;
+      const std::string number =
+          tr(language, "report_page",
+             {{"page", std::to_string(page)}, {"pages", std::to_string(pages)}});
+      EXPECT_NE(text.find(number), std::string::npos) << number;
+    }
+    return pdf_text(pdf);
+  }
+
+  // Every section heading and every value of the document, values in the design's units.
+  void expect_every_section_and_value(const std::string& text) {
+    const ReportDocument doc = app->build_report_document();
+    const std::string& language = doc.language;
+    for (const ReportSection& section : doc.sections) {
+      EXPECT_NE(text.find(squeezed(tr(language, section.title_key))), std::string::npos)
+          << section.title_key;
+      for (const ReportRow& row : section.rows) {
+        if (row.kind != ReportRowKind::value) continue;
+        const std::string label = squeezed(tr(language, row.label_key));
+        const std::string value = squeezed(value_in_design_units(row, doc.unit_system));
+        EXPECT_NE(text.find(label + " " + value), std::string::npos) << label << " | " << value;
+      }
+    }
+    for (const char* key : {"report_basis", "report_project_notes"})
+      EXPECT_NE(text.find(tr(language, key)), std::string::npos) << key;
+    EXPECT_NE(text.find(squeezed(tr(language, "report_disclaimer"))), std::string::npos);
+    EXPECT_NE(text.find(squeezed(doc.basis)), std::string::npos);
+  }
+};
+
+TEST_F(PdfReportTest, CompletedMetricDesignInEnglish) {
+  drive({.manual_choices = true, .last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  app->set_project_info(silo_feed());
+  const std::filesystem::path pdf = export_pdf();
+  EXPECT_EQ(app->status.text(), "Report saved: " + pdf.string());
+  EXPECT_NE(pdf_info(pdf, "Page size").find("(A4)"), std::string::npos);
+  const std::string text = expect_every_page_framed(pdf, "en");
+  expect_every_section_and_value(text);
+  EXPECT_NE(text.find("Feeds the packing line. Check the platform at axis 7."), std::string::npos);
+  // A two-unit value leads with the metric unit.
+  EXPECT_NE(text.find("t/h ("), std::string::npos);
+  for (const char* chart : {"report_chart_speed", "report_chart_torque", "report_chart_checks"})
+    EXPECT_NE(text.find(tr("en", chart)), std::string::npos) << chart;
+}
+
+TEST_F(PdfReportTest, CompletedImperialDesignInPortuguese) {
+  drive({.language = "pt",
+         .units = "imperial",
+         .material = "Sand",
+         .capacity = 3.0,
+         .manual_choices = true,
+         .last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  app->set_project_info(silo_feed());
+  const std::filesystem::path pdf = export_pdf();
+  EXPECT_NE(pdf_info(pdf, "Page size").find("(letter)"), std::string::npos);
+  const std::string text = expect_every_page_framed(pdf, "pt");
+  expect_every_section_and_value(text);
+  EXPECT_NE(text.find("Página 1 de"), std::string::npos);
+  EXPECT_NE(text.find("short ton/h ("), std::string::npos);
+  EXPECT_NE(text.find(tr("pt", "report_chart_torque")), std::string::npos);
+  // The text report's English labels stay out of a Portuguese PDF.
+  EXPECT_EQ(text.find("Selected operating speed"), std::string::npos);
+}
+
+TEST_F(PdfReportTest, ADesignStoppedAtStep2HasNoLaterSectionsOrCharts) {
+  drive({.last_step = 2});
+  ASSERT_FALSE(HasFatalFailure());
+  const std::filesystem::path pdf = export_pdf();
+  const std::string text = pdf_text(pdf);
+  EXPECT_NE(text.find(tr("en", "step1")), std::string::npos);
+  EXPECT_NE(text.find(tr("en", "step2")), std::string::npos);
+  EXPECT_NE(text.find(tr("en", "report_chart_speed")), std::string::npos);
+  for (const char* absent :
+       {"step3", "step4", "step5", "report_chart_torque", "report_chart_checks",
+        "report_chart_motor_torque", "report_chart_deflection"})
+    EXPECT_EQ(text.find(tr("en", absent)), std::string::npos) << absent;
+  // Without project information the title block shows dashes, not blanks.
+  EXPECT_NE(pdf_text(pdf, 1).find("Project —"), std::string::npos);
+}
+
+TEST_F(PdfReportTest, LongNotesBreakAcrossPagesWithoutLosingALine) {
+  drive({.last_step = 2});
+  ASSERT_FALSE(HasFatalFailure());
+  ProjectInfo info = silo_feed();
+  info.notes.clear();
+  for (int i = 1; i <= 150; ++i) info.notes += "Note line " + std::to_string(i) + " of 150.\n";
+  app->set_project_info(info);
+  const std::filesystem::path pdf = export_pdf();
+  const std::string text = expect_every_page_framed(pdf, "en");
+  for (int i = 1; i <= 150; ++i) {
+    const std::string line = "Note line " + std::to_string(i) + " of 150.";
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(text.find(tr("en", "report_continued", {{"name", tr("en", "report_project_notes")}})),
+            std::string::npos);
+}
+
+TEST_F(PdfReportTest, AFailedWriteLeavesNoFile) {
+  drive({.last_step = 2});
+  ASSERT_FALSE(HasFatalFailure());
+  write_bytes(f.working() / "not_a_folder", "x");
+  const std::filesystem::path target = f.working() / "not_a_folder" / "report.pdf";
+  prompts.save_paths.push_back(target.string());
+  const std::string before = app->status.text();
+  app->export_pdf(pdf::PdfReportWriter());
+  ASSERT_EQ(prompts.count("error"), 1u);
+  EXPECT_EQ(prompts.messages.back().title, "Export PDF…");
+  EXPECT_EQ(app->status.text(), before);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(f.working()))
+    EXPECT_EQ(entry.path().filename(), "not_a_folder") << entry.path();
+}
+
+}  // namespace
+}  // namespace orvan::test
