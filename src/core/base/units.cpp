@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -213,9 +214,14 @@ std::string normalize_code(std::string_view text) {
 // ---- notations ----
 
 std::string fixed(double x, int decimals) {
-  // Negative precision would make fmt throw; beyond 100 decimals nothing is gained.
+  // Beyond 100 decimals nothing is gained. std::to_chars writes the same correctly rounded
+  // digits as fmt's {:.Nf} (ties to even; "nan", "inf", "-0.00" alike) without parsing a
+  // format string, and every recalculation formats hundreds of values.
   const int n = std::clamp(decimals, 0, 100);
-  return fmt::format("{:.{}f}", x, n);
+  std::array<char, 512> buffer;  // 309 integer digits, sign, point and 100 decimals fit
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, n);
+  return std::string(buffer.data(), result.ptr);
 }
 
 std::string general(double x) { return fmt::format("{:g}", x); }

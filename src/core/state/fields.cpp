@@ -1,5 +1,7 @@
 #include "core/state/fields.h"
 
+#include "core/base/units.h"
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
@@ -83,8 +85,8 @@ void SpinField::set_text_from_user(std::string text, std::size_t cursor) {
 void SpinField::set_cursor(std::size_t cursor) { cursor_ = std::min(cursor, text_.size()); }
 
 std::string SpinField::format_value(double value) const {
-  // fmt rounds correctly from the binary value, ties to even (0.125 -> "0.12").
-  std::string s = fmt::format("{:.{}f}", value, decimals_);
+  // Rounded correctly from the binary value, ties to even (0.125 -> "0.12").
+  std::string s = fixed(value, decimals_);
   if (s == "-0" ||
       (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)) {
     s.erase(0, 1);  // never show "-0.00"

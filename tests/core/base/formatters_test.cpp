@@ -34,15 +34,27 @@ TEST(Fixed, CorrectlyRoundedFromTheDouble) {
       {0.125, 2, "0.12"},  // exact tie: round half to even
       {0.375, 2, "0.38"},  // exact tie the other way
       {2.675, 2, "2.67"},  // the double lies below 2.675
-      {1.5, 0, "2"},      {2.5, 0, "2"},
-      {-1.25, 1, "-1.2"}, {1234.5678, 3, "1234.568"},
-      {0.0, 3, "0.000"},  {1e21, 1, "1000000000000000000000.0"},
+      {1.5, 0, "2"},
+      {2.5, 0, "2"},
+      {-1.25, 1, "-1.2"},
+      {1234.5678, 3, "1234.568"},
+      {0.0, 3, "0.000"},
+      {1e21, 1, "1000000000000000000000.0"},
       {1.0, -3, "1"},  // a negative decimal count means none
+      {-0.0, 2, "-0.00"},
+      {std::numeric_limits<double>::infinity(), 1, "inf"},
+      {-std::numeric_limits<double>::infinity(), 0, "-inf"},
+      {std::numeric_limits<double>::quiet_NaN(), 2, "nan"},
+      {5e-324, 3, "0.000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(fixed(c.x, c.decimals), c.expected);
   }
+  // The widest text there is: every digit of the largest double and 100 decimals.
+  const std::string widest = fixed(-std::numeric_limits<double>::max(), 100);
+  EXPECT_EQ(widest.size(), 1u + 309u + 1u + 100u);
+  EXPECT_EQ(widest.substr(0, 8), "-1797693");
 }
 
 TEST(General, SixSignificantDigits) {
