@@ -1,6 +1,6 @@
-// The Step 2 screen bound to the model: duty entered by typing, the candidate table and
-// its double click, an inclined conveyor through its review boxes up to Step 3, and the
-// language switch.
+// The Step 2 screen bound to the model: duty entered by typing, the flight list filtered
+// by the power loading, the candidate table and its double click, an inclined conveyor through its
+// review boxes up to Step 3, and the language switch.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -76,6 +76,32 @@ class Step2Test : public QObject {
     type_value(wb.find<SmartSpinbox>("operating_rpm_spin"), u8("95"));
     QCOMPARE(text_of(wb, "speed_margin_entry"), u8("5.0%"));
     QCOMPARE(table->currentItem(), nine);
+  }
+
+  // The flight list offers only the flights rated at the power loading of the material
+  // entered: a 30 % material offers cut-and-folded flight, a 15 % material does not.
+  void flight_list_follows_the_power_loading() {
+    Workbench wb;
+    auto flights = [&wb] { return items(wb.find<QComboBox>("flight_combo")); };
+    const QString cut_folded = u8("Cut-and-folded flight");
+    reach_step2(wb);  // Adipic Acid, 30A
+    QVERIFY(flights().contains(cut_folded));
+    QVERIFY(flights().contains(u8("Ribbon flight")));
+    QVERIFY(choose(wb.find<QComboBox>("flight_combo"), cut_folded));
+    QCOMPARE(wb.app->state().flight_code, std::string("cut_folded"));
+
+    // A 15 % material in a new session: no cut-and-folded flight.
+    Workbench fifteen;
+    fifteen.window->context().run([&fifteen] {
+      fifteen.app->step1.screen.material_combo.set_text("Sand, Dry");
+      fifteen.app->step1.load_selected_material();
+    });
+    auto* review = fifteen.find<QCheckBox>("special_review_check");
+    if (review->isEnabled() && !review->isChecked()) QTest::mouseClick(review, Qt::LeftButton);
+    QTest::mouseClick(fifteen.find<QPushButton>("next_button"), Qt::LeftButton);
+    QCOMPARE(fifteen.find<QTabWidget>("workflow_notebook")->currentIndex(), 1);
+    QVERIFY(!items(fifteen.find<QComboBox>("flight_combo")).contains(cut_folded));
+    QVERIFY(items(fifteen.find<QComboBox>("flight_combo")).contains(u8("Ribbon flight")));
   }
 
   void double_click_on_a_candidate_selects_it_manually() {
