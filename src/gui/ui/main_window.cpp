@@ -99,21 +99,21 @@ MainWindow::~MainWindow() {
 
 void MainWindow::build_notebook() {
   for (int i = 0; i < 5; ++i) {
-    QWidget* page = nullptr;
-    if (i == 0) {
-      step1_ = new Step1Page(*ctx_, notebook_);
-      page = step1_;
-    } else {
-      // Steps 2 to 5 are locked at start: each tab holds an empty frame whose screen is
-      // built the first time the tab is shown, which keeps start-up short.
-      page = new QWidget(notebook_);
-      page->setObjectName(QStringLiteral("step%1_holder").arg(i + 1));
-      auto* frame = new QVBoxLayout(page);
-      frame->setContentsMargins(0, 0, 0, 0);
-      frame->setSpacing(0);
-    }
+    // Each tab holds a frame that its screen is built into once the frame has its place:
+    // a finished screen moved into the notebook would have its whole widget tree
+    // re-parented and re-styled. Steps 2 to 5 are locked at start, so their screens are
+    // built the first time their tab is shown, which keeps start-up short.
+    auto* page = new QWidget(notebook_);
+    page->setObjectName(QStringLiteral("step%1_holder").arg(i + 1));
+    auto* frame = new QVBoxLayout(page);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
     fill_background(page, colour(BACKGROUND_COLOR));
     notebook_->addTab(page, QString());
+    if (i == 0) {
+      step1_ = new Step1Page(*ctx_, page);
+      frame->addWidget(step1_);
+    }
     const auto index = static_cast<std::size_t>(i);
     ctx_->binders().bind(app_.step_tabs[index], notebook_, [this, i, index] {
       const TabField& tab = app_.step_tabs[index];
