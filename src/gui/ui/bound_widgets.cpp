@@ -16,6 +16,7 @@
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
+#include "gui/ui/wrap_label.h"
 #include "gui/ui/wrapping_check_box.h"
 
 namespace orvan {
@@ -82,7 +83,7 @@ QLineEdit* bound_readonly_entry(ViewContext& ctx, QWidget* parent, const TextFie
 
 QLabel* bound_label(ViewContext& ctx, QWidget* parent, const TextField& field,
                     const QString& name) {
-  auto* label = new QLabel(parent);
+  auto* label = new WrapLabel(parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   ctx.binders().bind(field, label, [label, &field] {

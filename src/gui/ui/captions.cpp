@@ -11,6 +11,7 @@
 #include "core/state/palette.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/tooltip.h"
+#include "gui/ui/wrap_label.h"
 
 namespace orvan {
 
@@ -43,7 +44,7 @@ void Captions::show(QWidget* widget, const QString& caption) const {
 }
 
 QLabel* Captions::_label(QWidget* parent, const std::string& key, const QString& object_name) {
-  auto* label = new QLabel(parent);
+  auto* label = new WrapLabel(parent);
   label->setTextFormat(Qt::PlainText);
   if (!object_name.isEmpty()) label->setObjectName(object_name);
   set_text_colour(label, colour(TEXT_COLOR));

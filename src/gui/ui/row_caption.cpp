@@ -5,7 +5,8 @@
 
 namespace orvan {
 
-RowCaption::RowCaption(QWidget* parent, int wrap_width) : QLabel(parent), wrap_width_(wrap_width) {
+RowCaption::RowCaption(QWidget* parent, int wrap_width)
+    : WrapLabel(parent), wrap_width_(wrap_width) {
   setWordWrap(true);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -4,11 +4,11 @@
 // so the caption column is as wide as its longest (wrapped) caption. When the window is
 // too narrow for that, it wraps more tightly rather than pushing the fields out of sight.
 
-#include <QLabel>
+#include "gui/ui/wrap_label.h"
 
 namespace orvan {
 
-class RowCaption : public QLabel {
+class RowCaption : public WrapLabel {
   Q_OBJECT
 
  public:

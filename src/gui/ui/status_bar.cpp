@@ -6,6 +6,7 @@
 #include "core/state/palette.h"
 #include "gui/ui/logo.h"
 #include "gui/ui/theme.h"
+#include "gui/ui/wrap_label.h"
 
 namespace orvan {
 
@@ -27,7 +28,7 @@ OrvanStatusBar::OrvanStatusBar(QWidget* parent, const QString& text, const QStri
   auto* row = new QHBoxLayout(inner);
   row->setContentsMargins(6, 0, 6, 0);
   row->setSpacing(0);
-  status_ = new QLabel(text, inner);
+  status_ = new WrapLabel(text, inner);
   status_->setObjectName(QStringLiteral("status_label"));
   status_->setFont(orvan_font(8));
   status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

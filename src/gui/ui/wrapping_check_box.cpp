@@ -8,6 +8,7 @@
 
 #include "gui/ui/elided_text.h"
 #include "gui/ui/theme.h"
+#include "gui/ui/wrap_label.h"
 
 namespace orvan {
 
@@ -16,7 +17,7 @@ WrappingCheckBox::WrappingCheckBox(QWidget* parent, bool single_line) : QWidget(
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(6);
   box_ = new QCheckBox(this);
-  caption_ = single_line ? new ElidedLabel(this) : new QLabel(this);
+  caption_ = single_line ? static_cast<QLabel*>(new ElidedLabel(this)) : new WrapLabel(this);
   caption_->setObjectName(QStringLiteral("check_caption"));
   caption_->setWordWrap(!single_line);
   caption_->setTextFormat(Qt::PlainText);

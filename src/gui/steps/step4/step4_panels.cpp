@@ -20,6 +20,7 @@
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
+#include "gui/ui/wrap_label.h"
 #include "gui/ui/wrapping_check_box.h"
 
 namespace orvan {
@@ -58,7 +59,7 @@ QLabel* row_caption(ViewContext& ctx, FormGrid& grid, int row, const std::string
 // blanks instead of cutting a long value off when the panel is narrow.
 QLabel* value_label(ViewContext& ctx, QWidget* parent, const TextField& field,
                     const QString& name) {
-  auto* label = new QLabel(parent);
+  auto* label = new WrapLabel(parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
