@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch/batch_runner.h"
+#include "bench_support.h"
 #include "core/design/design_json.h"
 #include "core/design/design_session.h"
 
@@ -29,14 +30,7 @@ orvan::DesignDocument base_design(orvan::ScrewConveyorApp& app) {
   app.go_to_step2();
   app.step2.screen.required_capacity_spin.set_value(20.0);
   app.step2.screen.conveyor_length_spin.set_value(10.0);
-  app.step2.on_review_toggled(true);
-  app.go_to_step3();
-  app.step3.on_review_toggled(true);
-  app.go_to_step4();
-  app.step4.on_review_toggled(true);
-  app.go_to_step5();
-  app.step5.on_wear_review_toggled(true);
-  app.step5.on_review_toggled(true);
+  bench::accept_steps_2_to_5(app);
   app.complete_step5();
   return orvan::capture_design(app);
 }
@@ -71,10 +65,7 @@ int main() {
   constexpr int DESIGNS = 10000;
   const fs::path dir = fs::temp_directory_path() / fmt::format("orvan_bench_batch_{}", getpid());
   fs::create_directories(dir);
-  orvan::StartupOptions options;
-  options.program_dir = fs::path(ORVAN_SOURCE_DIR) / "resources";
-  options.working_dir = dir;
-  options.user_data_dir = dir / "user";
+  const orvan::StartupOptions options = bench::shipped_table_options(dir);
 
   std::string lines;
   {

@@ -306,16 +306,16 @@ int main(int argc, char** argv) {
         orvan::_option_display("en", orvan::BOLT_GRADE_OPTIONS,
                                orvan::BOLT_GRADE_OPTIONS[static_cast<std::size_t>(i % 2)].code));
   });
-  const Stats sections_edit = timed_edits(
-      11, [&app](int i) { app->step4.screen.section_count_spin.set_value(2 + i % 2); });
+  const Stats sections_edit =
+      timed_edits(11, [&app](int i) { app->step4.screen.section_count_spin.set_value(2 + i % 2); });
   // Step 5: the unsupported span and the two temperatures.
   ctx.run([&app] {
     app->step4.on_review_toggled(true);
     app->go_to_step5();
   });
   const bool step5_ok = app->selected_tab() == 4;
-  const Stats span_edit = timed_edits(
-      11, [&app](int i) { app->step5.screen.span_spin.set_value(i % 2 ? 2.5 : 3.0); });
+  const Stats span_edit =
+      timed_edits(11, [&app](int i) { app->step5.screen.span_spin.set_value(i % 2 ? 2.5 : 3.0); });
   const Stats temperature_edit = timed_edits(11, [&app](int i) {
     app->step5.screen.lower_temp_spin.set_value(i % 2 ? 10.0 : 15.0);
     app->step5.screen.upper_temp_spin.set_value(i % 2 ? 60.0 : 80.0);
@@ -334,6 +334,10 @@ int main(int argc, char** argv) {
   const Stats lang = stats(switches);
   const Stats lang_paint = stats(painted);
   std::printf("%-52s %10s %10s %10s\n", "measure (offscreen)", "median", "max", "goal");
+  // One timed row: median and maximum in milliseconds, and the goal.
+  const auto print_ms = [](const char* what, const Stats& s, const char* goal) {
+    std::printf("%-52s %7.2f ms %7.2f ms %10s\n", what, s.median, s.max, goal);
+  };
   std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "start-up: process start -> window shown+painted",
               startup.median, startup.max, "< 400 ms");
   std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "baseline: empty Qt window shown+painted",
@@ -343,32 +347,20 @@ int main(int argc, char** argv) {
   std::printf("%-52s %7.1f ms %10s %10s\n", "start-up in process: QApplication -> painted",
               in_process_start, "", "");
   for (const auto& [name, ms] : phases) std::printf("%-52s %7.1f ms\n", name, ms);
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit: design density + Return -> redrawn",
-              edit.median, edit.max, "< 16 ms");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 1 edit incl. full repaint", edit_paint.median,
-              edit_paint.max, "");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch -> all re-captioned", lang.median,
-              lang.max, "< 50 ms");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch incl. full repaint",
-              lang_paint.median, lang_paint.max, "");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 2 operating speed edit incl. repaint",
-              speed_edit.median, speed_edit.max, "< 16 ms");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 2 inclination edit incl. repaint",
-              incline_edit.median, incline_edit.max, "< 16 ms");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 3 bearing pick incl. repaint",
-              bearing_edit.median, bearing_edit.max, "< 16 ms");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 4 bolt grade pick incl. repaint",
-              bolt_edit.median, bolt_edit.max, "< 16 ms");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 4 section count edit incl. repaint",
-              sections_edit.median, sections_edit.max, "< 16 ms");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 5 span edit incl. repaint",
-              span_edit.median, span_edit.max, "< 16 ms");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "Step 5 both temperatures incl. repaint",
-              temperature_edit.median, temperature_edit.max, "< 16 ms");
+  print_ms("Step 1 edit: design density + Return -> redrawn", edit, "< 16 ms");
+  print_ms("Step 1 edit incl. full repaint", edit_paint, "");
+  print_ms("language switch -> all re-captioned", lang, "< 50 ms");
+  print_ms("language switch incl. full repaint", lang_paint, "");
+  print_ms("Step 2 operating speed edit incl. repaint", speed_edit, "< 16 ms");
+  print_ms("Step 2 inclination edit incl. repaint", incline_edit, "< 16 ms");
+  print_ms("Step 3 bearing pick incl. repaint", bearing_edit, "< 16 ms");
+  print_ms("Step 4 bolt grade pick incl. repaint", bolt_edit, "< 16 ms");
+  print_ms("Step 4 section count edit incl. repaint", sections_edit, "< 16 ms");
+  print_ms("Step 5 span edit incl. repaint", span_edit, "< 16 ms");
+  print_ms("Step 5 both temperatures incl. repaint", temperature_edit, "< 16 ms");
   if (!step4_ok || !step5_ok)
     std::printf("warning: Step 4 or Step 5 was not reached; their figures are on a locked tab\n");
-  std::printf("%-52s %7.2f ms %7.2f ms %10s\n", "language switch, all tabs built, incl. repaint",
-              all_tabs_lang.median, all_tabs_lang.max, "< 50 ms");
+  print_ms("language switch, all tabs built, incl. repaint", all_tabs_lang, "< 50 ms");
   if (!later_ok)
     std::printf("warning: Step 2 did not complete; Step 3 figures are on a locked tab\n");
   std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory after start-up (child)", child_rss, "",

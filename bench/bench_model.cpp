@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "core/app/screw_conveyor_app.h"
 #include "core/materials/material_record.h"
 
@@ -176,14 +177,7 @@ void BM_BuildReport(benchmark::State& state) {
   app.go_to_step2();
   app.step2.screen.required_capacity_spin.set_value(20.0);
   app.step2.screen.conveyor_length_spin.set_value(10.0);
-  app.step2.on_review_toggled(true);
-  app.go_to_step3();
-  app.step3.on_review_toggled(true);
-  app.go_to_step4();
-  app.step4.on_review_toggled(true);
-  app.go_to_step5();
-  app.step5.on_wear_review_toggled(true);
-  app.step5.on_review_toggled(true);
+  bench::accept_steps_2_to_5(app);
   app.complete_step5();
   int completed = 0;
   while (completed < 5 && app.state().completed(completed + 1)) ++completed;
@@ -215,14 +209,7 @@ void BM_ChainStep1EditToStep5(benchmark::State& state) {
     flip = !flip;
     app.step1.screen.density_design_spin.set_value(flip ? 1500.0 : 1520.0);
     app.go_to_step2();
-    app.step2.on_review_toggled(true);
-    app.go_to_step3();
-    app.step3.on_review_toggled(true);
-    app.go_to_step4();
-    app.step4.on_review_toggled(true);
-    app.go_to_step5();
-    app.step5.on_wear_review_toggled(true);
-    app.step5.on_review_toggled(true);
+    bench::accept_steps_2_to_5(app);
     valid = valid && app.step5.validate();
   }
   state.SetLabel(valid ? "Step 5 validated every time" : "Step 5 NOT validated");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/base/atomic_file.h"
 #include "core/design/design_file.h"
 #include "core/design/design_session.h"
@@ -61,10 +62,7 @@ int main() {
   const auto gui = orvan::pdf::start_gui_without_window();
   const fs::path dir = fs::temp_directory_path() / fmt::format("orvan_bench_pdf_{}", getpid());
   fs::create_directories(dir);
-  orvan::StartupOptions options;
-  options.program_dir = fs::path(ORVAN_SOURCE_DIR) / "resources";
-  options.working_dir = dir;
-  options.user_data_dir = dir / "user";
+  const orvan::StartupOptions options = bench::shipped_table_options(dir);
   orvan::ScrewConveyorApp app(options);
 
   const fs::path example =

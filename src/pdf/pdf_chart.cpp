@@ -47,6 +47,7 @@ ChartPainter::ChartPainter(const Style& style, const ReportChart& chart,
              {LegendItem::Kind::mark, q(tr(language, chart.limit_key))}};
   if (!chart.marked_key.empty())
     legend_.push_back({LegendItem::Kind::marked, q(tr(language, chart.marked_key))});
+  lay_out_legend();
 
   const double inner = width_ - 2 * PAD;
   label_w_ = inner * 0.27;
@@ -91,23 +92,28 @@ double ChartPainter::columns_height() const {
   return static_cast<double>(columns_.size()) * style_.line_height(TextStyle::caption);
 }
 
-double ChartPainter::legend_height() const {
-  // Items side by side, wrapping like words.
-  const double gap = mm(5.0), line = std::max(SWATCH, style_.line_height(TextStyle::small));
-  double x = 0, height = line;
-  for (const LegendItem& item : legend_) {
+double ChartPainter::legend_line() const {
+  return std::max(SWATCH, style_.line_height(TextStyle::small));
+}
+
+void ChartPainter::lay_out_legend() {
+  const double gap = mm(5.0), line = legend_line();
+  double x = 0, y = 0;
+  for (LegendItem& item : legend_) {
     const double w = SWATCH + mm(1.5) + style_.width(TextStyle::small, item.text);
     if (x > 0 && x + w > width_ - 2 * PAD) {
       x = 0;
-      height += line + mm(1.0);
+      y += line + mm(1.0);
     }
+    item.x = x;
+    item.y = y;
     x += w + gap;
   }
-  return height;
+  legend_height_ = y + line;
 }
 
 double ChartPainter::height() const {
-  return PAD + style_.line_height(TextStyle::bold) + mm(1.5) + legend_height() + mm(2.5) +
+  return PAD + style_.line_height(TextStyle::bold) + mm(1.5) + legend_height_ + mm(2.5) +
          columns_height() + mm(1.0) + static_cast<double>(chart_.bars.size()) * row_height() +
          axis_height() + PAD;
 }
@@ -129,7 +135,7 @@ void ChartPainter::draw(QPainter& p, double x, double y) const {
                           {style_.elided(TextStyle::bold, title_, width_ - 2 * PAD)}, x + PAD, cy);
   cy += mm(1.5);
   draw_legend(p, x + PAD, cy);
-  cy += legend_height() + mm(2.5);
+  cy += legend_height_ + mm(2.5);
 
   // Column heading over the written values.
   p.setPen(colours::MUTED);
@@ -154,14 +160,9 @@ void ChartPainter::draw(QPainter& p, double x, double y) const {
 }
 
 void ChartPainter::draw_legend(QPainter& p, double x, double y) const {
-  const double gap = mm(5.0), line = std::max(SWATCH, style_.line_height(TextStyle::small));
-  double cx = 0, cy = y;
+  const double line = legend_line();
   for (const LegendItem& item : legend_) {
-    const double w = SWATCH + mm(1.5) + style_.width(TextStyle::small, item.text);
-    if (cx > 0 && cx + w > width_ - 2 * PAD) {
-      cx = 0;
-      cy += line + mm(1.0);
-    }
+    const double cx = item.x, cy = y + item.y;
     const QRectF swatch(x + cx, cy + (line - SWATCH) / 2, SWATCH, SWATCH);
     switch (item.kind) {
       case LegendItem::Kind::pass:
@@ -182,7 +183,6 @@ void ChartPainter::draw_legend(QPainter& p, double x, double y) const {
     p.setPen(colours::TEXT);
     style_.draw_lines(p, TextStyle::small, {item.text}, x + cx + SWATCH + mm(1.5),
                       cy + (line - style_.line_height(TextStyle::small)) / 2);
-    cx += w + gap;
   }
 }
 

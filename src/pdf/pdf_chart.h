@@ -29,8 +29,11 @@ class ChartPainter {
   struct LegendItem {
     enum class Kind { pass, fail, mark, marked } kind;
     QString text;
+    double x = 0, y = 0;  // where it sits in the legend, set by lay_out_legend
   };
-  double legend_height() const;
+  // Places the legend items side by side, wrapping like words; sets legend_height_.
+  void lay_out_legend();
+  double legend_line() const;
   double row_height() const;
   double axis_height() const;
   double columns_height() const;
@@ -48,6 +51,7 @@ class ChartPainter {
   QString title_;
   QStringList columns_;  // the heading over the written values, at most two lines
   std::vector<LegendItem> legend_;
+  double legend_height_ = 0.0;
   double axis_max_ = 0.0, tick_ = 0.0;
   double label_w_, plot_x_, plot_w_, text_x_, text_w_;
 };

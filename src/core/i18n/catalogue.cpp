@@ -27,13 +27,13 @@ class KeyIndex {
     for (std::size_t i = 0; i < table.size; ++i) {
       std::size_t slot = std::hash<std::string_view>{}(table.entries[i].key) & mask_;
       while (slots_[slot] != EMPTY) slot = (slot + 1) & mask_;
-      slots_[slot] = static_cast<std::uint16_t>(i);
+      slots_[slot] = static_cast<std::uint32_t>(i);
     }
   }
 
   const Entry* find(std::string_view key) const {
     std::size_t slot = std::hash<std::string_view>{}(key)&mask_;
-    for (std::uint16_t i = slots_[slot]; i != EMPTY; i = slots_[slot]) {
+    for (std::uint32_t i = slots_[slot]; i != EMPTY; i = slots_[slot]) {
       if (table_.entries[i].key == key) return &table_.entries[i];
       slot = (slot + 1) & mask_;
     }
@@ -41,10 +41,10 @@ class KeyIndex {
   }
 
  private:
-  static constexpr std::uint16_t EMPTY = 0xFFFF;
+  static constexpr std::uint32_t EMPTY = 0xFFFFFFFF;
   const Table& table_;
   std::size_t mask_ = 0;
-  std::vector<std::uint16_t> slots_;
+  std::vector<std::uint32_t> slots_;
 };
 
 const KeyIndex& index_of(const Table& table) {

@@ -4,7 +4,6 @@
 // All of it is constant-initialised static data; nothing here allocates.
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace orvan::catalogue_data {
@@ -14,11 +13,10 @@ struct Entry {
   std::string_view text;
 };
 
-// Entries in file order (blocks merged in their order); `by_key` lists entry indices
-// sorted by key, for binary search.
+// Entries in file order (blocks merged in their order); lookups go through a hash index
+// built on first use (catalogue.cpp).
 struct Table {
   const Entry* entries;
-  const std::uint16_t* by_key;
   std::size_t size;
 };
 

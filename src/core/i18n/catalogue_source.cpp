@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <numeric>
 #include <tuple>
 
 namespace orvan::catalogue_source {
@@ -232,7 +231,7 @@ void emit_table(std::string& out, std::string& tables, const std::vector<SourceF
     for (const SourceEntry& e : f->entries) entries.push_back(&e);
   }
   if (entries.empty()) {
-    tables += "constinit const Table " + std::string(name) + "{nullptr, nullptr, 0};\n";
+    tables += "constinit const Table " + std::string(name) + "{nullptr, 0};\n";
     return;
   }
   const std::string array = "k_" + std::string(name);
@@ -245,18 +244,9 @@ void emit_table(std::string& out, std::string& tables, const std::vector<SourceF
     out += "sv},\n";
   }
   out += "};\n";
-  std::vector<std::size_t> order(entries.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return entries[a]->key < entries[b]->key; });
-  out += "constexpr std::uint16_t " + array + "_by_key[] = {";
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    out += (i % 16 == 0 ? "\n    " : " ") + std::to_string(order[i]) + ",";
-  }
-  out += "\n};\n";
   out += "\n";
-  tables += "constinit const Table " + std::string(name) + "{" + array + ", " + array +
-            "_by_key, " + std::to_string(entries.size()) + "};\n";
+  tables += "constinit const Table " + std::string(name) + "{" + array + ", " +
+            std::to_string(entries.size()) + "};\n";
 }
 
 void emit_special(std::string& out, std::string& tables, const std::vector<SourceFile>& files,

@@ -201,9 +201,8 @@ TEST(CatalogueSource, GeneratedLiteralsKeepEveryByte) {
   const std::string source = generate_source(files);
   EXPECT_NE(source.find(R"({"k"sv, "say \"hi\" \\ \342\200\224 \?\?=\0129"sv})"), std::string::npos)
       << source;
-  EXPECT_NE(source.find("constinit const Table TEXTS_EN{k_TEXTS_EN, k_TEXTS_EN_by_key, 1};"),
-            std::string::npos);
-  EXPECT_NE(source.find("constinit const Table TEXTS_PT{nullptr, nullptr, 0};"), std::string::npos);
+  EXPECT_NE(source.find("constinit const Table TEXTS_EN{k_TEXTS_EN, 1};"), std::string::npos);
+  EXPECT_NE(source.find("constinit const Table TEXTS_PT{nullptr, 0};"), std::string::npos);
 }
 
 }  // namespace
