@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -120,6 +121,21 @@ int empty_child(int argc, char** argv) {
   std::_Exit(0);
 }
 
+// What any themed window with text pays on top of the empty one: the font set-up and the
+// first glyphs. No screen of the program can start faster than this.
+int label_child(int argc, char** argv) {
+  QApplication application(argc, argv);
+  orvan::apply_orvan_theme(application);
+  QLabel window(QStringLiteral("Screw conveyor"));
+  window.resize(orvan::MainWindow::START_WIDTH, orvan::MainWindow::START_HEIGHT);
+  window.show();
+  QApplication::processEvents();
+  window.grab();
+  std::printf("%.3f %.1f\n", monotonic_ms(), resident_mb());
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
 // Start-up times of `runs` children started with `mode`.
 Stats measure_startup(const char* self, const char* mode, int runs, double& rss_mb) {
   std::vector<double> times;
@@ -156,6 +172,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return startup_child(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--empty-child") == 0) return empty_child(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--label-child") == 0) return label_child(argc, argv);
   if (argc > 2 && std::strcmp(argv[1], "--materials") == 0) {
     QApplication application(argc, argv);
     orvan::apply_orvan_theme(application);
@@ -164,14 +181,16 @@ int main(int argc, char** argv) {
   }
 
   // Program and baseline in turn, so that both see the same machine load.
-  double child_rss = 0, empty_rss = 0;
-  std::vector<double> program_runs, empty_runs;
+  double child_rss = 0, empty_rss = 0, label_rss = 0;
+  std::vector<double> program_runs, empty_runs, label_runs;
   for (int i = 0; i < 9; ++i) {
     program_runs.push_back(measure_startup(argv[0], "--startup-child", 1, child_rss).median);
     empty_runs.push_back(measure_startup(argv[0], "--empty-child", 1, empty_rss).median);
+    label_runs.push_back(measure_startup(argv[0], "--label-child", 1, label_rss).median);
   }
   const Stats startup = stats(program_runs);
   const Stats empty = stats(empty_runs);
+  const Stats label = stats(label_runs);
 
   // In-process measurements on one window.
   // The start-up again in this process, phase by phase, to show where its time goes.
@@ -344,6 +363,10 @@ int main(int argc, char** argv) {
               empty.median, empty.max, "");
   std::printf("%-52s %7.2f x  %10s %10s\n", "start-up / baseline (medians)",
               startup.median / empty.median, "", "<= 1.5 x");
+  std::printf("%-52s %7.1f ms %7.1f ms %10s\n", "floor: themed one-label window shown+painted",
+              label.median, label.max, "");
+  std::printf("%-52s %7.2f x  %10s %10s\n", "floor / baseline (medians)",
+              label.median / empty.median, "", "");
   std::printf("%-52s %7.1f ms %10s %10s\n", "start-up in process: QApplication -> painted",
               in_process_start, "", "");
   for (const auto& [name, ms] : phases) std::printf("%-52s %7.1f ms\n", name, ms);
@@ -366,6 +389,10 @@ int main(int argc, char** argv) {
   std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory after start-up (child)", child_rss, "",
               "< 120 MB");
   std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory after start-up (this process)", rss,
+              "", "");
+  std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory: empty window",
+              empty_rss, "", "");
+  std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory: themed one-label window", label_rss,
               "", "");
   if (!edit_ok)
     std::printf("warning: the edit did not reach the field (%s)\n",

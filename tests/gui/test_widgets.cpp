@@ -7,8 +7,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest>
+#include <tuple>
+#include <vector>
 
 #include "core/state/fields.h"
+#include "gui/ui/elided_text.h"
 #include "gui/ui/scrollable_frame.h"
 #include "gui/ui/status_bar.h"
 #include "gui/ui/tooltip.h"
@@ -229,6 +232,35 @@ class WidgetsTest : public QObject {
     panel->setFixedSize(320, 300);
     QApplication::processEvents();
     QCOMPARE(panel->inner()->width(), panel->viewport()->width());
+  }
+
+  // The drop-down lists size themselves as Qt's minimum-contents-length policy would, and
+  // build no popup until one is opened.
+  void eliding_combo_matches_the_minimum_contents_length_policy() {
+    const QStringList short_items{u8("A"), u8("B")};
+    const QStringList long_items{u8("A drop-down entry much wider than six characters"), u8("B")};
+    for (const auto& [length, items, font_size] :
+         std::vector<std::tuple<int, QStringList, int>>{
+             {6, short_items, 10}, {6, long_items, 10}, {1, long_items, 9}, {12, {}, 14}}) {
+      QWidget window;
+      auto* reference = new QComboBox(&window);
+      reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      auto* ours = new ElidingComboBox(&window);
+      for (QComboBox* box : {static_cast<QComboBox*>(reference), static_cast<QComboBox*>(ours)}) {
+        box->setFont(QFont(box->font().family(), font_size));
+        box->setMinimumContentsLength(length);
+        box->addItems(items);
+      }
+      QCOMPARE(ours->sizeHint(), reference->sizeHint());
+      QCOMPARE(ours->minimumSizeHint(), reference->minimumSizeHint());
+    }
+    QWidget window;
+    auto* box = new ElidingComboBox(&window);
+    box->addItems({u8("a"), u8("b")});
+    window.show();
+    QApplication::processEvents();
+    QVERIFY(window.findChild<QAbstractItemView*>() == nullptr);
+    QCOMPARE(box->view()->model()->rowCount(), 2);  // built when asked for
   }
 
   void status_keeps_its_colour_when_none_is_given() {

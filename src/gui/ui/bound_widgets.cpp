@@ -52,9 +52,6 @@ QComboBox* bound_combo(ViewContext& ctx, QWidget* parent, const ComboField& fiel
                        std::function<void(const std::string&)> on_pick, const QString& name) {
   auto* box = new ElidingComboBox(parent);
   box->setObjectName(name);
-  box->setEditable(false);
-  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  box->setMinimumContentsLength(6);
   box->setFocusPolicy(Qt::StrongFocus);
   ctx.binders().bind(field, box, [box, &field] { draw_combo(box, field); });
   QObject::connect(box, &QComboBox::activated, box, [&ctx, box, on_pick](int index) {

@@ -4,6 +4,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QtMath>
+#include <algorithm>
 
 namespace orvan {
 
@@ -33,7 +35,28 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
                         shown, foregroundRole());
 }
 
-ElidingComboBox::ElidingComboBox(QWidget* parent) : QComboBox(parent) {}
+ElidingComboBox::ElidingComboBox(QWidget* parent) : QComboBox(parent) {
+  setMinimumContentsLength(6);
+}
+
+QSize ElidingComboBox::sizeHint() const {
+  if (minimumContentsLength() <= 0) return QComboBox::sizeHint();
+  const QFontMetrics& metrics = fontMetrics();
+  const QSize icon = iconSize();
+  QSize contents(minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) +
+                     icon.width() + 4,
+                 std::max(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2,
+                          icon.height() + 2));
+  if (!placeholderText().isEmpty())
+    contents.setWidth(std::max(contents.width(), metrics.boundingRect(placeholderText()).width()));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize ElidingComboBox::minimumSizeHint() const {
+  return minimumContentsLength() <= 0 ? QComboBox::minimumSizeHint() : sizeHint();
+}
 
 void ElidingComboBox::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);

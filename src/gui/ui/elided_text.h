@@ -21,12 +21,18 @@ class ElidedLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A read-only drop-down list.
+// A read-only drop-down list. It asks for room for its minimum contents length (six
+// characters unless set otherwise) and an icon, whatever its entries, as
+// QComboBox::AdjustToMinimumContentsLengthWithIcon would; it works that size out itself
+// because setting that policy builds the list's popup at once, and a screen's popups are
+// only needed when they are opened.
 class ElidingComboBox : public QComboBox {
   Q_OBJECT
 
  public:
   explicit ElidingComboBox(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
