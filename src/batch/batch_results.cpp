@@ -1,6 +1,13 @@
 #include "batch/batch_results.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "core/design/design_session.h"
 
@@ -10,71 +17,196 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json optional_number(const std::optional<double>& v) { return v ? Json(*v) : Json(nullptr); }
+// The results object is written straight into its text: building it as a JSON tree first
+// cost a few thousand small allocations per design. Keys keep their order, and numbers and
+// strings are written exactly as nlohmann::ordered_json::dump writes them (shortest digits
+// that read back to the same double, "null" for a value that is not finite), so the output
+// is what the library would give.
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::string& out) : out_(out) {}
 
-Json candidate_json(const CandidateResult& c) {
-  return {{"diameter_in", c.diameter_in},
-          {"pipe_od_in", c.pipe_od_in},
-          {"radial_clearance_in", c.radial_clearance_in},
-          {"capacity_1rpm_ft3_h", c.capacity_1rpm_ft3_h},
-          {"required_rpm", c.required_rpm},
-          {"recommended_rpm", c.recommended_rpm},
-          {"table_max_rpm", c.table_max_rpm},
-          {"allowable_max_rpm", c.allowable_max_rpm},
-          {"maximum_lump_in", optional_number(c.maximum_lump_in)},
-          {"lump_ok", c.lump_ok},
-          {"speed_ok", c.speed_ok},
-          {"passes", c.passes}};
+  void begin_object() { open('{'); }
+  void end_object() { close('}'); }
+  void begin_array() { open('['); }
+  void end_array() { close(']'); }
+  void key(std::string_view name) {
+    separate();
+    string_text(name);
+    out_ += ':';
+    after_key_ = true;
+  }
+
+  void null() {
+    separate();
+    out_ += "null";
+  }
+  void value(bool v) {
+    separate();
+    out_ += v ? "true" : "false";
+  }
+  void value(int v) {
+    separate();
+    char buffer[16];
+    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+  }
+  void value(double v) {
+    separate();
+    if (!std::isfinite(v)) {
+      out_ += "null";
+      return;
+    }
+    char buffer[64];
+    out_.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, v));
+  }
+  void value(const std::optional<double>& v) { v ? value(*v) : null(); }
+  void value(std::string_view v) {
+    separate();
+    string_text(v);
+  }
+  void value(const std::string& v) { value(std::string_view(v)); }
+  void value(const char* v) { value(std::string_view(v)); }
+  void value(const ResultValue& v) {
+    std::visit([this](const auto& x) { value(x); }, v);
+  }
+
+  template <class T>
+  void member(std::string_view name, const T& v) {
+    key(name);
+    value(v);
+  }
+
+ private:
+  void open(char bracket) {
+    separate();
+    out_ += bracket;
+    first_ = true;
+  }
+  void close(char bracket) {
+    out_ += bracket;
+    first_ = false;
+  }
+  // The comma before every member or element but the first, none after a key.
+  void separate() {
+    if (after_key_) {
+      after_key_ = false;
+      return;
+    }
+    if (!first_) out_ += ',';
+    first_ = false;
+  }
+  void string_text(std::string_view text) {
+    // Plain printable ASCII needs no escaping; anything else goes through the library, which
+    // escapes control characters and replaces bytes that are not UTF-8.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+      return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+      out_ += '"';
+      out_ += text;
+      out_ += '"';
+    } else {
+      out_ += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+  }
+
+  std::string& out_;
+  bool first_ = true;
+  bool after_key_ = false;
+};
+
+void write_candidate(JsonWriter& w, const CandidateResult& c) {
+  w.begin_object();
+  w.member("diameter_in", c.diameter_in);
+  w.member("pipe_od_in", c.pipe_od_in);
+  w.member("radial_clearance_in", c.radial_clearance_in);
+  w.member("capacity_1rpm_ft3_h", c.capacity_1rpm_ft3_h);
+  w.member("required_rpm", c.required_rpm);
+  w.member("recommended_rpm", c.recommended_rpm);
+  w.member("table_max_rpm", c.table_max_rpm);
+  w.member("allowable_max_rpm", c.allowable_max_rpm);
+  w.member("maximum_lump_in", c.maximum_lump_in);
+  w.member("lump_ok", c.lump_ok);
+  w.member("speed_ok", c.speed_ok);
+  w.member("passes", c.passes);
+  w.end_object();
 }
 
-Json step2_json(const ScrewConveyorApp& app) {
+void write_step2(JsonWriter& w, const ScrewConveyorApp& app) {
   const Step2Result& r = app.step2.result();
-  Json results = {{"required_mass_kg_h", r.duty.mass_kg_h},
-                  {"required_volume_m3_h", r.duty.volume_m3_h},
-                  {"base_volume_m3_h", r.base_volume_m3_h},
-                  {"vertical_lift_m", r.vertical_lift_m},
-                  {"cf1", optional_number(r.cf1)},
-                  {"cf2", optional_number(r.cf2)},
-                  {"cf3", r.cf3},
-                  {"inclination_efficiency", optional_number(r.eta)},
-                  {"equivalent_capacity_m3_h", r.equivalent_capacity_m3_h},
-                  {"equivalent_capacity_ft3_h", r.equivalent_capacity_ft3_h},
-                  {"selected_diameter_in", r.selected_diameter_in},
-                  {"operating_rpm", app.step2.operating_speed_rpm()}};
+  w.begin_object();
+  w.key("results");
+  w.begin_object();
+  w.member("required_mass_kg_h", r.duty.mass_kg_h);
+  w.member("required_volume_m3_h", r.duty.volume_m3_h);
+  w.member("base_volume_m3_h", r.base_volume_m3_h);
+  w.member("vertical_lift_m", r.vertical_lift_m);
+  w.member("cf1", r.cf1);
+  w.member("cf2", r.cf2);
+  w.member("cf3", r.cf3);
+  w.member("inclination_efficiency", r.eta);
+  w.member("equivalent_capacity_m3_h", r.equivalent_capacity_m3_h);
+  w.member("equivalent_capacity_ft3_h", r.equivalent_capacity_ft3_h);
+  w.member("selected_diameter_in", r.selected_diameter_in);
+  w.member("operating_rpm", app.step2.operating_speed_rpm());
   if (r.selected_results) {
     const SelectedStep2Results& s = *r.selected_results;
-    results["required_rpm"] = s.required_rpm;
-    results["horizontal_reference_rpm"] = s.horizontal_reference_rpm;
-    results["inclination_rpm_increase_pct"] = s.inclination_rpm_increase_pct;
-    results["allowable_max_rpm"] = s.allowable_max_rpm;
-    results["capacity_margin_pct"] = s.capacity_margin_pct;
-    results["speed_margin_pct"] = s.speed_margin_pct;
+    w.member("required_rpm", s.required_rpm);
+    w.member("horizontal_reference_rpm", s.horizontal_reference_rpm);
+    w.member("inclination_rpm_increase_pct", s.inclination_rpm_increase_pct);
+    w.member("allowable_max_rpm", s.allowable_max_rpm);
+    w.member("capacity_margin_pct", s.capacity_margin_pct);
+    w.member("speed_margin_pct", s.speed_margin_pct);
   }
-  Json candidates = Json::array();
-  for (const CandidateResult& c : r.candidates) candidates.push_back(candidate_json(c));
-  return {{"results", results}, {"candidates", candidates}};
+  w.end_object();
+  w.key("candidates");
+  w.begin_array();
+  for (const CandidateResult& c : r.candidates) write_candidate(w, c);
+  w.end_array();
+  w.end_object();
 }
 
-Json value_json(double v) { return v; }
-Json value_json(const ResultValue& v) {
-  return std::visit([](const auto& x) { return Json(x); }, v);
-}
-
-template <class Entries>
-Json entries_json(const Entries& entries) {
-  Json j = Json::object();
-  for (const auto& [name, value] : entries) j[std::string(name)] = value_json(value);
-  return j;
-}
-
-void add_rows(const ScrewConveyorApp& app, int step, const std::vector<ValidationRow>& rows,
-              Json& all, Json& failing) {
-  for (const ValidationRow& row : rows) {
-    const std::string status = validation_status_code(app, row.status.text());
-    Json j = {{"step", step}, {"key", row.key}, {"status", status}};
-    if (status == "required") failing.push_back(j);
-    all.push_back(std::move(j));
+// {"results": {name: value, ...}}, or null when the step has no results.
+template <class Results>
+void write_results(JsonWriter& w, std::string_view step, const Results* results) {
+  w.key(step);
+  if (!results) {
+    w.null();
+    return;
   }
+  w.begin_object();
+  w.key("results");
+  w.begin_object();
+  for (const auto& [name, value] : results->to_entries()) w.member(name, value);
+  w.end_object();
+  w.end_object();
+}
+
+struct RowStatus {
+  int step;
+  const ValidationRow* row;
+  std::string status;
+};
+
+void collect_rows(const ScrewConveyorApp& app, int step, const std::vector<ValidationRow>& rows,
+                  std::vector<RowStatus>& all) {
+  for (const ValidationRow& row : rows)
+    all.push_back({step, &row, validation_status_code(app, row.status.text())});
+}
+
+void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatus>& rows,
+                bool failing_only) {
+  w.key(name);
+  w.begin_array();
+  for (const RowStatus& r : rows) {
+    if (failing_only && r.status != "required") continue;
+    w.begin_object();
+    w.member("step", r.step);
+    w.member("key", r.row->key);
+    w.member("status", r.status);
+    w.end_object();
+  }
+  w.end_array();
 }
 
 }  // namespace
@@ -90,29 +222,42 @@ std::string validation_status_code(const ScrewConveyorApp& app, const std::strin
 std::string design_results_json(const ScrewConveyorApp& app, const std::string& source, int line) {
   const DesignState& st = app.state();
   const int stop = design_stop_step(app);
-  Json j;
-  j["source"] = source;
-  j["line"] = line > 0 ? Json(line) : Json(nullptr);
-  j["status"] = stop > 5 ? "complete" : "stopped";
-  j["stopped_at_step"] = stop > 5 ? Json(nullptr) : Json(stop);
+  std::string out;
+  out.reserve(8192);
+  JsonWriter w(out);
+  w.begin_object();
+  w.member("source", source);
+  w.key("line");
+  if (line > 0)
+    w.value(line);
+  else
+    w.null();
+  w.member("status", stop > 5 ? "complete" : "stopped");
+  w.key("stopped_at_step");
+  if (stop > 5)
+    w.null();
+  else
+    w.value(stop);
   const bool step2_open = app.step_tabs[1].enabled();
-  j["step2"] = step2_open ? step2_json(app) : Json(nullptr);
-  j["step3"] = app.step_tabs[2].enabled() && st.step3_results
-                   ? Json{{"results", entries_json(st.step3_results->to_entries())}}
-                   : Json(nullptr);
-  j["step4"] = st.step4_results ? Json{{"results", entries_json(st.step4_results->to_entries())}}
-                                : Json(nullptr);
-  j["step5"] = st.step5_results ? Json{{"results", entries_json(st.step5_results->to_entries())}}
-                                : Json(nullptr);
-  Json rows = Json::array(), failing = Json::array();
-  add_rows(app, 1, app.step1.screen.validation_rows, rows, failing);
-  if (step2_open) add_rows(app, 2, app.step2.screen.validation_rows, rows, failing);
-  if (app.step_tabs[2].enabled()) add_rows(app, 3, app.step3.screen.validation_rows, rows, failing);
-  if (app.step_tabs[3].enabled()) add_rows(app, 4, app.step4.screen.validation_rows, rows, failing);
-  if (app.step_tabs[4].enabled()) add_rows(app, 5, app.step5.screen.validation_rows, rows, failing);
-  j["validation"] = std::move(rows);
-  j["failing"] = std::move(failing);
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  w.key("step2");
+  if (step2_open)
+    write_step2(w, app);
+  else
+    w.null();
+  const bool step3_open = app.step_tabs[2].enabled();
+  write_results(w, "step3", step3_open && st.step3_results ? &*st.step3_results : nullptr);
+  write_results(w, "step4", st.step4_results ? &*st.step4_results : nullptr);
+  write_results(w, "step5", st.step5_results ? &*st.step5_results : nullptr);
+  std::vector<RowStatus> rows;
+  collect_rows(app, 1, app.step1.screen.validation_rows, rows);
+  if (step2_open) collect_rows(app, 2, app.step2.screen.validation_rows, rows);
+  if (step3_open) collect_rows(app, 3, app.step3.screen.validation_rows, rows);
+  if (app.step_tabs[3].enabled()) collect_rows(app, 4, app.step4.screen.validation_rows, rows);
+  if (app.step_tabs[4].enabled()) collect_rows(app, 5, app.step5.screen.validation_rows, rows);
+  write_rows(w, "validation", rows, /*failing_only=*/false);
+  write_rows(w, "failing", rows, /*failing_only=*/true);
+  w.end_object();
+  return out;
 }
 
 }  // namespace orvan

@@ -120,6 +120,30 @@ TEST_F(BatchTest, ReportsAreThoseOfTheOpenedDesignAndStopsAreNamed) {
   EXPECT_EQ(run(complete + "\n" + manual, BatchOutput::report).exit_code, 0);
 }
 
+// The results are written straight as text: they must be exactly what the JSON library
+// writes for the same values (key order, number digits, null for what is not finite, escapes),
+// whatever the file's name holds.
+TEST_F(BatchTest, ResultsTextIsWhatTheJsonLibraryWrites) {
+  using Ordered = nlohmann::ordered_json;
+  const std::pair<std::string, std::string> sources[] = {
+      {"designs.jsonl", "designs.jsonl"},
+      {"plant \"A\"\\line 1\tção.jsonl", "plant \"A\"\\line 1\tção.jsonl"},
+      {"bad\xFFname.jsonl", "bad\xEF\xBF\xBDname.jsonl"}};  // a byte that is not UTF-8: U+FFFD
+  for (const auto& [name, shown] : sources) {
+    std::ostringstream out, err;
+    BatchRunner runner(BatchOutput::json, out, err, f.options());
+    runner.run_lines(complete + "\n" + stopped + "\n" + manual, name);
+    std::istringstream in(out.str());
+    int count = 0;
+    for (std::string line; std::getline(in, line); ++count) {
+      const Ordered parsed = Ordered::parse(line);
+      EXPECT_EQ(line, parsed.dump()) << name;
+      EXPECT_EQ(parsed["source"], shown);
+    }
+    EXPECT_EQ(count, 3) << name;
+  }
+}
+
 // The built program, as a script runs it: files, standard input, options and exit codes.
 TEST_F(BatchTest, ProgramExitCodes) {
   const std::filesystem::path dir = f.working();
