@@ -390,8 +390,7 @@ int main(int argc, char** argv) {
               "< 120 MB");
   std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory after start-up (this process)", rss,
               "", "");
-  std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory: empty window",
-              empty_rss, "", "");
+  std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory: empty window", empty_rss, "", "");
   std::printf("%-52s %7.1f MB %10s %10s\n", "resident memory: themed one-label window", label_rss,
               "", "");
   if (!edit_ok)

@@ -239,8 +239,7 @@ class WidgetsTest : public QObject {
   void eliding_combo_matches_the_minimum_contents_length_policy() {
     const QStringList short_items{u8("A"), u8("B")};
     const QStringList long_items{u8("A drop-down entry much wider than six characters"), u8("B")};
-    for (const auto& [length, items, font_size] :
-         std::vector<std::tuple<int, QStringList, int>>{
+    for (const auto& [length, items, font_size] : std::vector<std::tuple<int, QStringList, int>>{
              {6, short_items, 10}, {6, long_items, 10}, {1, long_items, 9}, {12, {}, 14}}) {
       QWidget window;
       auto* reference = new QComboBox(&window);

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -218,6 +219,32 @@ std::string fixed(double x, int decimals) {
   // digits as fmt's {:.Nf} (ties to even; "nan", "inf", "-0.00" alike) without parsing a
   // format string, and every recalculation formats hundreds of values.
   const int n = std::clamp(decimals, 0, 100);
+  // Most values have a few decimals and a modest size: scaled to an integer they round the
+  // same way as the exact digits unless the scaled value lies within its own rounding error
+  // of a tie, and those few go the exact way.
+  static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (n <= 9 && std::isfinite(x)) {
+    const double scaled = std::abs(x) * POWERS_OF_TEN[n];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (scaled < 1e15 && std::abs(fraction - 0.5) > scaled * 1e-15 + 1e-300) {
+      const auto digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+      const auto unit = static_cast<std::uint64_t>(POWERS_OF_TEN[n]);
+      std::array<char, 32> buffer;
+      char* p = buffer.data();
+      if (std::signbit(x)) *p++ = '-';
+      p = std::to_chars(p, buffer.data() + buffer.size(), digits / unit).ptr;
+      if (n > 0) {
+        *p++ = '.';
+        char* end = p + n;
+        std::fill(p, end, '0');
+        for (std::uint64_t rest = digits % unit; rest != 0; rest /= 10)
+          *--end = static_cast<char>('0' + rest % 10);
+        p += n;
+      }
+      return std::string(buffer.data(), p);
+    }
+  }
   std::array<char, 512> buffer;  // 309 integer digits, sign, point and 100 decimals fit
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, n);

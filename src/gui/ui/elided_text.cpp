@@ -43,10 +43,9 @@ QSize ElidingComboBox::sizeHint() const {
   if (minimumContentsLength() <= 0) return QComboBox::sizeHint();
   const QFontMetrics& metrics = fontMetrics();
   const QSize icon = iconSize();
-  QSize contents(minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) +
-                     icon.width() + 4,
-                 std::max(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2,
-                          icon.height() + 2));
+  QSize contents(
+      minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+      std::max(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2, icon.height() + 2));
   if (!placeholderText().isEmpty())
     contents.setWidth(std::max(contents.width(), metrics.boundingRect(placeholderText()).width()));
   QStyleOptionComboBox option;

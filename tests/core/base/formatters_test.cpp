@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "core/base/units.h"
@@ -55,6 +57,39 @@ TEST(Fixed, CorrectlyRoundedFromTheDouble) {
   const std::string widest = fixed(-std::numeric_limits<double>::max(), 100);
   EXPECT_EQ(widest.size(), 1u + 309u + 1u + 100u);
   EXPECT_EQ(widest.substr(0, 8), "-1797693");
+}
+
+// Everyday values take a quicker path than the exact digits: it must give the same text for
+// values of every size and decimal count, and above all on and next to a decimal tie.
+TEST(Fixed, QuickPathGivesTheExactDigits) {
+  const auto exact = [](double x, int n) {
+    char buffer[512];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, n);
+    return std::string(buffer, r.ptr);
+  };
+  std::mt19937_64 rng(20261215);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-12, 17), decimals(0, 11), kind(0, 3);
+  for (int i = 0; i < 400000; ++i) {
+    const int n = decimals(rng);
+    const double scale = std::pow(10.0, n);
+    double x = mantissa(rng) * std::pow(10.0, exponent(rng));
+    const double tie = (std::trunc(x * scale) + 0.5) / scale;
+    switch (kind(rng)) {
+      case 1:
+        x = tie;
+        break;
+      case 2:
+        x = std::nextafter(tie, HUGE_VAL);
+        break;
+      case 3:
+        x = std::nextafter(tie, -HUGE_VAL);
+        break;
+      default:
+        break;
+    }
+    ASSERT_EQ(fixed(x, n), exact(x, n)) << std::hexfloat << x << " with " << n << " decimals";
+  }
 }
 
 TEST(General, SixSignificantDigits) {
