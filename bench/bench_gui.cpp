@@ -91,34 +91,35 @@ void send_key(QWidget* target, int key, const QString& text = {}) {
   QApplication::sendEvent(target, &release);
 }
 
-// The child: build everything, show, paint, report the monotonic time, leave.
-int startup_child(int argc, char** argv) {
-  QApplication application(argc, argv);
-  orvan::apply_orvan_theme(application);
-  QTemporaryDir dir;
-  orvan::ScrewConveyorApp app(bench_options(dir));
-  orvan::MainWindow window(app);
+// Every child ends the same way: its window at the program's start size is shown and
+// painted in full once, then the monotonic time and the resident memory go to the parent and
+// the child leaves (the teardown is not part of the start-up).
+[[noreturn]] void show_paint_and_report(QWidget& window) {
   window.resize(orvan::MainWindow::START_WIDTH, orvan::MainWindow::START_HEIGHT);
   window.show();
   QApplication::processEvents();
   window.grab();  // the first full paint
   std::printf("%.3f %.1f\n", monotonic_ms(), resident_mb());
   std::fflush(stdout);
-  std::_Exit(0);  // the teardown is not part of the start-up
+  std::_Exit(0);
 }
 
-// The baseline: an empty Qt window of the same size, shown and painted once. What the
-// program adds to start-up is measured against it.
+// The child: build everything, show, paint, report.
+int startup_child(int argc, char** argv) {
+  QApplication application(argc, argv);
+  orvan::apply_orvan_theme(application);
+  QTemporaryDir dir;
+  orvan::ScrewConveyorApp app(bench_options(dir));
+  orvan::MainWindow window(app);
+  show_paint_and_report(window);
+}
+
+// The baseline: an empty Qt window of the same size. What the program adds to start-up is
+// measured against it.
 int empty_child(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window;
-  window.resize(orvan::MainWindow::START_WIDTH, orvan::MainWindow::START_HEIGHT);
-  window.show();
-  QApplication::processEvents();
-  window.grab();
-  std::printf("%.3f %.1f\n", monotonic_ms(), resident_mb());
-  std::fflush(stdout);
-  std::_Exit(0);
+  show_paint_and_report(window);
 }
 
 // What any themed window with text pays on top of the empty one: the font set-up and the
@@ -127,13 +128,7 @@ int label_child(int argc, char** argv) {
   QApplication application(argc, argv);
   orvan::apply_orvan_theme(application);
   QLabel window(QStringLiteral("Screw conveyor"));
-  window.resize(orvan::MainWindow::START_WIDTH, orvan::MainWindow::START_HEIGHT);
-  window.show();
-  QApplication::processEvents();
-  window.grab();
-  std::printf("%.3f %.1f\n", monotonic_ms(), resident_mb());
-  std::fflush(stdout);
-  std::_Exit(0);
+  show_paint_and_report(window);
 }
 
 // Start-up times of `runs` children started with `mode`.
