@@ -1,7 +1,9 @@
 // Renders the program's windows offscreen to PNG files, on the bundled reference table and
 // a throw-away user folder: scripts/screenshots DIR.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -118,6 +120,12 @@ int main(int argc, char** argv) {
     app.step1.load_selected_material();
   });
   ok &= save(&main_window, out, QStringLiteral("main_step1_loaded"));
+  // An open drop-down list, as wide as its longest entry needs.
+  if (auto* flow = main_window.findChild<QComboBox*>(QStringLiteral("flow_combo"))) {
+    flow->showPopup();
+    ok &= save(flow->view()->window(), out, QStringLiteral("dropdown_flowability"));
+    flow->hidePopup();
+  }
 
   main_window.set_language("pt");
   ok &= save(&main_window, out, QStringLiteral("main_step1_pt"));
