@@ -452,12 +452,9 @@ DesignDocument read_document(const Json& j) {
 }  // namespace
 
 DesignReadResult design_from_json(std::string_view text) {
-  Json j;
-  try {
-    j = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    // The library counts bytes; people count lines and columns.
-    const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+  // The library counts bytes; people count lines and columns.
+  const auto line_column = [text](std::size_t offset) {
+    const std::size_t at = std::min(offset, text.size());
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i < at; ++i) {
       if (text[i] == '\n') {
@@ -467,7 +464,24 @@ DesignReadResult design_from_json(std::string_view text) {
         ++column;
       }
     }
-    return DesignError{"design_error_syntax", fmt::format("{}:{}", line, column)};
+    return fmt::format("{}:{}", line, column);
+  };
+  Json j;
+  try {
+    j = Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    return DesignError{"design_error_syntax", line_column(e.byte > 0 ? e.byte - 1 : 0)};
+  } catch (const Json::out_of_range& e) {
+    // A number beyond what a double holds ("1e999"). The library names the number but not
+    // where it stands: its first appearance in the text is where the reader stopped.
+    const std::string_view what = e.what();
+    const std::size_t open = what.find('\'');
+    const std::size_t close = what.rfind('\'');
+    const std::string_view number =
+        open < close ? what.substr(open + 1, close - open - 1) : std::string_view();
+    const std::size_t at = number.empty() ? std::string_view::npos : text.find(number);
+    return DesignError{"design_error_number",
+                       at == std::string_view::npos ? std::string(number) : line_column(at)};
   }
   try {
     return read_document(j);

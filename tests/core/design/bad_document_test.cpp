@@ -37,6 +37,12 @@ const BadCase BAD_CASES[] = {
      "3:13"},
     {"NotUtf8", {}, "{\"format\": \"\xFF\"}", "design_error_syntax", "1:13"},
     {"Empty", {}, "", "design_error_syntax", "1:1"},
+    // A number no double holds: refused with where it stands, not a crash.
+    {"NumberTooLarge",
+     {},
+     "{\"format\": \"orvan-screw-conveyor-design\",\n  \"version\": 13.2828e850}",
+     "design_error_number",
+     "2:14"},
     {"OtherFormat", [](Json& j) { j["format"] = "something-else"; }, nullptr, "design_error_format",
      ""},
     {"NotAnObject", {}, "[1, 2]", "design_error_format", ""},

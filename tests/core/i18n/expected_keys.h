@@ -37,7 +37,7 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "check_lumps", "select_record", "design_outside", "no_special", "apply", "cancel", "close",
     "search", "use_selected", "source_body", "number_refused", "text_document", "all_files",
     "open_design", "save_design", "design_document", "design_saved", "design_opened",
-    "design_open_failed", "design_error_read", "design_error_syntax", "design_error_format",
+    "design_open_failed", "design_error_read", "design_error_syntax", "design_error_number", "design_error_format",
     "design_error_version", "design_error_missing", "design_error_type_number",
     "design_error_type_integer", "design_error_type_boolean", "design_error_type_text",
     "design_error_type_list", "design_error_type_object", "design_error_type_version",

@@ -1,0 +1,68 @@
+// Opens an arbitrary design document and aborts when the program would mishandle it: the
+// reader either refuses it with a message key or gives a document; a document replays into
+// the model (one model, reused, as orvan-batch uses it) without a crash, and saving what was
+// opened and opening that again gives the same document, the same report and the same
+// results, as a colleague opening the saved file would see.
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "batch/batch_results.h"
+#include "core/design/design_json.h"
+#include "core/design/design_session.h"
+
+namespace {
+
+using namespace orvan;
+
+void check(bool ok, const char* what, std::string_view detail) {
+  if (ok) return;
+  fmt::print(stderr, "invariant broken: {}\n{}\n", what, detail);
+  std::abort();
+}
+
+ScrewConveyorApp& model() {
+  static ScrewConveyorApp* app = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_design_XXXXXX").string();
+    const char* dir = mkdtemp(pattern.data());
+    if (!dir) std::abort();
+    StartupOptions options;
+    options.program_dir = std::filesystem::path(ORVAN_SOURCE_DIR) / "resources";
+    options.working_dir = dir;
+    options.user_data_dir = std::filesystem::path(dir) / "user";
+    return new ScrewConveyorApp(options);
+  }();
+  return *app;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const DesignReadResult read = design_from_json(text);
+  if (const auto* error = std::get_if<DesignError>(&read)) {
+    check(!error->key.empty(), "a refusal without a message", text);
+    return 0;
+  }
+  ScrewConveyorApp& app = model();
+  replay_design(app, std::get<DesignDocument>(read));
+  const std::string report = app.build_report_text();
+  const std::string results = design_results_json(app, "fuzz", 1);
+  const std::string saved = design_to_json(capture_design(app));
+
+  const DesignReadResult reread = design_from_json(saved);
+  check(std::holds_alternative<DesignDocument>(reread), "a saved design does not open", saved);
+  replay_design(app, std::get<DesignDocument>(reread));
+  check(design_to_json(capture_design(app)) == saved, "saving the reopened design differs",
+        text);
+  check(app.build_report_text() == report, "the reopened design's report differs", text);
+  check(design_results_json(app, "fuzz", 1) == results, "the reopened design's results differ",
+        text);
+  return 0;
+}
