@@ -221,7 +221,9 @@ std::string fixed(double x, int decimals) {
   const int n = std::clamp(decimals, 0, 100);
   // Most values have a few decimals and a modest size: scaled to an integer they round the
   // same way as the exact digits unless the scaled value lies within its own rounding error
-  // of a tie, and those few go the exact way.
+  // of a tie, and those few go the exact way. The product is rounded once (relative error
+  // at most 2^-53, about 1.1e-16), so a margin of 1e-15 of the scaled value is safe; below
+  // 1e15 the whole part is exact.
   static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   if (n <= 9 && std::isfinite(x)) {
     const double scaled = std::abs(x) * POWERS_OF_TEN[n];
