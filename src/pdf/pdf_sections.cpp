@@ -160,10 +160,30 @@ void SectionWriter::table(const ReportSection& section) {
     put_band(continued);
     put_header();
   });
-  for (Row& row : rows) {
+  int page = flow_.page_count();
+  std::size_t on_this_page = 0;  // rows of this section on the current page
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Row& row = rows[i];
     const double h = row_height(row);
+    if (flow_.page_count() != page) {
+      page = flow_.page_count();
+      on_this_page = 0;
+    }
+    // The last three rows stay together: a break that would carry only one or two of them
+    // over to the next page comes before them instead, when three rows of the section
+    // already stand on this page.
+    if (rows.size() - i == 3 && on_this_page >= 3 && flow_.fits(h)) {
+      double rest = 0.0;
+      for (std::size_t k = i; k < rows.size(); ++k) rest += row_height(rows[k]);
+      if (!flow_.fits(rest)) {
+        flow_.new_page();
+        page = flow_.page_count();
+        on_this_page = 0;
+      }
+    }
     if (flow_.fits(h)) {
       put_row(row);
+      ++on_this_page;
       continue;
     }
     // A row taller than what is left: on the next page, split between its lines when it is

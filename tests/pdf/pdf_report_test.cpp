@@ -3,6 +3,11 @@
 // value of the report in the design's units, charts as far as the workflow went, paper
 // size by unit system, and nothing left behind by a failed write.
 
+#include <unistd.h>
+
+#include <fstream>
+#include <vector>
+
 #include "../core/design/design_support.h"
 #include "core/i18n/catalogue.h"
 #include "core/report/report_document.h"
@@ -145,6 +150,49 @@ TEST_F(PdfReportTest, LongNotesBreakAcrossPagesWithoutLosingALine) {
   }
   EXPECT_NE(text.find(tr("en", "report_continued", {{"name", tr("en", "report_project_notes")}})),
             std::string::npos);
+}
+
+// Wherever a long table breaks, the page that ends it holds at least its last three rows:
+// notes of 0 to 60 lines before it move the break through every row position.
+TEST(PdfTableBreaks, NeverLeaveOneOrTwoRowsAlone) {
+  static const std::vector<std::string> labels = [] {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 40; ++i) v.push_back("table_row_" + std::to_string(100 + i));
+    return v;
+  }();
+  ReportDocument doc;
+  ReportSection section{"step1", 1, {}};
+  for (const std::string& label : labels)
+    section.rows.push_back({ReportRowKind::value, label, "1.0"});
+  doc.sections.push_back(section);
+  const std::string continued =
+      squeezed(tr("en", "report_continued", {{"name", tr("en", "step1")}}));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orvan_widows_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  int breaks = 0;
+  for (int lines = 0; lines <= 60; ++lines) {
+    doc.project.notes.clear();
+    for (int i = 0; i < lines; ++i) doc.project.notes += "Note line.\n";
+    const RenderedReport pdf = pdf::PdfReportWriter().render(doc);
+    ASSERT_TRUE(pdf.ok) << pdf.error;
+    const std::filesystem::path file = dir / "widows.pdf";
+    std::ofstream(file, std::ios::binary) << pdf.bytes;
+    for (int page = 2; page <= pdf_pages(file); ++page) {
+      const std::string text = pdf_text(file, page);
+      if (text.find(continued) == std::string::npos) continue;
+      ++breaks;
+      std::size_t rows = 0;
+      for (std::size_t at = text.find("table_row_"); at != std::string::npos;
+           at = text.find("table_row_", at + 1))
+        ++rows;
+      if (text.find(labels.back()) != std::string::npos) {
+        EXPECT_GE(rows, 3u) << lines << " lines of notes, page " << page;
+      }
+    }
+  }
+  EXPECT_GT(breaks, 0);  // the sweep did break the table
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PdfReportTest, AFailedWriteLeavesNoFile) {
