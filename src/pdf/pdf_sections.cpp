@@ -206,8 +206,15 @@ void SectionWriter::table(const ReportSection& section) {
   flow_.set_on_new_page(nullptr);
 }
 
+// A paragraph's lines as drawn; blank lines at its end would only push what follows down.
+QStringList SectionWriter::paragraph_lines(const QString& text) const {
+  QStringList lines = style_.wrap(TextStyle::body, text, width_ - 2 * PAD_X);
+  while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
+  return lines;
+}
+
 double SectionWriter::paragraph_height(const QString& text) const {
-  const QStringList lines = style_.wrap(TextStyle::body, text, width_ - 2 * PAD_X);
+  const QStringList lines = paragraph_lines(text);
   return band_height() + mm(1.0) + lines.size() * style_.line_height(TextStyle::body);
 }
 
@@ -217,7 +224,7 @@ double SectionWriter::boxed_height(const QString& text) const {
 }
 
 void SectionWriter::paragraph(const QString& title, const QString& text) {
-  const QStringList lines = style_.wrap(TextStyle::body, text, width_ - 2 * PAD_X);
+  const QStringList lines = paragraph_lines(text);
   const double line = style_.line_height(TextStyle::body);
   flow_.ensure(band_height() + mm(1.0) + std::min<qsizetype>(lines.size(), 3) * line);
   put_band(title);
@@ -231,12 +238,17 @@ void SectionWriter::paragraph(const QString& title, const QString& text) {
       flow_.new_page();
       continue;
     }
+    // The paragraph's last line never goes alone onto the next page: the line before it
+    // goes along, when three lines still stay on this one.
+    const bool keep_last_two = lines.size() - next - room == 1 && room >= 4;
+    if (keep_last_two) --room;
     const QStringList chunk = lines.mid(next, room);
     next += chunk.size();
     flow_.put(chunk.size() * line, [this, chunk](QPainter& p, double y) {
       p.setPen(colours::TEXT);
       style_.draw_lines(p, TextStyle::body, chunk, left_ + PAD_X, y);
     });
+    if (keep_last_two) flow_.new_page();
   }
   flow_.set_on_new_page(nullptr);
 }

@@ -47,6 +47,7 @@ class SectionWriter {
   void put_header();
   void put_row(const Row& row);
   Row layout_row(const ReportRow& row, bool stripe) const;
+  QStringList paragraph_lines(const QString& text) const;
 
   const Style& style_;
   Flow& flow_;

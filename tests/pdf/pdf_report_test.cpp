@@ -195,6 +195,39 @@ TEST(PdfTableBreaks, NeverLeaveOneOrTwoRowsAlone) {
   std::filesystem::remove_all(dir);
 }
 
+// Wherever long notes break, their last line never stands alone on the page that ends them.
+TEST(PdfParagraphBreaks, NeverLeaveTheLastLineAlone) {
+  ReportDocument doc;
+  const std::string continued =
+      squeezed(tr("en", "report_continued", {{"name", tr("en", "report_project_notes")}}));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orvan_notes_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "notes.pdf";
+  int breaks = 0;
+  for (int lines = 50; lines <= 110; ++lines) {
+    doc.project.notes.clear();
+    for (int i = 1; i <= lines; ++i) doc.project.notes += "Note " + std::to_string(i) + " ends.\n";
+    const RenderedReport pdf = pdf::PdfReportWriter().render(doc);
+    ASSERT_TRUE(pdf.ok) << pdf.error;
+    std::ofstream(file, std::ios::binary) << pdf.bytes;
+    const std::string last = "Note " + std::to_string(lines) + " ends.";
+    for (int page = 2; page <= pdf_pages(file); ++page) {
+      const std::string text = pdf_text(file, page);
+      if (text.find(continued) == std::string::npos || text.find(last) == std::string::npos)
+        continue;
+      ++breaks;
+      std::size_t shown = 0;
+      for (std::size_t at = text.find("Note "); at != std::string::npos;
+           at = text.find("Note ", at + 1))
+        ++shown;
+      EXPECT_GE(shown, 2u) << lines << " lines of notes";
+    }
+  }
+  EXPECT_GT(breaks, 0);
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(PdfReportTest, AFailedWriteLeavesNoFile) {
   drive({.last_step = 2});
   ASSERT_FALSE(HasFatalFailure());
