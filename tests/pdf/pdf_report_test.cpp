@@ -182,10 +182,7 @@ TEST(PdfTableBreaks, NeverLeaveOneOrTwoRowsAlone) {
       const std::string text = pdf_text(file, page);
       if (text.find(continued) == std::string::npos) continue;
       ++breaks;
-      std::size_t rows = 0;
-      for (std::size_t at = text.find("table_row_"); at != std::string::npos;
-           at = text.find("table_row_", at + 1))
-        ++rows;
+      const std::size_t rows = occurrences(text, "table_row_");
       if (text.find(labels.back()) != std::string::npos) {
         EXPECT_GE(rows, 3u) << lines << " lines of notes, page " << page;
       }
@@ -217,10 +214,7 @@ TEST(PdfParagraphBreaks, NeverLeaveTheLastLineAlone) {
       if (text.find(continued) == std::string::npos || text.find(last) == std::string::npos)
         continue;
       ++breaks;
-      std::size_t shown = 0;
-      for (std::size_t at = text.find("Note "); at != std::string::npos;
-           at = text.find("Note ", at + 1))
-        ++shown;
+      const std::size_t shown = occurrences(text, "Note ");
       EXPECT_GE(shown, 2u) << lines << " lines of notes";
     }
   }

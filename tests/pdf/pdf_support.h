@@ -67,6 +67,14 @@ inline std::string pdf_info(const std::filesystem::path& pdf, const std::string&
   return info.substr(start, info.find('\n', start) - start);
 }
 
+// How often `needle` stands in `text`.
+inline std::size_t occurrences(const std::string& text, const std::string& needle) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+    ++count;
+  return count;
+}
+
 inline int pdf_pages(const std::filesystem::path& pdf) {
   return std::stoi("0" + pdf_info(pdf, "Pages"));
 }
