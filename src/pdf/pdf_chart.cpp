@@ -11,8 +11,6 @@ namespace orvan::pdf {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 const double PAD = mm(2.0);
 const double BAR_H = mm(3.4);
 const double SWATCH = mm(3.0);

@@ -10,8 +10,6 @@ namespace orvan::pdf {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 constexpr double MARGIN_MM = 15.0;
 constexpr double TOP_MM = 10.0;
 constexpr double BAND_A_MM = 11.0;

@@ -19,8 +19,6 @@ namespace orvan::pdf {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 // The blocks' drawing refers back to `sections`, which must live until the pages are drawn.
 void lay_out(const ReportDocument& doc, const Style& style, const PageFrame& frame, Flow& flow,
              SectionWriter& sections) {

@@ -8,8 +8,6 @@ namespace orvan::pdf {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 const double PAD_X = mm(1.5);
 const double PAD_Y = mm(0.8);
 const double ACCENT_BAR = mm(1.2);

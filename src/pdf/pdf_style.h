@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 class QPaintDevice;
@@ -16,6 +17,8 @@ class QPainter;
 namespace orvan::pdf {
 
 inline constexpr int PDF_DPI = 720;
+
+inline QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // Lengths in device units.
 constexpr double mm(double millimetres) { return millimetres * PDF_DPI / 25.4; }

@@ -18,10 +18,9 @@ void ScrewConveyorApp::export_pdf(const ReportRenderer& renderer) {
   request.default_extension = ".pdf";
   request.file_types = {{tr("pdf_document"), "*.pdf"}, {tr("all_files"), "*.*"}};
   request.proposed_name = PDF_REPORT_FILE_NAME;
-  const std::optional<std::string> chosen = prompts().ask_save_path(request);
-  if (!chosen || chosen->empty()) return;
-  std::filesystem::path path(*chosen);
-  if (!path.has_extension() && !path.filename().empty()) path += request.default_extension;
+  const std::optional<std::filesystem::path> chosen = ask_save_file(prompts(), request);
+  if (!chosen) return;
+  const std::filesystem::path& path = *chosen;
   step1.capture_displays_to_internal();
   const RenderedReport pdf = renderer.render(build_report_document());
   if (!pdf.ok) {

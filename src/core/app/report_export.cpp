@@ -16,11 +16,9 @@ void ScrewConveyorApp::export_report() {
   request.default_extension = ".txt";
   request.file_types = {{tr("text_document"), "*.txt"}, {tr("all_files"), "*.*"}};
   request.proposed_name = REPORT_FILE_NAME;
-  const std::optional<std::string> chosen = prompts().ask_save_path(request);
-  if (!chosen || chosen->empty()) return;
-  std::filesystem::path path(*chosen);
-  // A name typed without an extension gets the default one, as the dialog promises.
-  if (!path.has_extension() && !path.filename().empty()) path += request.default_extension;
+  const std::optional<std::filesystem::path> chosen = ask_save_file(prompts(), request);
+  if (!chosen) return;
+  const std::filesystem::path& path = *chosen;
   // Values typed in Step 1 but not yet confirmed are reported as shown.
   step1.capture_displays_to_internal();
   const FileWriteResult written = write_file_atomically(path, build_report_text());

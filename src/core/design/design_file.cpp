@@ -29,10 +29,9 @@ SaveRequest design_request(const ScrewConveyorApp& app, const char* title_key) {
 
 bool save_design(ScrewConveyorApp& app) {
   const SaveRequest request = design_request(app, "save_design");
-  const std::optional<std::string> chosen = app.prompts().ask_save_path(request);
-  if (!chosen || chosen->empty()) return false;
-  std::filesystem::path path(*chosen);
-  if (!path.has_extension() && !path.filename().empty()) path += request.default_extension;
+  const std::optional<std::filesystem::path> chosen = ask_save_file(app.prompts(), request);
+  if (!chosen) return false;
+  const std::filesystem::path& path = *chosen;
   const std::string text = design_to_json(capture_design(app));
   const FileWriteResult written = write_file_atomically(path, text);
   if (!written.ok) {

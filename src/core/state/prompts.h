@@ -3,6 +3,7 @@
 // Message boxes and the save dialog, as the model asks for them. The gui answers with
 // real dialogs; tests pass a recording fake.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,5 +40,16 @@ class SilentPrompts : public Prompts {
   std::optional<std::string> ask_save_path(const SaveRequest&) override { return std::nullopt; }
   std::optional<std::string> ask_open_path(const SaveRequest&) override { return std::nullopt; }
 };
+
+// Asks where to save; a name typed without an extension gets `request.default_extension`,
+// as the dialog promises. Nothing when the user cancelled.
+inline std::optional<std::filesystem::path> ask_save_file(Prompts& prompts,
+                                                          const SaveRequest& request) {
+  const std::optional<std::string> chosen = prompts.ask_save_path(request);
+  if (!chosen || chosen->empty()) return std::nullopt;
+  std::filesystem::path path(*chosen);
+  if (!path.has_extension() && !path.filename().empty()) path += request.default_extension;
+  return path;
+}
 
 }  // namespace orvan
