@@ -1,5 +1,6 @@
 // Opens an arbitrary design document and aborts when the program would mishandle it: the
-// reader either refuses it with a message key or gives a document; a document replays into
+// reader either refuses it with a message key or gives a document, the same whether the
+// quick reader or the JSON library reads it; a document replays into
 // the model (one model, reused, as orvan-batch uses it) without a crash, and saving what was
 // opened and opening that again gives the same document, the same report and the same
 // results, as a colleague opening the saved file would see.
@@ -41,11 +42,21 @@ ScrewConveyorApp& model() {
   return *app;
 }
 
+std::string describe(const DesignReadResult& r) {
+  if (const auto* e = std::get_if<DesignError>(&r)) return e->key + " " + e->name;
+  return design_to_json(std::get<DesignDocument>(r));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const DesignReadResult read = design_from_json(text);
+  // The quick reader and the JSON library agree on every text.
+  const DesignReadResult library = design_from_json_by_library(text);
+  check(read.index() == library.index() && describe(read) == describe(library),
+        "the quick reader and the library read a text differently",
+        std::string(text) + "\n" + describe(read) + "\n" + describe(library));
   if (const auto* error = std::get_if<DesignError>(&read)) {
     check(!error->key.empty(), "a refusal without a message", text);
     return 0;

@@ -2,6 +2,7 @@
 // value at hand, so that a problem names the exact value ("step2.length_m").
 
 #include "core/design/design_json.h"
+#include "core/design/json_scan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,33 +175,69 @@ std::string quoted(const std::string& field) { return "“" + field + "”"; }
 
 std::string number_text(double v) { return fmt::format("{}", v); }
 
+// The reader runs over either tree: the quick one of json_scan, or the JSON library's for
+// the texts json_scan leaves to it. These give both the same face.
+using ScanValue = json_scan::Value;
+
+std::size_t member_count(const Json& j) { return j.get_ref<const Json::object_t&>().size(); }
+// The library's ordered objects are vectors of members underneath.
+std::string_view member_key(const Json& j, std::size_t i) {
+  return (j.get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(i))->first;
+}
+const Json& member_value(const Json& j, std::size_t i) {
+  return (j.get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(i))->second;
+}
+double number_of(const Json& j) { return j.get<double>(); }
+std::int64_t integer_of(const Json& j) { return j.get<std::int64_t>(); }
+bool boolean_of(const Json& j) { return j.get<bool>(); }
+std::string text_of(const Json& j) { return j.get<std::string>(); }
+
+std::size_t member_count(const ScanValue& j) { return j.size(); }
+std::string_view member_key(const ScanValue& j, std::size_t i) { return j[i].key(); }
+const ScanValue& member_value(const ScanValue& j, std::size_t i) { return j[i]; }
+double number_of(const ScanValue& j) { return j.number(); }
+std::int64_t integer_of(const ScanValue& j) { return j.integer(); }
+bool boolean_of(const ScanValue& j) { return j.boolean(); }
+std::string text_of(const ScanValue& j) { return std::string(j.text()); }
+
+void type_error(const std::string& field, const char* type) {
+  fail(std::string("design_error_type_") + type, quoted(field));
+}
+void option_error(const std::string& field, const std::string& value) {
+  fail("design_error_option", field + " = “" + value + "”");
+}
+// Interval notation reads the same in every language.
+void range_error(const std::string& field, const std::string& value, double min, double max) {
+  fail("design_error_range",
+       fmt::format("{} = {} ∉ [{}, {}]", field, value, number_text(min), number_text(max)));
+}
+
 // One JSON object being read: every member must be read exactly once, and a member the
 // format does not know is an error (a misspelt name would otherwise be silently ignored).
+template <class J>
 class ObjectReader {
  public:
-  ObjectReader(const Json& j, std::string path) : j_(j), path_(std::move(path)) {
+  ObjectReader(const J& j, std::string path) : j_(j), path_(std::move(path)) {
     if (!j_.is_object()) type_error(path_.empty() ? "(document)" : path_, "object");
+    seen_.assign(member_count(j_), false);
   }
-  ~ObjectReader() = default;
 
   std::string field(std::string_view name) const {
     return path_.empty() ? std::string(name) : path_ + "." + std::string(name);
   }
-  bool has(std::string_view name) const { return j_.contains(name); }
-  const Json& get(std::string_view name) {
-    seen_.insert(std::string(name));
-    const auto it = j_.find(name);
-    if (it == j_.end()) fail("design_error_missing", quoted(field(name)));
-    return *it;
-  }
-  static void type_error(const std::string& field, const char* type) {
-    fail(std::string("design_error_type_") + type, quoted(field));
+  bool has(std::string_view name) const { return find(name) != seen_.size(); }
+  const J& get(std::string_view name) {
+    const std::size_t i = find(name);
+    if (i == seen_.size()) fail("design_error_missing", quoted(field(name)));
+    seen_[i] = true;
+    next_ = i + 1;
+    return member_value(j_, i);
   }
 
   double number(std::string_view name, double min, double max) {
-    const Json& v = get(name);
+    const J& v = get(name);
     if (!v.is_number()) type_error(field(name), "number");
-    const double x = v.get<double>();
+    const double x = number_of(v);
     if (!std::isfinite(x) || x < min || x > max) range_error(field(name), number_text(x), min, max);
     return x;
   }
@@ -209,21 +246,21 @@ class ObjectReader {
     return number(name, min, max);
   }
   int integer(std::string_view name, int min, int max) {
-    const Json& v = get(name);
+    const J& v = get(name);
     if (!v.is_number_integer()) type_error(field(name), "integer");
-    const auto x = v.get<std::int64_t>();
+    const std::int64_t x = integer_of(v);
     if (x < min || x > max) range_error(field(name), std::to_string(x), min, max);
     return static_cast<int>(x);
   }
   bool boolean(std::string_view name) {
-    const Json& v = get(name);
+    const J& v = get(name);
     if (!v.is_boolean()) type_error(field(name), "boolean");
-    return v.get<bool>();
+    return boolean_of(v);
   }
   std::string text(std::string_view name) {
-    const Json& v = get(name);
+    const J& v = get(name);
     if (!v.is_string()) type_error(field(name), "text");
-    return v.get<std::string>();
+    return text_of(v);
   }
   // An option code of `list`; `allow_empty` where the model starts with no choice.
   std::string code(std::string_view name, OptionList list, bool allow_empty = false) {
@@ -231,41 +268,46 @@ class ObjectReader {
     if (!(allow_empty && c.empty()) && !has_option_code(list, c)) option_error(field(name), c);
     return c;
   }
-  static void option_error(const std::string& field, const std::string& value) {
-    fail("design_error_option", field + " = “" + value + "”");
-  }
-  // Interval notation reads the same in every language.
-  static void range_error(const std::string& field, const std::string& value, double min,
-                          double max) {
-    fail("design_error_range",
-         fmt::format("{} = {} ∉ [{}, {}]", field, value, number_text(min), number_text(max)));
-  }
   std::vector<std::string> texts(std::string_view name) {
-    const Json& v = get(name);
+    const J& v = get(name);
     if (!v.is_array()) type_error(field(name), "list");
     std::vector<std::string> out;
+    out.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (!v[i].is_string()) type_error(field(name) + "[" + std::to_string(i) + "]", "text");
-      out.push_back(v[i].get<std::string>());
+      out.push_back(text_of(v[i]));
     }
     return out;
   }
   // Call after the last read: any member left over is unknown.
   void finish() const {
-    for (auto it = j_.begin(); it != j_.end(); ++it)
-      if (!seen_.count(it.key())) fail("design_error_unknown", quoted(field(it.key())));
+    for (std::size_t i = 0; i < seen_.size(); ++i)
+      if (!seen_[i]) fail("design_error_unknown", quoted(field(member_key(j_, i))));
   }
 
  private:
-  const Json& j_;
+  // Members are mostly read in the order they are written: the search starts after the
+  // member read last.
+  std::size_t find(std::string_view name) const {
+    const std::size_t count = seen_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t i = (next_ + k) % count;
+      if (member_key(j_, i) == name) return i;
+    }
+    return count;
+  }
+
+  const J& j_;
   std::string path_;
-  std::set<std::string> seen_;
+  std::vector<bool> seen_;
+  std::size_t next_ = 0;
 };
 
 constexpr double MAX_MASS_KG_H = 1.0e11;  // 100 000 000 t/h, the field's limit
 constexpr double MAX_VOLUME_M3_H = 1.0e8;
 
-DesignStep1 read_step1(ObjectReader& r) {
+template <class J>
+DesignStep1 read_step1(ObjectReader<J>& r) {
   DesignStep1 s;
   {
     ObjectReader m(r.get("material"), r.field("material"));
@@ -296,12 +338,13 @@ DesignStep1 read_step1(ObjectReader& r) {
   const auto& known = special_characteristic_codes();
   for (const std::string& c : s.special_codes)
     if (std::find(known.begin(), known.end(), c) == known.end())
-      ObjectReader::option_error(r.field("special_codes"), c);
+      option_error(r.field("special_codes"), c);
   s.special_review = r.boolean("special_review");
   return s;
 }
 
-DesignStep2 read_step2(ObjectReader& r) {
+template <class J>
+DesignStep2 read_step2(ObjectReader<J>& r) {
   DesignStep2 s;
   s.conveyor_type = r.code("conveyor_type", CONVEYOR_TYPE_OPTIONS);
   s.capacity_basis = r.code("capacity_basis", CAPACITY_BASIS_OPTIONS);
@@ -322,7 +365,7 @@ DesignStep2 read_step2(ObjectReader& r) {
   s.diameter_in = r.integer("diameter_in", 0, 1000);
   if (s.diameter_in != 0 && std::find(STANDARD_DIAMETERS_IN.begin(), STANDARD_DIAMETERS_IN.end(),
                                       s.diameter_in) == STANDARD_DIAMETERS_IN.end())
-    ObjectReader::option_error(r.field("diameter_in"), std::to_string(s.diameter_in));
+    option_error(r.field("diameter_in"), std::to_string(s.diameter_in));
   s.operating_rpm = r.number("operating_rpm", 0, 10000);
   s.incline_close_review = r.boolean("incline_close_review");
   s.incline_hanger_review = r.boolean("incline_hanger_review");
@@ -332,14 +375,15 @@ DesignStep2 read_step2(ObjectReader& r) {
   return s;
 }
 
-DesignStep3 read_step3(ObjectReader& r) {
+template <class J>
+DesignStep3 read_step3(ObjectReader<J>& r) {
   DesignStep3 s;
   s.power_density_kg_m3 = r.number("power_density_kg_m3", 0, 10000);
   s.bearing = r.code("bearing", BEARING_OPTIONS);
   s.efficiency_mode = r.code("efficiency_mode", EFFICIENCY_MODE_OPTIONS);
   s.manual_efficiency = r.number("manual_efficiency", 0.01, 1.0);
   auto drive_code = [&](const std::string& field, const std::string& c) {
-    if (!drive_option_efficiency(c)) ObjectReader::option_error(field, c);
+    if (!drive_option_efficiency(c)) option_error(field, c);
     return c;
   };
   s.drive_mechanism = drive_code(r.field("drive_mechanism"), r.text("drive_mechanism"));
@@ -351,7 +395,8 @@ DesignStep3 read_step3(ObjectReader& r) {
   return s;
 }
 
-DesignStep4 read_step4(ObjectReader& r) {
+template <class J>
+DesignStep4 read_step4(ObjectReader<J>& r) {
   DesignStep4 s;
   s.joint = r.code("joint", JOINT_OPTIONS);
   s.bolt_grade = r.code("bolt_grade", BOLT_GRADE_OPTIONS);
@@ -363,7 +408,8 @@ DesignStep4 read_step4(ObjectReader& r) {
   return s;
 }
 
-DesignStep5 read_step5(ObjectReader& r) {
+template <class J>
+DesignStep5 read_step5(ObjectReader<J>& r) {
   DesignStep5 s;
   s.component_series = r.code("component_series", COMPONENT_SERIES_OPTIONS);
   s.screw_construction = r.code("screw_construction", SCREW_CONSTRUCTION_OPTIONS);
@@ -389,7 +435,8 @@ DesignStep5 read_step5(ObjectReader& r) {
   return s;
 }
 
-ProjectInfo read_project(ObjectReader& r) {
+template <class J>
+ProjectInfo read_project(ObjectReader<J>& r) {
   ProjectInfo p;
   p.name = r.text("name");
   p.item = r.text("item");
@@ -401,50 +448,50 @@ ProjectInfo read_project(ObjectReader& r) {
   return p;
 }
 
-template <class T>
-std::optional<T> read_step(ObjectReader& doc, const char* name, T (*read)(ObjectReader&),
+template <class T, class J>
+std::optional<T> read_step(ObjectReader<J>& doc, const char* name, T (*read)(ObjectReader<J>&),
                            bool previous_present) {
   if (!doc.has(name)) return std::nullopt;
   if (!previous_present) fail("design_error_gap", quoted(name));
-  ObjectReader r(doc.get(name), name);
+  ObjectReader<J> r(doc.get(name), name);
   T s = read(r);
   r.finish();
   return s;
 }
 
-DesignDocument read_document(const Json& j) {
+template <class J>
+DesignDocument read_document(const J& j) {
   if (!j.is_object()) fail("design_error_format");
-  ObjectReader doc(j, "");
+  ObjectReader<J> doc(j, "");
   // Format and version first: a newer file must say so rather than fail on a new member.
   if (!doc.has("format") || !doc.get("format").is_string() ||
-      doc.get("format").get<std::string>() != DESIGN_FORMAT_NAME)
+      text_of(doc.get("format")) != DESIGN_FORMAT_NAME)
     fail("design_error_format");
-  const Json& version = doc.get("version");
-  if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
-    ObjectReader::type_error("version", "version");
-  if (version.get<std::int64_t>() > DESIGN_FORMAT_VERSION)
-    fail("design_error_version", std::to_string(version.get<std::int64_t>()));
+  const J& version = doc.get("version");
+  if (!version.is_number_integer() || integer_of(version) < 1) type_error("version", "version");
+  if (integer_of(version) > DESIGN_FORMAT_VERSION)
+    fail("design_error_version", std::to_string(integer_of(version)));
   DesignDocument d;
   d.language = doc.text("language");
-  if (d.language != "en" && d.language != "pt") ObjectReader::option_error("language", d.language);
+  if (d.language != "en" && d.language != "pt") option_error("language", d.language);
   d.unit_system = doc.text("unit_system");
   if (d.unit_system != "metric" && d.unit_system != "imperial")
-    ObjectReader::option_error("unit_system", d.unit_system);
+    option_error("unit_system", d.unit_system);
   // Project information came later: a document without it is as good as one with it.
   if (doc.has("project")) {
-    ObjectReader r(doc.get("project"), "project");
+    ObjectReader<J> r(doc.get("project"), "project");
     d.project = read_project(r);
     r.finish();
   }
   {
-    ObjectReader r(doc.get("step1"), "step1");
+    ObjectReader<J> r(doc.get("step1"), "step1");
     d.step1 = read_step1(r);
     r.finish();
   }
-  d.step2 = read_step(doc, "step2", read_step2, true);
-  d.step3 = read_step(doc, "step3", read_step3, d.step2.has_value());
-  d.step4 = read_step(doc, "step4", read_step4, d.step3.has_value());
-  d.step5 = read_step(doc, "step5", read_step5, d.step4.has_value());
+  d.step2 = read_step(doc, "step2", read_step2<J>, true);
+  d.step3 = read_step(doc, "step3", read_step3<J>, d.step2.has_value());
+  d.step4 = read_step(doc, "step4", read_step4<J>, d.step3.has_value());
+  d.step5 = read_step(doc, "step5", read_step5<J>, d.step4.has_value());
   doc.finish();
   return d;
 }
@@ -452,6 +499,20 @@ DesignDocument read_document(const Json& j) {
 }  // namespace
 
 DesignReadResult design_from_json(std::string_view text) {
+  // Most documents are what this program wrote: the quick reader takes them. What it
+  // leaves (and every syntax error) goes to the library, which also says where it stopped.
+  thread_local json_scan::Document scanned;
+  if (json_scan::scan(text, scanned)) {
+    try {
+      return read_document(scanned.root());
+    } catch (const Failed& f) {
+      return f.error;
+    }
+  }
+  return design_from_json_by_library(text);
+}
+
+DesignReadResult design_from_json_by_library(std::string_view text) {
   // The library counts bytes; people count lines and columns.
   const auto line_column = [text](std::size_t offset) {
     const std::size_t at = std::min(offset, text.size());
