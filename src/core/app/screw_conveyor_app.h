@@ -93,6 +93,11 @@ class ScrewConveyorApp : private StepHost {
   void set_language(const std::string& code);
   void apply_language();
   void on_unit_changed();
+  // The first half of a unit switch: the shown values captured, the system switched and
+  // the numeric fields rewritten, without the re-rendering and recalculation that
+  // on_unit_changed goes on with. For a caller that re-renders and recalculates
+  // everything next anyway (apply_language). False when the system stays.
+  bool switch_unit_system();
 
   // ---- material data ----
   const MaterialRecord* find_material(std::string_view text) const { return materials_.find(text); }

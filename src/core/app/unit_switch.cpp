@@ -7,21 +7,7 @@
 namespace orvan {
 
 void ScrewConveyorApp::on_unit_changed() {
-  const std::string new_system = header.unit_combo.text() == tr("metric") ? "metric" : "imperial";
-  if (new_system == state_.unit_system) return;
-  step1.revert_unreadable_numbers();
-  step1.capture_displays_to_internal();
-  step2.capture_displays_to_internal();
-  step3.capture_displays_to_internal();
-  step5.capture_displays_to_internal();
-  state_.unit_system = new_system;
-  {
-    LoadingScope loading(state_._loading);
-    step1.update_numeric_displays();
-    step2.update_numeric_displays();
-    step3.update_numeric_displays();
-    step5.update_numeric_displays();
-  }
+  if (!switch_unit_system()) return;
   step2.render_combo_values();
   step3.render_combo_values();
   step4.render_combo_values();
@@ -29,6 +15,23 @@ void ScrewConveyorApp::on_unit_changed() {
   step2.recalculate(/*reset_operating_speed=*/false, /*capture=*/false);
   recalculate_steps3_to_5_keeping_entries();
   step1.validate();
+}
+
+bool ScrewConveyorApp::switch_unit_system() {
+  const std::string new_system = header.unit_combo.text() == tr("metric") ? "metric" : "imperial";
+  if (new_system == state_.unit_system) return false;
+  step1.revert_unreadable_numbers();
+  step1.capture_displays_to_internal();
+  step2.capture_displays_to_internal();
+  step3.capture_displays_to_internal();
+  step5.capture_displays_to_internal();
+  state_.unit_system = new_system;
+  LoadingScope loading(state_._loading);
+  step1.update_numeric_displays();
+  step2.update_numeric_displays();
+  step3.update_numeric_displays();
+  step5.update_numeric_displays();
+  return true;
 }
 
 void ScrewConveyorApp::update_step5_numeric_displays() {

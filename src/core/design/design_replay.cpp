@@ -186,9 +186,11 @@ void replay_step5(ScrewConveyorApp& app, const DesignStep5& s) {
 void replay_design(ScrewConveyorApp& app, const DesignDocument& doc) {
   reset_design(app);
   app.state().project = doc.project;  // read by no step: set as it stands
-  app.set_language(doc.language);
+  // The unit system first, then the language: the language switch re-renders and
+  // recalculates every step, which the unit switch would otherwise do once more.
   app.header.unit_combo.set_text(app.tr(doc.unit_system));
-  app.on_unit_changed();
+  app.switch_unit_system();
+  app.set_language(doc.language);
 
   replay_step1(app, doc.step1);
   // Forward only as far as the document went and each step validates; a step that does
