@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/app/screw_conveyor_app.h"
 
@@ -46,6 +48,8 @@ class BatchRunner {
 
  private:
   void invalid(const std::string& source, int line, const std::string& problem);
+  // Puts the model at the fresh start of a design in `language` and `unit_system`.
+  void start_design(const std::string& language, const std::string& unit_system);
 
   BatchOutput mode_;
   std::ostream& out_;
@@ -54,6 +58,9 @@ class BatchRunner {
   BatchCounts counts_;
   bool first_report_ = true;
   DesignHook hook_;
+  // Each fresh start is the same whatever design came before: it is made once per
+  // language and unit system, and copied back for every later design.
+  std::map<std::pair<std::string, std::string>, SavedSession> fresh_starts_;
 };
 
 }  // namespace orvan

@@ -53,6 +53,23 @@ struct MaterialTableRow {
   std::array<std::string, 9> cells;
 };
 
+// Everything opening a design can change in the program: the state record, every field
+// model and the last Step 2 run. Field revisions come back with the fields, so a session
+// is for a program without a display (orvan-batch).
+struct SavedSession {
+  DesignState state;
+  int selected_tab = 0;
+  HeaderFields header;
+  std::array<TabField, 5> step_tabs;
+  TextField status;
+  Step1Screen step1;
+  Step2Screen step2;
+  Step2Result step2_result;
+  Step3Screen step3;
+  Step4Screen step4;
+  Step5Screen step5;
+};
+
 class ScrewConveyorApp : private StepHost {
   // Declared first: the step models below hold references into them.
   DesignState state_;
@@ -145,6 +162,11 @@ class ScrewConveyorApp : private StepHost {
   int selected_tab() const { return selected_tab_; }
   // A reference: the main window binds to the counter itself and reads it at each refresh.
   const std::uint64_t& selected_tab_revision() const { return selected_tab_revision_; }
+
+  // ---- a session copied out and back (see SavedSession) ----
+  SavedSession save_session() const;
+  // Puts back a session saved from this very program: the fields' callbacks are its own.
+  void restore_session(const SavedSession& session);
 
   // ---- field models that span the steps ----
   HeaderFields header;

@@ -183,15 +183,18 @@ void replay_step5(ScrewConveyorApp& app, const DesignStep5& s) {
 
 }  // namespace
 
-void replay_design(ScrewConveyorApp& app, const DesignDocument& doc) {
+void start_design(ScrewConveyorApp& app, const std::string& language,
+                  const std::string& unit_system) {
   reset_design(app);
-  app.state().project = doc.project;  // read by no step: set as it stands
   // The unit system first, then the language: the language switch re-renders and
   // recalculates every step, which the unit switch would otherwise do once more.
-  app.header.unit_combo.set_text(app.tr(doc.unit_system));
+  app.header.unit_combo.set_text(app.tr(unit_system));
   app.switch_unit_system();
-  app.set_language(doc.language);
+  app.set_language(language);
+}
 
+void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
+  app.state().project = doc.project;  // read by no step: set as it stands
   replay_step1(app, doc.step1);
   // Forward only as far as the document went and each step validates; a step that does
   // not validate stays selected with its rows showing why.
@@ -207,6 +210,11 @@ void replay_design(ScrewConveyorApp& app, const DesignDocument& doc) {
   if (!doc.step5 || !app.step4.validate()) return;
   app.go_to_step5();
   replay_step5(app, *doc.step5);
+}
+
+void replay_design(ScrewConveyorApp& app, const DesignDocument& doc) {
+  start_design(app, doc.language, doc.unit_system);
+  replay_design_steps(app, doc);
 }
 
 }  // namespace orvan

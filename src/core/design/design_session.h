@@ -18,6 +18,11 @@ DesignDocument capture_design(ScrewConveyorApp& app);
 // reset model: Step 1 reset and the later steps' inputs back to their start-up values,
 // so one model can serve any number of designs.
 void replay_design(ScrewConveyorApp& app, const DesignDocument& doc);
+// The same in two parts, for a program that opens many designs: the fresh start in a
+// language and unit system (the same for every design that has them), then the design.
+void start_design(ScrewConveyorApp& app, const std::string& language,
+                  const std::string& unit_system);
+void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc);
 
 // The first step that is not completed (1..5), or 6 when the whole design is complete.
 int design_stop_step(const ScrewConveyorApp& app);

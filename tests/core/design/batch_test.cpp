@@ -93,19 +93,54 @@ TEST_F(BatchTest, MixedFileGivesOneObjectPerDesignAndExitCode2) {
   EXPECT_EQ(halt["failing"].back()["key"], "check_review3");
 }
 
-// One model serves every design: each result is what a fresh program gives for it alone.
+// One model serves every design, each started from a fresh start kept per language and
+// unit system: each result and each report is what a fresh program gives for it alone,
+// whatever came before.
 TEST_F(BatchTest, ReusedModelGivesWhatAFreshOneGives) {
-  const Run all =
-      run(stopped + "\n" + complete + "\n" + manual + "\n" + stopped, BatchOutput::json);
-  ASSERT_EQ(all.lines.size(), 4u);
-  const std::string designs[] = {stopped, complete, manual, stopped};
-  for (std::size_t i = 0; i < 4; ++i) {
+  replay_design(*app, DesignDocument{});
+  drive({.language = "pt", .manual_choices = true, .last_step = 4});
+  const std::string portuguese_metric = design_to_json_line(capture_design(*app));
+  replay_design(*app, DesignDocument{});
+  drive({.units = "imperial", .capacity = 30.0, .length = 33.0, .last_step = 2});
+  const std::string english_imperial = design_to_json_line(capture_design(*app));
+  DesignDocument material_only = std::get<DesignDocument>(design_from_json(manual));
+  material_only.step2.reset();
+  material_only.step3.reset();
+  material_only.step4.reset();
+  material_only.step5.reset();
+  const std::string step1_only = design_to_json_line(material_only);
+  const std::vector<std::string> designs = {
+      stopped, complete,   portuguese_metric, english_imperial, manual,          stopped,
+      manual,  step1_only, portuguese_metric, complete,         english_imperial};
+  std::string all_lines;
+  for (const std::string& d : designs) all_lines += d + "\n";
+  const Run all = run(all_lines, BatchOutput::json);
+  ASSERT_EQ(all.lines.size(), designs.size());
+  std::string reports;
+  for (std::size_t i = 0; i < designs.size(); ++i) {
     Run alone = run(designs[i], BatchOutput::json);
     ASSERT_EQ(alone.lines.size(), 1u);
     Json expected = alone.lines[0], actual = all.lines[i];
     expected.erase("line");
     actual.erase("line");
     EXPECT_EQ(actual, expected) << "design " << i;
+    reports += (i == 0 ? "" : "\f\n") + run(designs[i], BatchOutput::report).out;
+  }
+  EXPECT_EQ(run(all_lines, BatchOutput::report).out, reports);
+
+  // Every screen as well, locked steps included: as a fresh program shows the design.
+  std::vector<std::string> screens;
+  std::ostringstream out, err;
+  BatchRunner runner(BatchOutput::json, out, err, f.options());
+  runner.set_design_hook(
+      [&screens](ScrewConveyorApp& a, const std::string&, int) { screens.push_back(screens_of(a)); });
+  runner.run_lines(all_lines, "designs.jsonl");
+  ASSERT_EQ(screens.size(), designs.size());
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    RecordingPrompts fresh_prompts;
+    std::unique_ptr<ScrewConveyorApp> fresh = f.make_app(&fresh_prompts);
+    replay_design(*fresh, std::get<DesignDocument>(design_from_json(designs[i])));
+    EXPECT_EQ(screens[i], screens_of(*fresh)) << "design " << i;
   }
 }
 

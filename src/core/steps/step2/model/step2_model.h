@@ -64,6 +64,8 @@ class Step2Model {
   // The last sizing run as the engine returned it, its selected results recomputed at
   // the operating speed the field holds.
   const Step2Result& result() const { return result_; }
+  // Puts back a run kept from result() (a saved session).
+  void restore_result(const Step2Result& result) { result_ = result; }
 
   // The diameter a chosen diameter text names: "152.4 mm (6 in)", "6 in (152.4 mm)" or a
   // bare standard diameter; absent when the text names none.
