@@ -16,13 +16,14 @@ struct BlockInfo {
 };
 
 // Merge order of the blocks inside each catalogue.
-constexpr std::array<BlockInfo, 10> BLOCKS{{
+constexpr std::array<BlockInfo, 11> BLOCKS{{
     {"general", FileKind::text, 0},
     {"step2", FileKind::text, 1},
     {"step3", FileKind::text, 2},
     {"step45", FileKind::text, 3},
     {"closing", FileKind::text, 4},
     {"report", FileKind::text, 5},
+    {"about", FileKind::text, 6},
     {"tooltips_base", FileKind::tooltip, 0},
     {"tooltips_step3", FileKind::tooltip, 1},
     {"tooltips_step45", FileKind::tooltip, 2},
@@ -295,7 +296,7 @@ bool classify_file(std::string_view path, SourceFile& file, std::vector<Problem>
   const auto fail = [&] {
     problems.push_back({file.path, 0,
                         "unexpected file name; expected <block>.<en|pt>.tsv with block one of "
-                        "general, step2, step3, step45, closing, report, tooltips_base, "
+                        "general, step2, step3, step45, closing, report, about, tooltips_base, "
                         "tooltips_step3, tooltips_step45, characteristics"});
     return false;
   };

@@ -34,7 +34,9 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "corrosion_II", "corrosion_III", "trough_15", "trough_30A", "trough_30B", "trough_45",
     "trough_custom", "required", "complete", "not_required", "check_material", "check_particle",
     "check_density", "check_classification", "check_trough", "check_mf", "check_special",
-    "check_lumps", "select_record", "design_outside", "no_special", "apply", "cancel", "close",
+    "check_lumps", "select_record", "design_outside", "summary_particle", "summary_density",
+    "summary_flowability", "summary_abrasiveness", "summary_trough", "summary_special_codes",
+    "no_special", "apply", "cancel", "close",
     "search", "use_selected", "source_body", "number_refused", "text_document", "all_files",
     "open_design", "save_design", "design_document", "design_saved", "design_opened",
     "design_open_failed", "design_error_read", "design_error_syntax", "design_error_number", "design_error_format",
@@ -128,7 +130,8 @@ inline const std::vector<std::string_view> STEP45_KEYS{
     "check_series5", "check_deflection5", "check_expansion5", "check_wear5", "check_enclosure5",
     "check_review5", "recalculate_step5", "complete_workflow", "step5_complete", "step5_invalid",
     "component_unavailable", "standard_deflection_note", "wear_mild", "wear_moderate",
-    "wear_extreme", "maintenance_wear_note", "expansion_note",
+    "wear_extreme", "maintenance_wear_note", "expansion_note", "wear_provisions_selected",
+    "fixed_end_differs",
 };
 
 inline const std::vector<std::string_view> CLOSING_KEYS{
@@ -181,6 +184,25 @@ inline const std::vector<std::string_view> REPORT_KEYS{
     "report_chart_margin", "report_chart_checks", "report_chart_calculated", "report_chart_limit",
     "report_chart_deflection", "report_chart_expansion", "report_chart_not_calculated",
     "report_chart_passes", "report_chart_fails",
+};
+
+inline const std::vector<std::string_view> ABOUT_KEYS{
+    "about_subtitle", "about_1", "about_1_text1", "about_1_text2", "about_1_item1",
+    "about_1_item2", "about_1_item3", "about_1_item4", "about_1_item5", "about_1_text3",
+    "about_1_note1", "about_2", "about_2_heading1", "about_2_text1", "about_2_text2",
+    "about_2_item1", "about_2_item2", "about_2_item3", "about_2_item4", "about_2_item5",
+    "about_2_item6", "about_2_item7", "about_2_text3", "about_2_heading2", "about_2_text4",
+    "about_2_text5", "about_2_item8", "about_2_item9", "about_2_item10", "about_2_item11",
+    "about_2_heading3", "about_2_text6", "about_2_note1", "about_2_text7", "about_2_heading4",
+    "about_2_text8", "about_2_item12", "about_2_item13", "about_2_item14", "about_2_item15",
+    "about_2_item16", "about_2_item17", "about_3", "about_3_text1", "about_3_text2",
+    "about_3_item1", "about_3_item2", "about_3_item3", "about_3_item4", "about_3_text3",
+    "about_3_text4", "about_3_item5", "about_3_item6", "about_3_item7", "about_3_text5",
+    "about_3_text6", "about_4", "about_4_heading1", "about_4_text1", "about_4_heading2",
+    "about_4_text2", "about_4_heading3", "about_4_text3", "about_4_heading4", "about_4_text4",
+    "about_4_heading5", "about_4_text5", "about_5", "about_5_text1", "about_5_text2",
+    "about_5_item1", "about_5_item2", "about_5_item3", "about_5_item4", "about_5_item5",
+    "about_5_item6", "about_5_item7", "about_5_text3",
 };
 
 inline const std::vector<std::string_view> TOOLTIP_BASE_KEYS{

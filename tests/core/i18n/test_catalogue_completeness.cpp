@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     Blocks, TextBlock,
     ::testing::Values(Block{"general", &ek::GENERAL_KEYS}, Block{"step2", &ek::STEP2_KEYS},
                       Block{"step3", &ek::STEP3_KEYS}, Block{"step45", &ek::STEP45_KEYS},
-                      Block{"closing", &ek::CLOSING_KEYS}, Block{"report", &ek::REPORT_KEYS}),
+                      Block{"closing", &ek::CLOSING_KEYS}, Block{"report", &ek::REPORT_KEYS},
+                      Block{"about", &ek::ABOUT_KEYS}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TooltipBlock : public ::testing::TestWithParam<Block> {};
@@ -101,7 +102,7 @@ std::vector<std::string_view> concat(
 
 TEST(CatalogueTotals, TextCatalogueHoldsExactlyTheExpectedKeys) {
   const auto all = concat({&ek::GENERAL_KEYS, &ek::STEP2_KEYS, &ek::STEP3_KEYS, &ek::STEP45_KEYS,
-                           &ek::CLOSING_KEYS, &ek::REPORT_KEYS});
+                           &ek::CLOSING_KEYS, &ek::REPORT_KEYS, &ek::ABOUT_KEYS});
   // The description's 476 keys are a floor; the program's own texts come on top.
   ASSERT_GE(all.size(), 476u);
   EXPECT_EQ(catalogue_keys("en").size(), all.size());

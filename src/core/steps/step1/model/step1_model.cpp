@@ -114,17 +114,17 @@ void Step1Model::revert_unreadable_numbers() {
 
 std::shared_ptr<const ComboField::Entries> Step1Model::all_material_entries() {
   const std::string& language = state().language;
-  if (!all_material_entries_ || all_material_entries_language_ != language) {
+  std::shared_ptr<const ComboField::Entries>& entries = all_material_entries_[language];
+  if (!entries) {
     const MaterialDatabase& materials = host_.materials();
     ComboField::Entries names;
     names.reserve(materials.size() + 1);
     for (const auto& r : materials.records())
       names.push_back(r.display_name.empty() ? r.name : r.display_name);
     names.push_back(tr("custom_option"));
-    all_material_entries_ = std::make_shared<const ComboField::Entries>(std::move(names));
-    all_material_entries_language_ = language;
+    entries = std::make_shared<const ComboField::Entries>(std::move(names));
   }
-  return all_material_entries_;
+  return entries;
 }
 
 void Step1Model::render_combo_values() {

@@ -4,6 +4,8 @@
 // the reset, every Step 1 input handler, the special characteristics, recommendations,
 // the eight checks with the review gate, and the summary.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,7 +37,7 @@ class Step1Model {
   void activate_manual_entry_mode();
   void synchronize_material_entry_mode();
   // The material list changed (tables read again, a custom material saved).
-  void invalidate_material_entries() { all_material_entries_.reset(); }
+  void invalidate_material_entries() { all_material_entries_.clear(); }
 
   // ---- input handlers ----
   void on_particle_value_changed();
@@ -111,13 +113,14 @@ class Step1Model {
   void update_summary(bool complete);
   void mark_dirty() { host_.mark_step_dirty(1); }
   // Every display name and the custom entry, in the current language: what the
-  // material list holds whenever it is not filtered. Kept until the list or the
-  // language changes, so an empty filter costs nothing even for a huge table.
+  // material list holds whenever it is not filtered. Kept per language until the list
+  // changes, so an empty filter costs nothing even for a huge table, nor does a design
+  // in the other language.
   std::shared_ptr<const ComboField::Entries> all_material_entries();
 
   StepHost& host_;
-  std::shared_ptr<const ComboField::Entries> all_material_entries_;
-  std::string all_material_entries_language_;
+  std::map<std::string, std::shared_ptr<const ComboField::Entries>, std::less<>>
+      all_material_entries_;
 };
 
 }  // namespace orvan

@@ -120,31 +120,33 @@ bool Step1Model::validate() {
 }
 
 void Step1Model::update_summary(bool complete) {
-  const bool en = state().language == "en";
+  const DesignState& s = state();
+  const auto line = [this](std::string& out, std::string_view key, std::string_view value) {
+    out += '\n';
+    out += tr(key);
+    out += ": ";
+    out += value.empty() ? std::string_view("—") : value;
+  };
   const std::string name(trim_text(screen.material_combo.text()));
-  std::string out = fmt::format("{} {}", complete ? "✓" : "●", name.empty() ? "—" : name);
-  out += "\n" + std::string(en ? "Particle: " : "Partícula: ") + format_particle_both_units();
-  out += "\n" + std::string(en ? "Design density: " : "Densidade de projeto: ") +
-         format_density_both_units(state().internal_density_design_kg_m3);
-  const std::string flow = _option_display(state().language, FLOW_OPTIONS, state().flow_code);
-  out += "\n" + std::string(en ? "Flowability: " : "Escoabilidade: ") + (flow.empty() ? "—" : flow);
-  const std::string abrasion =
-      _option_display(state().language, ABRASION_OPTIONS, state().abrasion_code);
-  out += "\n" + std::string(en ? "Abrasiveness: " : "Abrasividade: ") +
-         (abrasion.empty() ? "—" : abrasion);
-  out += "\n" + std::string(en ? "Trough loading: " : "Carregamento: ") +
-         (state().trough_code.empty() ? "—" : state().trough_code) +
-         fmt::format(" ({:.1f}%)", screen.trough_percent_spin.get_value());
-  out += fmt::format("\nMF: {:.2f}", screen.mf_selected_spin.get_value());
+  std::string out = complete ? "✓ " : "● ";
+  out += name.empty() ? "—" : name;
+  line(out, "summary_particle", format_particle_both_units());
+  line(out, "summary_density", format_density_both_units(s.internal_density_design_kg_m3));
+  line(out, "summary_flowability", _option_display(s.language, FLOW_OPTIONS, s.flow_code));
+  line(out, "summary_abrasiveness", _option_display(s.language, ABRASION_OPTIONS, s.abrasion_code));
+  line(out, "summary_trough", s.trough_code);
+  out += " (" + fixed(screen.trough_percent_spin.get_value(), 1) + "%)";
+  out += "\nMF: " + fixed(screen.mf_selected_spin.get_value(), 2);
   std::string codes;
-  for (const auto& c : state().special_codes) codes += (codes.empty() ? "" : ", ") + c;
-  out += "\n" + std::string(en ? "Special codes: " : "Códigos especiais: ") +
-         (codes.empty() ? "—" : codes);
-  const double d = state().internal_density_design_kg_m3;
-  if (d > 0 &&
-      !(d >= state().internal_density_min_kg_m3 && d <= state().internal_density_max_kg_m3))
+  for (const auto& c : s.special_codes) {
+    if (!codes.empty()) codes += ", ";
+    codes += c;
+  }
+  line(out, "summary_special_codes", codes);
+  const double d = s.internal_density_design_kg_m3;
+  if (d > 0 && !(d >= s.internal_density_min_kg_m3 && d <= s.internal_density_max_kg_m3))
     out += "\n⚠ " + tr("design_outside");
-  screen.summary.set_text(out);
+  screen.summary.set_text(std::move(out));
 }
 
 std::string Step1Model::format_particle_both_units() const {

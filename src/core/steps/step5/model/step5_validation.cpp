@@ -68,21 +68,15 @@ void Step5Model::write_result_displays(const Step5Results& r) {
 }
 
 void Step5Model::update_construction_notes(const Step5Results& r) {
-  const bool en = state().language == "en";
   std::string notes = tr("maintenance_wear_note");
   notes += "\n" + tr("expansion_note");
   if (!r.wear_provision_keys.empty()) {
     std::string provisions;
     for (const std::string& key : r.wear_provision_keys)
       provisions += (provisions.empty() ? "" : ", ") + tr(key);
-    notes += "\n" + std::string(en ? "Selected wear provisions: " : "Proteções selecionadas: ") +
-             provisions;
+    notes += "\n" + tr("wear_provisions_selected") + ": " + provisions;
   }
-  if (r.fixed_end_warning) {
-    notes += "\n⚠ " + std::string(en ? "The selected fixed end differs from the CEMA general "
-                                       "recommendation."
-                                     : "A extremidade fixa difere da recomendação geral CEMA.");
-  }
+  if (r.fixed_end_warning) notes += "\n⚠ " + tr("fixed_end_differs");
   screen.construction_notes.set_text(std::move(notes));
 }
 
