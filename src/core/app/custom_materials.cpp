@@ -60,11 +60,10 @@ std::string save_failure_text(const WriteResult& r, const std::filesystem::path&
 }  // namespace
 
 std::array<std::string, 9> ScrewConveyorApp::material_table_headings(std::string_view language) {
-  if (language == "pt")
-    return {"Material", "Partícula máx.", "Densidade kg/m³", "Carregamento", "MF",
-            "Série",    "Fluxo",          "Abrasão",         "Notas"};
-  return {"Bulk Material", "Max. Particle", "Density kg/m³", "Loading", "MF",
-          "Series",        "Flow",          "Abrasion",      "Notes"};
+  const auto t = [language](const char* key) { return orvan::tr(language, key); };
+  return {t("table_material"), t("table_particle"), t("table_density"),
+          t("table_loading"),  t("table_mf"),       t("table_series"),
+          t("table_flow"),     t("table_abrasion"), t("table_notes")};
 }
 
 std::vector<const MaterialRecord*> ScrewConveyorApp::material_table_records(

@@ -1,7 +1,7 @@
 // Step 1 recommendations, the eight checks with the review gate, and the summary.
 
-#include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "core/base/units.h"
 #include "core/i18n/catalogue.h"
@@ -13,19 +13,14 @@ namespace orvan {
 
 namespace {
 
-struct Word {
-  char code;
-  const char* en;
-  const char* pt;
-};
-constexpr Word DUTY_WORDS[] = {{'A', "Light duty", "Leve"},
-                               {'B', "Medium duty", "Média"},
-                               {'C', "Heavy duty", "Pesada"},
-                               {'D', "Extra heavy duty", "Extrapesada"}};
-constexpr Word BEARING_WORDS[] = {{'1', "non-abrasive", "não abrasivo"},
-                                  {'2', "slightly abrasive", "levemente abrasivo"},
-                                  {'3', "abrasive", "abrasivo"},
-                                  {'4', "extremely abrasive", "extremamente abrasivo"}};
+// Letters of the component series and digits of the bearing series, with the catalogue
+// keys of their words.
+constexpr std::pair<char, const char*> DUTY_WORDS[] = {
+    {'A', "series_duty_a"}, {'B', "series_duty_b"}, {'C', "series_duty_c"}, {'D', "series_duty_d"}};
+constexpr std::pair<char, const char*> BEARING_WORDS[] = {{'1', "series_bearing_1"},
+                                                          {'2', "series_bearing_2"},
+                                                          {'3', "series_bearing_3"},
+                                                          {'4', "series_bearing_4"}};
 
 bool is_lump_behaviour(const std::string& code) {
   return code == "hard" || code == "degradable" || code == "easily_broken";
@@ -35,23 +30,22 @@ bool is_lump_behaviour(const std::string& code) {
 
 std::pair<std::string, std::string> Step1Model::component_description(
     std::string_view series) const {
-  const bool pt = state().language == "pt";
   const std::string text(trim_text(series));
   std::string duty = tr("unknown");
   for (char c : text) {
     const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    auto it = std::find_if(std::begin(DUTY_WORDS), std::end(DUTY_WORDS),
-                           [upper](const Word& w) { return w.code == upper; });
+    const auto it = std::find_if(std::begin(DUTY_WORDS), std::end(DUTY_WORDS),
+                                 [upper](const auto& w) { return w.first == upper; });
     if (it != std::end(DUTY_WORDS)) {
-      duty = fmt::format("{} — {}", it->code, pt ? it->pt : it->en);
+      duty = std::string(1, it->first) + " — " + tr(it->second);
       break;
     }
   }
   std::string bearing;
-  for (const Word& w : BEARING_WORDS) {
-    if (text.find(w.code) == std::string::npos) continue;
+  for (const auto& [digit, key] : BEARING_WORDS) {
+    if (text.find(digit) == std::string::npos) continue;
     if (!bearing.empty()) bearing += ", ";
-    bearing += fmt::format("{} — {}", w.code, pt ? w.pt : w.en);
+    bearing += std::string(1, digit) + " — " + tr(key);
   }
   if (bearing.empty()) bearing = tr("unknown");
   return {duty, bearing};
