@@ -3,15 +3,18 @@
 // quick reader or the JSON library reads it; a document replays into
 // the model (one model, reused, as orvan-batch uses it) without a crash, and saving what was
 // opened and opening that again gives the same document, the same report and the same
-// results, as a colleague opening the saved file would see.
+// results, as a colleague opening the saved file would see; orvan-batch, starting from a
+// kept fresh start, gives that report and those results too.
 #include <fmt/format.h>
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "batch/batch_results.h"
@@ -75,5 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(app.build_report_text() == report, "the reopened design's report differs", text);
   check(design_results_json(app, "fuzz", 1) == results, "the reopened design's results differ",
         text);
+
+  // As orvan-batch opens it: from the kept fresh start of its language and unit system.
+  static std::map<std::pair<std::string, std::string>, SavedSession> fresh_starts;
+  const DesignDocument& doc = std::get<DesignDocument>(read);
+  const auto key = std::make_pair(doc.language, doc.unit_system);
+  if (const auto it = fresh_starts.find(key); it != fresh_starts.end()) {
+    app.restore_session(it->second);
+  } else {
+    start_design(app, doc.language, doc.unit_system);
+    fresh_starts.emplace(key, app.save_session());
+  }
+  replay_design_steps(app, doc);
+  check(app.build_report_text() == report, "the report from a kept fresh start differs", text);
+  check(design_results_json(app, "fuzz", 1) == results,
+        "the results from a kept fresh start differ", text);
   return 0;
 }
