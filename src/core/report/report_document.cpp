@@ -41,8 +41,9 @@ std::string report_text(const ReportDocument& doc) {
     if (!text.empty()) text += '\n';
     text += l;
   };
-  line("ORVAN SCREW CONVEYOR CALCULATION");
-  line(std::string("Application version: v") + APP_VERSION);
+  // The fixed lines read the same in every language.
+  line(english("report_heading"));
+  line(tr(LANGUAGE_EN, "report_version", {{"version", APP_VERSION}}));
   for (const ReportSection& section : doc.sections) {
     // Step 1 follows the heading lines directly; every later section opens with a blank line.
     if (section.step > 1) text += '\n';
@@ -51,7 +52,7 @@ std::string report_text(const ReportDocument& doc) {
     for (const ReportRow& row : section.rows) line(report_row_text(row));
   }
   text += '\n';
-  line("Calculation basis:");
+  line(english("report_basis"));
   line(doc.basis);
   text += '\n';
   line(english("report_disclaimer"));

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "core/i18n/catalogue.h"
 #include "core/state/palette.h"
 #include "gui/ui/logo.h"
 #include "gui/ui/theme.h"
@@ -51,7 +52,9 @@ OrvanStatusBar::OrvanStatusBar(QWidget* parent, const QString& text, const QStri
   }
   row->addWidget(logo_, 0, Qt::AlignVCenter);
   row->addSpacing(6);
-  auto* disclaimer = new QLabel(QStringLiteral("Use at your own risk."), inner);
+  // The same words in both languages.
+  auto* disclaimer =
+      new QLabel(QString::fromStdString(tr(LANGUAGE_EN, "use_at_own_risk")), inner);
   disclaimer->setObjectName(QStringLiteral("status_disclaimer"));
   disclaimer->setFont(orvan_font(8));
   set_text_colour(disclaimer, colour(TAG_NOTE_GREY));

@@ -26,9 +26,12 @@ CandidateTable::CandidateTable(ViewContext& ctx, QWidget* parent) : QTreeWidget(
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // The same headings in both languages.
-  setHeaderLabels({QStringLiteral("D"), QStringLiteral("Pipe"), QStringLiteral("Q/1 rpm"),
-                   QStringLiteral("Req. rpm"), QStringLiteral("Max rpm"), QStringLiteral("Lump"),
-                   QStringLiteral("Status")});
+  QStringList headings;
+  for (const char* key : {"candidate_col_diameter", "candidate_col_pipe", "candidate_col_capacity",
+                          "candidate_col_required", "candidate_col_maximum", "candidate_col_lump",
+                          "candidate_col_status"})
+    headings << ctx.tr(key);
+  setHeaderLabels(headings);
   header()->setMinimumSectionSize(42);
   header()->setStretchLastSection(false);
   header()->setDefaultAlignment(Qt::AlignCenter);

@@ -62,7 +62,7 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
                           "speed_class_combo"));
   grid.add_row_label(9, "user_rpm_limit");
   grid.add_spin(9, s.user_rpm_limit_spin, QStringLiteral("user_rpm_limit_spin"), nullptr,
-                QStringLiteral("rpm (0 = none)"), 8);
+                ctx.tr("user_rpm_limit_unit"), 8);
   // The longest unit of the tab wraps rather than widen the panel in a narrow window.
   if (auto* unit = inner->findChild<QLabel*>(QStringLiteral("user_rpm_limit_spin_unit")))
     unit->setWordWrap(true);
