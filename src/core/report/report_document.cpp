@@ -43,7 +43,7 @@ std::string report_text(const ReportDocument& doc) {
   };
   // The fixed lines read the same in every language.
   line(english("report_heading"));
-  line(tr(LANGUAGE_EN, "report_version", {{"version", APP_VERSION}}));
+  line(tr(LANGUAGE_EN, "report_version", {{"name", APP_VERSION}}));
   for (const ReportSection& section : doc.sections) {
     // Step 1 follows the heading lines directly; every later section opens with a blank line.
     if (section.step > 1) text += '\n';
@@ -52,7 +52,7 @@ std::string report_text(const ReportDocument& doc) {
     for (const ReportRow& row : section.rows) line(report_row_text(row));
   }
   text += '\n';
-  line(english("report_basis"));
+  line(english("report_basis") + ":");
   line(doc.basis);
   text += '\n';
   line(english("report_disclaimer"));

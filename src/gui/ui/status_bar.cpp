@@ -54,7 +54,7 @@ OrvanStatusBar::OrvanStatusBar(QWidget* parent, const QString& text, const QStri
   row->addSpacing(6);
   // The same words in both languages.
   auto* disclaimer =
-      new QLabel(QString::fromStdString(tr(LANGUAGE_EN, "use_at_own_risk")), inner);
+      new QLabel(QString::fromStdString(orvan::tr(LANGUAGE_EN, "use_at_own_risk")), inner);
   disclaimer->setObjectName(QStringLiteral("status_disclaimer"));
   disclaimer->setFont(orvan_font(8));
   set_text_colour(disclaimer, colour(TAG_NOTE_GREY));

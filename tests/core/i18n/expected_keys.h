@@ -182,7 +182,7 @@ inline const std::vector<std::string_view> REPORT_KEYS{
     "report_differential", "report_required_allowance", "report_available_allowance",
     "report_fixed_end", "report_wear", "report_wear_provisions", "report_enclosure", "report_seal",
     "report_wear_review", "report_step5_reviewed", "report_ref_step5", "report_basis",
-    "report_disclaimer", "report_heading", "report_version", "report_basis", "report_document_title", "report_page", "report_column_item",
+    "report_disclaimer", "report_heading", "report_version", "report_document_title", "report_page", "report_column_item",
     "report_column_value", "report_continued", "report_project_notes", "report_units",
     "report_chart_speed", "report_chart_required_speed", "report_chart_allowable_speed",
     "report_chart_selected", "report_chart_too_fast", "report_chart_lumps", "report_chart_torque",
