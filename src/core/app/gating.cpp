@@ -66,7 +66,11 @@ void ScrewConveyorApp::lock_from(int changed_step) {
   }
 }
 
-void ScrewConveyorApp::go_forward(int step) {
+void ScrewConveyorApp::go_forward(int step) { go_forward(step, /*recalculate=*/true); }
+
+void ScrewConveyorApp::open_next_step(int step) { go_forward(step, /*recalculate=*/false); }
+
+void ScrewConveyorApp::go_forward(int step, bool recalculate) {
   bool valid = false;
   switch (step) {
     case 1:
@@ -94,19 +98,19 @@ void ScrewConveyorApp::go_forward(int step) {
   switch (step) {
     case 1:
       step2.sync_from_step1();
-      step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
+      if (recalculate) step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
       break;
     case 2:
       step3.sync_from_previous(/*reset_power_density=*/true);
-      step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
+      if (recalculate) step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
       break;
     case 3:
       step4.sync_from_previous(/*reset_joint=*/true);
-      step4.recalculate();
+      if (recalculate) step4.recalculate();
       break;
     case 4:
       step5.sync_from_previous(/*reset_defaults=*/true);
-      step5.recalculate(/*capture=*/false);
+      if (recalculate) step5.recalculate(/*capture=*/false);
       break;
     default:
       break;

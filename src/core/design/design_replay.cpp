@@ -197,18 +197,19 @@ void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
   app.state().project = doc.project;  // read by no step: set as it stands
   replay_step1(app, doc.step1);
   // Forward only as far as the document went and each step validates; a step that does
-  // not validate stays selected with its rows showing why.
+  // not validate stays selected with its rows showing why. Each step opened is
+  // recalculated once, after its inputs are written.
   if (!doc.step2 || !app.step1.validate()) return;
-  app.go_to_step2();
+  app.open_next_step(1);
   replay_step2(app, *doc.step2);
   if (!doc.step3 || !app.step2.validate()) return;
-  app.go_to_step3();
+  app.open_next_step(2);
   replay_step3(app, *doc.step3);
   if (!doc.step4 || !app.step3.validate()) return;
-  app.go_to_step4();
+  app.open_next_step(3);
   replay_step4(app, *doc.step4);
   if (!doc.step5 || !app.step4.validate()) return;
-  app.go_to_step5();
+  app.open_next_step(4);
   replay_step5(app, *doc.step5);
 }
 
