@@ -5,12 +5,6 @@
 
 namespace orvan::json_scan {
 
-std::size_t Value::find(std::string_view name) const {
-  for (std::size_t i = 0; i < count_; ++i)
-    if (children_[i].key_ == name) return i;
-  return count_;
-}
-
 namespace {
 
 constexpr int MAX_DEPTH = 32;

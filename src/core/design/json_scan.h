@@ -44,8 +44,6 @@ class Value {
   const Value& operator[](std::size_t i) const { return children_[i]; }
   // The member's name (for a member of an object).
   std::string_view key() const { return key_; }
-  // Index of the member named `name`, or size() when there is none.
-  std::size_t find(std::string_view name) const;
 
  private:
   friend class Scanner;
