@@ -70,7 +70,7 @@ struct SavedSession {
   Step5Screen step5;
 };
 
-class ScrewConveyorApp : private StepHost {
+class ScrewConveyorApp final : private StepHost {
   // Declared first: the step models below hold references into them.
   DesignState state_;
   std::filesystem::path USER_DATA_DIR;
