@@ -11,10 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 
 #include "batch/batch_results.h"
@@ -80,15 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         text);
 
   // As orvan-batch opens it: from the kept fresh start of its language and unit system.
-  static std::map<std::pair<std::string, std::string>, SavedSession> fresh_starts;
+  static FreshStarts fresh_starts;
   const DesignDocument& doc = std::get<DesignDocument>(read);
-  const auto key = std::make_pair(doc.language, doc.unit_system);
-  if (const auto it = fresh_starts.find(key); it != fresh_starts.end()) {
-    app.restore_session(it->second);
-  } else {
-    start_design(app, doc.language, doc.unit_system);
-    fresh_starts.emplace(key, app.save_session());
-  }
+  fresh_starts.start(app, doc.language, doc.unit_system);
   replay_design_steps(app, doc);
   check(app.build_report_text() == report, "the report from a kept fresh start differs", text);
   check(design_results_json(app, "fuzz", 1) == results,

@@ -38,16 +38,6 @@ void BatchRunner::invalid(const std::string& source, int line, const std::string
   }
 }
 
-void BatchRunner::start_design(const std::string& language, const std::string& unit_system) {
-  const auto key = std::make_pair(language, unit_system);
-  if (const auto it = fresh_starts_.find(key); it != fresh_starts_.end()) {
-    app_.restore_session(it->second);
-    return;
-  }
-  orvan::start_design(app_, language, unit_system);
-  fresh_starts_.emplace(key, app_.save_session());
-}
-
 void BatchRunner::run_text(std::string_view text, const std::string& source, int line) {
   const DesignReadResult read = design_from_json(text);
   if (const DesignError* error = std::get_if<DesignError>(&read)) {
@@ -55,7 +45,7 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
     return;
   }
   const DesignDocument& doc = std::get<DesignDocument>(read);
-  start_design(doc.language, doc.unit_system);
+  fresh_starts_.start(app_, doc.language, doc.unit_system);
   replay_design_steps(app_, doc);
   if (hook_) hook_(app_, source, line);
   const int stop = design_stop_step(app_);

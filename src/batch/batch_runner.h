@@ -7,12 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/design/design_session.h"
 
 namespace orvan {
 
@@ -48,8 +47,6 @@ class BatchRunner {
 
  private:
   void invalid(const std::string& source, int line, const std::string& problem);
-  // Puts the model at the fresh start of a design in `language` and `unit_system`.
-  void start_design(const std::string& language, const std::string& unit_system);
 
   BatchOutput mode_;
   std::ostream& out_;
@@ -60,7 +57,7 @@ class BatchRunner {
   DesignHook hook_;
   // Each fresh start is the same whatever design came before: it is made once per
   // language and unit system, and copied back for every later design.
-  std::map<std::pair<std::string, std::string>, SavedSession> fresh_starts_;
+  FreshStarts fresh_starts_;
 };
 
 }  // namespace orvan

@@ -193,6 +193,17 @@ void start_design(ScrewConveyorApp& app, const std::string& language,
   app.set_language(language);
 }
 
+void FreshStarts::start(ScrewConveyorApp& app, const std::string& language,
+                        const std::string& unit_system) {
+  const auto key = std::make_pair(language, unit_system);
+  if (const auto it = kept_.find(key); it != kept_.end()) {
+    app.restore_session(it->second);
+    return;
+  }
+  start_design(app, language, unit_system);
+  kept_.emplace(key, app.save_session());
+}
+
 void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
   app.state().project = doc.project;  // read by no step: set as it stands
   replay_step1(app, doc.step1);

@@ -5,6 +5,10 @@
 // boxes, then the forward button when the document reached the next step and this step
 // validates.
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "core/app/screw_conveyor_app.h"
 #include "core/design/design_document.h"
 
@@ -23,6 +27,17 @@ void replay_design(ScrewConveyorApp& app, const DesignDocument& doc);
 void start_design(ScrewConveyorApp& app, const std::string& language,
                   const std::string& unit_system);
 void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc);
+
+// The fresh starts of one program, each made once and copied back for every later design
+// in that language and unit system (see SavedSession: for a program without a display).
+class FreshStarts {
+ public:
+  // Puts `app` (always the same program) at the fresh start, as start_design would.
+  void start(ScrewConveyorApp& app, const std::string& language, const std::string& unit_system);
+
+ private:
+  std::map<std::pair<std::string, std::string>, SavedSession> kept_;
+};
 
 // The first step that is not completed (1..5), or 6 when the whole design is complete.
 int design_stop_step(const ScrewConveyorApp& app);
