@@ -1,6 +1,7 @@
 // The batch program's throughput: 10,000 designs in one JSON-lines file through one reused
 // model, as `orvan-batch --json` runs them. Prints designs per second (goal: over 20,000 on
 // the development machine) for the in-process runner and for the built program.
+// `bench_batch DIR` also leaves the designs in DIR/designs.jsonl, to run other builds on.
 
 #include <fmt/format.h>
 
@@ -61,7 +62,7 @@ double seconds_since(Clock::time_point start) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   constexpr int DESIGNS = 10000;
   const fs::path dir = fs::temp_directory_path() / fmt::format("orvan_bench_batch_{}", getpid());
   fs::create_directories(dir);
@@ -74,6 +75,12 @@ int main() {
   }
   const fs::path file = dir / "designs.jsonl";
   std::ofstream(file, std::ios::binary) << lines;
+  if (argc > 1) {
+    const fs::path keep = fs::path(argv[1]) / "designs.jsonl";
+    std::ofstream out(keep, std::ios::binary);
+    out << lines;
+    if (!out.flush()) fmt::print("could not write {}\n", keep.string());
+  }
 
   fmt::print("{:<44} {:>10} {:>14} {:>12}\n", "what", "designs", "designs/s", "µs/design");
   auto row = [&](const char* what, double seconds) {

@@ -66,11 +66,9 @@ void ScrewConveyorApp::lock_from(int changed_step) {
   }
 }
 
-void ScrewConveyorApp::go_forward(int step) { go_forward(step, /*recalculate=*/true); }
+void ScrewConveyorApp::open_next_step(int step) { advance(step, /*recalculate=*/false); }
 
-void ScrewConveyorApp::open_next_step(int step) { go_forward(step, /*recalculate=*/false); }
-
-void ScrewConveyorApp::go_forward(int step, bool recalculate) {
+void ScrewConveyorApp::go_forward(int step) {
   bool valid = false;
   switch (step) {
     case 1:
@@ -92,6 +90,10 @@ void ScrewConveyorApp::go_forward(int step, bool recalculate) {
     prompts().warning(tr(TAB_KEYS[step - 1]), tr(INVALID_KEYS[step - 1]));
     return;
   }
+  advance(step, /*recalculate=*/true);
+}
+
+void ScrewConveyorApp::advance(int step, bool recalculate) {
   state_.completed(step) = true;
   step_tabs[static_cast<std::size_t>(step - 1)].set_caption(CHECK_PREFIX + tr(TAB_KEYS[step - 1]));
   step_tabs[static_cast<std::size_t>(step)].set_enabled(true);

@@ -149,9 +149,9 @@ class ScrewConveyorApp final : private StepHost {
   void go_to_step4();
   void go_to_step5();
   void complete_step5();
-  // As the forward button of `step` (1 to 4), but the next step is only synchronised, not
-  // recalculated: for opening a design, which writes that step's inputs and recalculates it
-  // once itself.
+  // As the forward button of `step` (1 to 4) once `step` has validated: for opening a
+  // design, whose replay has just validated `step` and writes the next step's inputs and
+  // recalculates it itself, so the next step is only synchronised, not recalculated.
   void open_next_step(int step);
   void go_back(int to_index);  // back buttons: select a tab, nothing else
   void mark_step1_dirty();
@@ -193,7 +193,8 @@ class ScrewConveyorApp final : private StepHost {
   void load_material_database();  // _load_material_database
   void lock_from(int changed_step);
   void go_forward(int step);
-  void go_forward(int step, bool recalculate);
+  // Completes the validated `step` and opens the next one.
+  void advance(int step, bool recalculate);
   CheckField& review_check(int step);
   // Steps 3 to 5 follow the earlier steps again without resetting what the user entered
   // (power density, motor, joint, Step 5 choices).

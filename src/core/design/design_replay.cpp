@@ -111,7 +111,10 @@ void reset_design(ScrewConveyorApp& app) {
   write_step5(app, DesignStep5{});
 }
 
-void replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
+// Step 1's handlers run with the loading flag raised, so that none of them validates or
+// marks the material as modified on its own; the step is validated once at the end, with
+// the document's modified flag in place, as the engineer last saw it.
+bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
   Step1Model& m = app.step1;
   DesignState& st = app.state();
   // The material first, as the engineer picks it: a table record when this machine's
@@ -122,9 +125,9 @@ void replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
                                                              : s.material_name);
     m.load_selected_material();
   }
-  m.on_contains_lumps_changed(s.contains_lumps);
   {
     LoadingScope loading(st._loading);
+    m.on_contains_lumps_changed(s.contains_lumps);
     st.internal_particle_mm = s.particle_mm;
     st.particle_mode_code = s.particle_mode;
     st.lump_behavior_code = s.lump_behavior;
@@ -146,31 +149,35 @@ void replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
     m.update_numeric_displays();
     m.render_combo_values();
     m.refresh_special_tags();
+    // The lump-ratio display follows the class pick.
+    m.on_lump_class_selected(_option_display(st.language, LUMP_CLASS_OPTIONS, s.lump_class));
+    m.on_special_review_changed(s.special_review);
   }
-  // The lump-ratio display follows the class pick.
-  m.on_lump_class_selected(_option_display(st.language, LUMP_CLASS_OPTIONS, s.lump_class));
-  m.on_special_review_changed(s.special_review);
   st.user_modified = s.modified;
-  m.validate();
+  m.refresh_recommendations();
+  return m.validate();
 }
 
-void replay_step2(ScrewConveyorApp& app, const DesignStep2& s) {
+bool replay_step2(ScrewConveyorApp& app, const DesignStep2& s) {
   write_step2(app, s);
   app.step2.recalculate(/*reset_operating_speed=*/false, /*capture=*/false);
   // The incline boxes were set with the inputs; the run above enabled what applies.
   if (s.review) app.step2.on_review_toggled(true);
+  return app.step2.validate();
 }
 
-void replay_step3(ScrewConveyorApp& app, const DesignStep3& s) {
+bool replay_step3(ScrewConveyorApp& app, const DesignStep3& s) {
   write_step3(app, s);
   app.step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
   if (s.review) app.step3.on_review_toggled(true);
+  return app.step3.validate();
 }
 
-void replay_step4(ScrewConveyorApp& app, const DesignStep4& s) {
+bool replay_step4(ScrewConveyorApp& app, const DesignStep4& s) {
   write_step4(app, s);
   app.step4.recalculate();
   if (s.review) app.step4.on_review_toggled(true);
+  return app.step4.validate();
 }
 
 void replay_step5(ScrewConveyorApp& app, const DesignStep5& s) {
@@ -206,20 +213,16 @@ void FreshStarts::start(ScrewConveyorApp& app, const std::string& language,
 
 void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
   app.state().project = doc.project;  // read by no step: set as it stands
-  replay_step1(app, doc.step1);
   // Forward only as far as the document went and each step validates; a step that does
   // not validate stays selected with its rows showing why. Each step opened is
   // recalculated once, after its inputs are written.
-  if (!doc.step2 || !app.step1.validate()) return;
+  if (!replay_step1(app, doc.step1) || !doc.step2) return;
   app.open_next_step(1);
-  replay_step2(app, *doc.step2);
-  if (!doc.step3 || !app.step2.validate()) return;
+  if (!replay_step2(app, *doc.step2) || !doc.step3) return;
   app.open_next_step(2);
-  replay_step3(app, *doc.step3);
-  if (!doc.step4 || !app.step3.validate()) return;
+  if (!replay_step3(app, *doc.step3) || !doc.step4) return;
   app.open_next_step(3);
-  replay_step4(app, *doc.step4);
-  if (!doc.step5 || !app.step4.validate()) return;
+  if (!replay_step4(app, *doc.step4) || !doc.step5) return;
   app.open_next_step(4);
   replay_step5(app, *doc.step5);
 }

@@ -52,7 +52,7 @@ struct DesignPlan {
   double capacity = 20.0;       // in the capacity unit shown
   double length = 10.0;         // m or ft
   bool manual_choices = false;  // manual diameter, speed, motor, drives, bolts, wear boxes
-  int last_step = 5;            // the step whose review is ticked last (6: completed)
+  int last_step = 5;  // the step whose review is ticked last (1: none; 6: completed)
 };
 
 class DesignTest : public ::testing::Test {
@@ -74,6 +74,7 @@ class DesignTest : public ::testing::Test {
     a.on_unit_changed();
     a.step1.screen.material_combo.set_text(plan.material);
     a.step1.load_selected_material();
+    if (plan.last_step == 1) return;
     a.step1.on_special_review_changed(true);
     a.go_to_step2();
     ASSERT_TRUE(a.state().step1_completed);

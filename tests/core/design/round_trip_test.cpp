@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                       3},
         // Step 3 open, its review not ticked: the design stops there.
         RoundTripCase{"StopsAtStep3", {.manual_choices = true, .last_step = 3}, 3},
-        RoundTripCase{"StopsAtStep2", {.material = "Sand", .last_step = 2}, 2}),
+        RoundTripCase{"StopsAtStep2", {.material = "Sand", .last_step = 2}, 2},
+        // A table material picked and nothing else: the data status still names the table.
+        RoundTripCase{"StopsAtStep1", {.material = "Sand", .last_step = 1}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Opening a design whose Step 2 no longer validates stops there, on Step 2's tab, with the
