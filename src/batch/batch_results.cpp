@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "batch/json_number.h"
 #include "core/design/design_session.h"
 
 namespace orvan {
@@ -30,11 +32,23 @@ class JsonWriter {
   void end_object() { close('}'); }
   void begin_array() { open('['); }
   void end_array() { close(']'); }
+  // Member names and the codes written with `word` are this program's own identifiers,
+  // plain ASCII, written as they stand; any other text goes through `value`.
   void key(std::string_view name) {
-    separate();
-    string_text(name);
-    out_ += ':';
+    const std::size_t comma = first_ ? 0 : 1;
+    first_ = false;
+    char* p = grow(comma + name.size() + 3);
+    if (comma != 0) *p++ = ',';
+    *p++ = '"';
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+    *p++ = '"';
+    *p = ':';
     after_key_ = true;
+  }
+  void word(std::string_view code) {
+    separate();
+    quoted(code);
   }
 
   void null() {
@@ -52,12 +66,8 @@ class JsonWriter {
   }
   void value(double v) {
     separate();
-    if (!std::isfinite(v)) {
-      out_ += "null";
-      return;
-    }
     char buffer[64];
-    out_.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, v));
+    out_.append(buffer, write_json_number(buffer, v));
   }
   void value(const std::optional<double>& v) { v ? value(*v) : null(); }
   void value(std::string_view v) {
@@ -95,19 +105,30 @@ class JsonWriter {
     if (!first_) out_ += ',';
     first_ = false;
   }
-  void string_text(std::string_view text) {
-    // Plain printable ASCII needs no escaping; anything else goes through the library, which
-    // escapes control characters and replaces bytes that are not UTF-8.
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+  // Plain printable ASCII needs no escaping.
+  static bool is_plain(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
       return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
     });
-    if (plain) {
-      out_ += '"';
-      out_ += text;
-      out_ += '"';
-    } else {
+  }
+  char* grow(std::size_t count) {
+    const std::size_t at = out_.size();
+    out_.resize(at + count);
+    return out_.data() + at;
+  }
+  void quoted(std::string_view text) {
+    char* p = grow(text.size() + 2);
+    *p++ = '"';
+    std::memcpy(p, text.data(), text.size());
+    p[text.size()] = '"';
+  }
+  void string_text(std::string_view text) {
+    // Anything but plain text goes through the library, which escapes control characters
+    // and replaces bytes that are not UTF-8.
+    if (is_plain(text))
+      quoted(text);
+    else
       out_ += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
-    }
   }
 
   std::string& out_;
@@ -182,16 +203,28 @@ void write_results(JsonWriter& w, std::string_view step, const Results* results)
   w.end_object();
 }
 
+const char* status_code(const ScrewConveyorApp& app, std::string_view text) {
+  constexpr std::string_view DONE = "✓", OPEN = "●", OPEN_WITH_BLANK = "● ";
+  if (text.starts_with(DONE)) return "complete";
+  if (text.starts_with(OPEN)) {
+    const bool recommended = text.starts_with(OPEN_WITH_BLANK) &&
+                             text.substr(OPEN_WITH_BLANK.size()) == app.tr("recommended");
+    return recommended ? "recommended" : "required";
+  }
+  if (text == "—" || text.empty()) return "pending";
+  return "not_required";
+}
+
 struct RowStatus {
   int step;
   const ValidationRow* row;
-  std::string status;
+  const char* status;
 };
 
 void collect_rows(const ScrewConveyorApp& app, int step, const std::vector<ValidationRow>& rows,
                   std::vector<RowStatus>& all) {
   for (const ValidationRow& row : rows)
-    all.push_back({step, &row, validation_status_code(app, row.status.text())});
+    all.push_back({step, &row, status_code(app, row.status.text())});
 }
 
 void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatus>& rows,
@@ -199,11 +232,13 @@ void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatu
   w.key(name);
   w.begin_array();
   for (const RowStatus& r : rows) {
-    if (failing_only && r.status != "required") continue;
+    if (failing_only && std::string_view(r.status) != "required") continue;
     w.begin_object();
     w.member("step", r.step);
-    w.member("key", r.row->key);
-    w.member("status", r.status);
+    w.key("key");
+    w.word(r.row->key);
+    w.key("status");
+    w.word(r.status);
     w.end_object();
   }
   w.end_array();
@@ -212,11 +247,7 @@ void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatu
 }  // namespace
 
 std::string validation_status_code(const ScrewConveyorApp& app, const std::string& text) {
-  if (text.rfind("✓", 0) == 0) return "complete";
-  if (text == "● " + app.tr("recommended")) return "recommended";
-  if (text.rfind("●", 0) == 0) return "required";
-  if (text == "—" || text.empty()) return "pending";
-  return "not_required";
+  return status_code(app, text);
 }
 
 std::string design_results_json(const ScrewConveyorApp& app, const std::string& source, int line) {
