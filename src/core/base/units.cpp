@@ -1,13 +1,13 @@
 #include "core/base/units.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -253,10 +253,16 @@ std::string fixed(double x, int decimals) {
   return std::string(buffer.data(), result.ptr);
 }
 
-std::string general(double x) { return fmt::format("{:g}", x); }
+std::string general(double x) {
+  // As fmt's {:g} and printf's %g: six significant digits.
+  std::array<char, 32> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                    std::chars_format::general, 6);
+  return std::string(buffer.data(), result.ptr);
+}
 
 std::string thousands(double x) {
-  std::string digits = fmt::format("{:.0f}", x);
+  std::string digits = fixed(x, 0);
   if (!std::isfinite(x)) return digits;
   const std::size_t first = (digits.front() == '-') ? 1 : 0;
   for (std::size_t pos = digits.size(); pos > first + 3; pos -= 3) {
@@ -272,6 +278,16 @@ namespace {
 bool positive(double x) { return std::isfinite(x) && x > 0.0; }
 bool non_negative(double x) { return std::isfinite(x) && x >= 0.0; }
 
+// The displays are made on every recalculation: joined directly, not through a format string.
+std::string concat(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view part : parts) out += part;
+  return out;
+}
+
 }  // namespace
 
 std::string format_particle_both_units(std::string_view particle_mode_code,
@@ -282,63 +298,64 @@ std::string format_particle_both_units(std::string_view particle_mode_code,
     return designation_text.empty() ? std::string(DASH) : std::string(designation_text);
   }
   const double mm = *particle_mm;
-  return fmt::format("{} mm / {} in", fixed(mm, 3), fixed(mm / MM_PER_IN, 4));
+  return concat({fixed(mm, 3), " mm / ", fixed(mm / MM_PER_IN, 4), " in"});
 }
 
 std::string format_density_both_units(double kg_m3) {
   if (!positive(kg_m3)) return DASH;
-  return fmt::format("{} kg/m³ / {} lb/ft³", fixed(kg_m3, 1), fixed(kg_m3 / KG_M3_PER_LB_FT3, 2));
+  return concat({fixed(kg_m3, 1), " kg/m³ / ", fixed(kg_m3 / KG_M3_PER_LB_FT3, 2), " lb/ft³"});
 }
 
 std::string diameter_display(int diameter_in, UnitSystem u) {
   const std::string mm = fixed(diameter_in * MM_PER_IN, 1);
-  if (u == UnitSystem::imperial) return fmt::format("{} in ({} mm)", diameter_in, mm);
-  return fmt::format("{} mm ({} in)", mm, diameter_in);
+  const std::string in = std::to_string(diameter_in);
+  if (u == UnitSystem::imperial) return concat({in, " in (", mm, " mm)"});
+  return concat({mm, " mm (", in, " in)"});
 }
 
 std::string pipe_display(double pipe_in, UnitSystem u) {
   if (!std::isfinite(pipe_in)) return DASH;
   const std::string mm = fixed(pipe_in * MM_PER_IN, 1);
-  if (u == UnitSystem::imperial) return fmt::format("{} in ({} mm)", general(pipe_in), mm);
-  return fmt::format("{} mm ({} in)", mm, general(pipe_in));
+  if (u == UnitSystem::imperial) return concat({general(pipe_in), " in (", mm, " mm)"});
+  return concat({mm, " mm (", general(pipe_in), " in)"});
 }
 
 std::string volume_display(double m3_h) {
   if (!positive(m3_h)) return DASH;
-  return fmt::format("{} m³/h / {} ft³/h", fixed(m3_h, 3), fixed(m3_h * FT3_PER_M3, 2));
+  return concat({fixed(m3_h, 3), " m³/h / ", fixed(m3_h * FT3_PER_M3, 2), " ft³/h"});
 }
 
 std::string mass_display(double kg_h) {
   if (!positive(kg_h)) return DASH;
-  return fmt::format("{} t/h / {} short ton/h", fixed(kg_h / 1000.0, 3),
-                     fixed(kg_h / KG_PER_SHORT_TON, 3));
+  return concat(
+      {fixed(kg_h / 1000.0, 3), " t/h / ", fixed(kg_h / KG_PER_SHORT_TON, 3), " short ton/h"});
 }
 
 std::string length_display(double m) {
   if (!non_negative(m)) return DASH;
   m += 0.0;  // a negative zero would show as "-0.000"
-  return fmt::format("{} m / {} ft", fixed(m, 3), fixed(m / M_PER_FT, 2));
+  return concat({fixed(m, 3), " m / ", fixed(m / M_PER_FT, 2), " ft"});
 }
 
 std::string power_display(double kw) {
   if (!positive(kw)) return DASH;
-  return fmt::format("{} kW / {} hp", fixed(kw, 4), fixed(kw * KW_TO_HP, 4));
+  return concat({fixed(kw, 4), " kW / ", fixed(kw * KW_TO_HP, 4), " hp"});
 }
 
 std::string torque_display(double n_m) {
   if (!positive(n_m)) return DASH;
-  return fmt::format("{} N·m / {} in·lbf", fixed(n_m, 3), thousands(n_m / NM_PER_IN_LB));
+  return concat({fixed(n_m, 3), " N·m / ", thousands(n_m / NM_PER_IN_LB), " in·lbf"});
 }
 
 std::string shaft_display(double in) {
   if (!positive(in)) return DASH;
-  return fmt::format("{} mm / {} in", fixed(in * MM_PER_IN, 2), general(in));
+  return concat({fixed(in * MM_PER_IN, 2), " mm / ", general(in), " in"});
 }
 
 std::string length_small_display(double m) {
   if (!non_negative(m)) return DASH;
   m += 0.0;  // a negative zero would show as "-0.000"
-  return fmt::format("{} mm / {} in", fixed(m * 1000.0, 3), fixed(m / 0.0254, 4));
+  return concat({fixed(m * 1000.0, 3), " mm / ", fixed(m / 0.0254, 4), " in"});
 }
 
 }  // namespace orvan

@@ -74,11 +74,37 @@ std::vector<std::string> texts_of(std::string_view language, std::span<const Ent
   return out;
 }
 
+// The texts of the program's own lists in either catalogue language, made once on first
+// use and then shared by every field and every lookup that shows them: the catalogue is
+// fixed; they stay for the life of the program. Null for another list or language.
+const std::shared_ptr<const std::vector<std::string>>* known_list_texts(std::string_view language,
+                                                                        OptionList list) {
+  const int slot = language == LANGUAGE_EN ? 0 : language == LANGUAGE_PT ? 1 : -1;
+  if (slot < 0) return nullptr;
+  const auto it = std::find_if(OPTION_LISTS.begin(), OPTION_LISTS.end(), [list](const auto& named) {
+    return named.entries.data() == list.data() && named.entries.size() == list.size();
+  });
+  if (it == OPTION_LISTS.end()) return nullptr;
+  static std::mutex mutex;
+  static std::array<std::array<std::shared_ptr<const std::vector<std::string>>, OPTION_LISTS.size()>, 2>
+      made;
+  const std::lock_guard lock(mutex);
+  auto& texts = made[static_cast<std::size_t>(slot)][static_cast<std::size_t>(it - OPTION_LISTS.begin())];
+  if (!texts) texts = std::make_shared<const std::vector<std::string>>(texts_of(language, list));
+  return &texts;
+}
+
 }  // namespace
 
 std::span<const NamedOptionList> all_option_lists() { return OPTION_LISTS; }
 
 std::string _option_display(std::string_view language, OptionList list, std::string_view code) {
+  if (const auto* known = known_list_texts(language, list)) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].code == code) return (**known)[i];
+    }
+    return {};
+  }
   return display_of(language, list, code);
 }
 std::string _option_display(std::string_view language, DriveOptionList list,
@@ -100,8 +126,8 @@ std::vector<std::string> option_texts(std::string_view language, OptionList list
 
 std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_view language,
                                                                     OptionList list) {
-  // The lists are static and the catalogue fixed, so each list's texts are made once per
-  // language and then shared by every field that shows them.
+  if (const auto* known = known_list_texts(language, list)) return *known;
+  // Any other list or language: made once as well, kept by list and language.
   using Key = std::pair<const OptionEntry*, std::string>;
   static std::mutex mutex;
   static std::map<Key, std::shared_ptr<const std::vector<std::string>>> made;

@@ -1,5 +1,8 @@
 #include "core/state/step_host.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "core/base/units.h"
 #include "core/i18n/catalogue.h"
 #include "core/materials/text.h"
@@ -10,6 +13,8 @@ std::vector<ValidationRow> make_validation_rows(std::initializer_list<const char
   std::vector<ValidationRow> rows;
   rows.reserve(keys.size());
   for (const char* key : keys) {
+    // A key names one row: setting a status stops at the first row of that key.
+    assert(std::none_of(rows.begin(), rows.end(), [key](const auto& r) { return r.key == key; }));
     ValidationRow row;
     row.key = key;
     row.status.set("—", LIGHT_GREY);
@@ -72,8 +77,12 @@ void StepHost::configure_combo(ComboField& combo, OptionList list, const std::st
 
 void StepHost::set_validation_status(std::vector<ValidationRow>& rows, std::string_view key,
                                      bool passes, bool not_required) const {
-  for (auto& row : rows) {
+  const std::size_t count = rows.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = (next_row_ + i) % count;
+    ValidationRow& row = rows[at];
     if (row.key != key) continue;
+    next_row_ = at + 1;
     const StatusTexts& texts = status_texts(state().language);
     if (not_required)
       row.status.set_copy(texts.not_required, LIGHT_GREY);
@@ -81,6 +90,7 @@ void StepHost::set_validation_status(std::vector<ValidationRow>& rows, std::stri
       row.status.set_copy(texts.complete, LIGHT_GREEN);
     else
       row.status.set_copy(texts.required, YELLOW);
+    return;
   }
 }
 

@@ -68,6 +68,10 @@ class StepHost {
 
  protected:
   ~StepHost() = default;
+
+ private:
+  // Steps set their rows in order: the search for the next row starts after the last one.
+  mutable std::size_t next_row_ = 0;
 };
 
 }  // namespace orvan

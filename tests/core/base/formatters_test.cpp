@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -104,6 +106,23 @@ TEST(General, SixSignificantDigits) {
   for (const auto& [x, expected] : cases) {
     SCOPED_TRACE(expected);
     EXPECT_EQ(general(x), expected);
+  }
+}
+
+// The C library's %g is the reference: values of every size, and any bit pattern.
+TEST(General, AsPrintfG) {
+  std::mt19937_64 rng(20261216);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-8, 12);
+  for (int i = 0; i < 200000; ++i) {
+    double x = mantissa(rng) * std::pow(10.0, exponent(rng));
+    if (i % 2 == 1) {
+      const std::uint64_t bits = rng();
+      std::memcpy(&x, &bits, sizeof x);
+    }
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%g", x);
+    ASSERT_EQ(general(x), expected) << std::hexfloat << x;
   }
 }
 

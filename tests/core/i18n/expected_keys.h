@@ -137,7 +137,7 @@ inline const std::vector<std::string_view> STEP45_KEYS{
     "check_review5", "recalculate_step5", "complete_workflow", "step5_complete", "step5_invalid",
     "component_unavailable", "standard_deflection_note", "wear_mild", "wear_moderate",
     "wear_extreme", "maintenance_wear_note", "expansion_note", "wear_provisions_selected",
-    "fixed_end_differs",
+    "fixed_end_differs", "section_word",
 };
 
 inline const std::vector<std::string_view> CLOSING_KEYS{

@@ -1,7 +1,6 @@
 // Step 4 calculation: the full motor torque against the joint's four ratings, the screen
 // texts of the result and the section distribution.
 
-#include <fmt/format.h>
 
 #include <optional>
 
@@ -72,14 +71,16 @@ void Step4Model::show_result(const TorqueResult& r) {
 void Step4Model::render_section_distribution() {
   const DesignState& s = state();
   const double full = s.step4_results ? s.step4_results->required_torque_nm : 0.0;
-  // Fixed words, not catalogue texts.
-  const char* label = s.language == "pt" ? "Seção" : "Section";
+  const std::string label = tr("section_word") + " ";
   std::vector<ListRow> rows;
   for (const SectionTorque& section : section_distribution(full, s.section_count)) {
-    rows.push_back(
-        {{fmt::format("{} {}: {}% — {}", label, section.section, fixed(section.fraction * 100.0, 1),
-                      torque_display(section.torque_nm))},
-         ""});
+    std::string text = label;
+    text += std::to_string(section.section);
+    text += ": ";
+    text += fixed(section.fraction * 100.0, 1);
+    text += "% — ";
+    text += torque_display(section.torque_nm);
+    rows.push_back({{std::move(text)}, ""});
   }
   screen.section_torque_list.set_rows(std::move(rows));
 }
