@@ -96,7 +96,7 @@ void write_step5(ScrewConveyorApp& app, const DesignStep5& s) {
   sc.liner_check.set_checked(s.liner);
   sc.wide_clearance_check.set_checked(s.wide_clearance);
   sc.rider_bars_check.set_checked(s.rider_bars);
-  sc.wear_review_check.set_checked(false);
+  sc.wear_review_check.set_checked(s.wear_review);
   sc.review_check.set_checked(false);
   app.step5.update_numeric_displays();
   app.step5.render_combo_values();
@@ -182,8 +182,8 @@ bool replay_step4(ScrewConveyorApp& app, const DesignStep4& s) {
 
 void replay_step5(ScrewConveyorApp& app, const DesignStep5& s) {
   write_step5(app, s);
+  // The wear review box was set with the inputs: the run checks it with the rest.
   app.step5.recalculate(/*capture=*/false);
-  if (s.wear_review) app.step5.on_wear_review_toggled(true);
   if (s.review) app.step5.on_review_toggled(true);
   if (s.completed && app.step5.validate()) app.complete_step5();
 }

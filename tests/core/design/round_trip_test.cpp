@@ -110,6 +110,26 @@ TEST_F(DesignTest, OpeningStopsAtTheFirstStepThatDoesNotValidate) {
   EXPECT_FALSE(capture_design(*other).step3.has_value());
 }
 
+// A document's numbers are used as written, whether or not the wear review was ticked: a
+// temperature finer than the field shows is not rounded away.
+TEST_F(DesignTest, NumbersFinerThanTheFieldsAreUsedAsWritten) {
+  drive({.last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  DesignDocument doc = capture_design(*app);
+  ASSERT_TRUE(doc.step5 && doc.step5->wear_review);
+  doc.step5->lower_temp_c = 20.0;
+  doc.step5->upper_temp_c = 20.04;  // the field shows one decimal
+  doc.step5->expansion_allowance_m = 0.0;
+  for (const bool wear_review : {true, false}) {
+    doc.step5->wear_review = wear_review;
+    replay_design(*app, doc);
+    ASSERT_TRUE(app->state().step5_results);
+    EXPECT_GT(app->state().step5_results->screw_expansion_m, 0.0) << wear_review;
+    EXPECT_EQ(app->state().internal_upper_temp_c, 20.04) << wear_review;
+    EXPECT_EQ(design_stop_step(*app), 5) << wear_review;
+  }
+}
+
 // A manual material: not in any table, its values as typed.
 TEST_F(DesignTest, ManualMaterialComesBackAsTyped) {
   app->step1.screen.material_combo.set_text("Plant residue 7");
