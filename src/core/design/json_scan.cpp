@@ -1,7 +1,9 @@
 #include "core/design/json_scan.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace orvan::json_scan {
 
@@ -11,6 +13,19 @@ constexpr int MAX_DEPTH = 32;
 constexpr std::size_t MAX_INTEGER_DIGITS = 18;  // always within a 64-bit integer
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Bytes a string takes as they stand: printable ASCII but the quote and the backslash.
+constexpr auto PLAIN_BYTES = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// Exact powers of ten: a whole number of at most 2^53 times or divided by one of these is
+// rounded once, exactly as reading its decimal text rounds it.
+constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Length of the well-formed UTF-8 sequence at `p` (a lead byte of 0x80 or above), or 0.
 std::size_t utf8_sequence(const unsigned char* p, const unsigned char* end) {
@@ -156,7 +171,9 @@ class Scanner {
     ++p_;
     const char* start = p_;
     bool escaped = false;
-    while (p_ != end_ && *p_ != '"') {
+    for (;;) {
+      while (p_ != end_ && PLAIN_BYTES[static_cast<unsigned char>(*p_)]) ++p_;
+      if (p_ == end_ || *p_ == '"') break;
       const auto c = static_cast<unsigned char>(*p_);
       if (c < 0x20) return false;
       if (c == '\\') {
@@ -235,11 +252,47 @@ class Scanner {
       out.integer_ = *start == '-' ? -v : v;
       return true;
     }
+    if (quick_decimal(start, p_, out.floating_)) {
+      out.kind_ = Value::Kind::floating;
+      return true;
+    }
     double v = 0;
     const auto [ptr, ec] = std::from_chars(start, p_, v);
     if (ec != std::errc() || ptr != p_) return false;  // beyond a double: the library says so
     out.kind_ = Value::Kind::floating;
     out.floating_ = v;
+    return true;
+  }
+
+  // A checked number of at most 15 digits whose exponent, with its decimals, stays within
+  // the exact powers of ten: its value without the general reader. False leaves it to that.
+  static bool quick_decimal(const char* p, const char* end, double& out) {
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0, exponent = 0;
+    for (; p != end && is_digit(*p); ++p, ++count) digits = digits * 10 + std::uint64_t(*p - '0');
+    if (p != end && *p == '.') {
+      for (++p; p != end && is_digit(*p); ++p, ++count, --exponent)
+        digits = digits * 10 + std::uint64_t(*p - '0');
+    }
+    if (count > 15) return false;
+    if (p != end) {  // the exponent: the scan has checked its form
+      ++p;
+      const bool down = *p == '-';
+      if (*p == '+' || *p == '-') ++p;
+      int written = 0;
+      for (; p != end; ++p) {
+        if (written > 1000) return false;
+        written = written * 10 + (*p - '0');
+      }
+      exponent += down ? -written : written;
+    }
+    if (exponent < -22 || exponent > 22) return false;
+    const double whole = static_cast<double>(digits);
+    const double value = exponent >= 0 ? whole * EXACT_POWERS_OF_TEN[exponent]
+                                       : whole / EXACT_POWERS_OF_TEN[-exponent];
+    out = negative ? -value : value;
     return true;
   }
 

@@ -2,6 +2,10 @@
 // JSON library. Whichever reads a text, the answer must be the same: the same document or
 // the same problem, word for word.
 
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <random>
+
 #include "core/design/json_scan.h"
 #include "design_support.h"
 
@@ -148,6 +152,37 @@ TEST(QuickReader, EveryOneByteChangeReadsAsTheLibraryReadsIt) {
       expect_read_alike(changed, "byte " + std::to_string(i) + " replaced by " + c);
     }
     if (HasFailure()) return;  // one position is enough to show the fault
+  }
+}
+
+// Numbers of every length, point position and exponent, as the library reads them: the
+// quick reader works short ones out itself and must land on the same double.
+TEST(QuickReader, NumbersReadAsTheLibraryReadsThem) {
+  std::mt19937_64 rng(20261216);
+  std::uniform_int_distribution<int> length(1, 19), exponent(-30, 30), coin(0, 3);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::vector<std::string> numbers = {"0.1",  "0.3",     "1e22",   "1e23",   "-0.0",
+                                      "1E+2", "1e-22",   "1e-23",  "4.9e-324",
+                                      "9007199254740993.0", "123456789012345.6",
+                                      "0.000000000000000000001", "1.7976931348623157e308"};
+  for (int i = 0; i < 50000; ++i) {
+    std::string digits;
+    const int n = length(rng);
+    for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + digit(rng));
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    const auto point = std::uniform_int_distribution<std::size_t>(1, digits.size())(rng);
+    std::string text = (coin(rng) == 0 ? "-" : "") + digits.substr(0, point);
+    text += "." + (point < digits.size() ? digits.substr(point) : std::string("0"));
+    if (coin(rng) != 0) text += "e" + std::to_string(exponent(rng));
+    numbers.push_back(text);
+  }
+  for (const std::string& text : numbers) {
+    json_scan::Document scanned;
+    ASSERT_TRUE(json_scan::scan("[" + text + "]", scanned)) << text;
+    const double quick = scanned.root()[0].number();
+    const double library = nlohmann::json::parse(text).get<double>();
+    ASSERT_EQ(std::memcmp(&quick, &library, sizeof quick), 0)
+        << text << ": " << std::hexfloat << quick << " against " << library;
   }
 }
 
