@@ -34,18 +34,13 @@ class JsonWriter {
   void end_array() { close(']'); }
   // Member names and the codes written with `word` are this program's own identifiers,
   // plain ASCII, written as they stand; any other text goes through `value`.
-  void key(std::string_view name) {
-    const std::size_t comma = first_ ? 0 : 1;
-    first_ = false;
-    char* p = grow(comma + name.size() + 3);
-    if (comma != 0) *p++ = ',';
-    *p++ = '"';
-    std::memcpy(p, name.data(), name.size());
-    p += name.size();
-    *p++ = '"';
-    *p = ':';
-    after_key_ = true;
+  // A name written in the code has its length known here, and its copy compiles to a few
+  // moves.
+  template <std::size_t N>
+  void key(const char (&name)[N]) {
+    write_key(name, N - 1);
   }
+  void key(std::string_view name) { write_key(name.data(), name.size()); }
   void word(std::string_view code) {
     separate();
     quoted(code);
@@ -80,6 +75,11 @@ class JsonWriter {
     std::visit([this](const auto& x) { value(x); }, v);
   }
 
+  template <std::size_t N, class T>
+  void member(const char (&name)[N], const T& v) {
+    key(name);
+    value(v);
+  }
   template <class T>
   void member(std::string_view name, const T& v) {
     key(name);
@@ -105,6 +105,19 @@ class JsonWriter {
     if (!first_) out_ += ',';
     first_ = false;
   }
+  [[gnu::always_inline]] void write_key(const char* name, std::size_t size) {
+    const std::size_t comma = first_ ? 0 : 1;
+    first_ = false;
+    char* p = grow(comma + size + 3);
+    if (comma != 0) *p++ = ',';
+    *p++ = '"';
+    std::memcpy(p, name, size);
+    p += size;
+    *p++ = '"';
+    *p = ':';
+    after_key_ = true;
+  }
+
   // Plain printable ASCII needs no escaping.
   static bool is_plain(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {

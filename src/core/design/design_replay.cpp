@@ -37,7 +37,7 @@ void write_step2(ScrewConveyorApp& app, const DesignStep2& s) {
   sc.incline_hanger_review.set_checked(s.incline_hanger_review);
   sc.incline_buildup_review.set_checked(s.incline_buildup_review);
   sc.incline_manufacturer_review.set_checked(s.incline_manufacturer_review);
-  sc.review_check.set_checked(false);
+  sc.review_check.set_checked(s.review);
   app.step2.update_numeric_displays();
   app.step2.render_combo_values();
 }
@@ -53,7 +53,7 @@ void write_step3(ScrewConveyorApp& app, const DesignStep3& s) {
   st.motor_mode_code = s.motor_mode;
   st.internal_selected_motor_kw = s.motor_kw;
   app.step3.screen.manual_efficiency_spin.set_value(s.manual_efficiency);
-  app.step3.screen.review_check.set_checked(false);
+  app.step3.screen.review_check.set_checked(s.review);
   app.step3.update_numeric_displays();
   app.step3.render_combo_values();
 }
@@ -69,7 +69,7 @@ void write_step4(ScrewConveyorApp& app, const DesignStep4& s) {
   st.section_count = s.section_count;
   app.step4.screen.bolt_count_spin.set_value(s.bolt_count);
   app.step4.screen.section_count_spin.set_value(s.section_count);
-  app.step4.screen.review_check.set_checked(false);
+  app.step4.screen.review_check.set_checked(s.review);
   app.step4.render_combo_values();
 }
 
@@ -160,23 +160,21 @@ bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
 
 bool replay_step2(ScrewConveyorApp& app, const DesignStep2& s) {
   write_step2(app, s);
+  // The review boxes were set with the inputs; the run enables what applies, and its
+  // checks untick a review whose step does not pass.
   app.step2.recalculate(/*reset_operating_speed=*/false, /*capture=*/false);
-  // The incline boxes were set with the inputs; the run above enabled what applies.
-  if (s.review) app.step2.on_review_toggled(true);
   return app.step2.validate();
 }
 
 bool replay_step3(ScrewConveyorApp& app, const DesignStep3& s) {
   write_step3(app, s);
   app.step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
-  if (s.review) app.step3.on_review_toggled(true);
   return app.step3.validate();
 }
 
 bool replay_step4(ScrewConveyorApp& app, const DesignStep4& s) {
   write_step4(app, s);
   app.step4.recalculate();
-  if (s.review) app.step4.on_review_toggled(true);
   return app.step4.validate();
 }
 
