@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <set>
 
 #include "core/i18n/catalogue.h"
@@ -74,24 +76,39 @@ std::vector<std::string> texts_of(std::string_view language, std::span<const Ent
   return out;
 }
 
-// The texts of the program's own lists in either catalogue language, made once on first
+// The texts of the program's own lists in both catalogue languages, made together on first
 // use and then shared by every field and every lookup that shows them: the catalogue is
-// fixed; they stay for the life of the program. Null for another list or language.
+// fixed. Null for another list or language.
 const std::shared_ptr<const std::vector<std::string>>* known_list_texts(std::string_view language,
                                                                         OptionList list) {
   const int slot = language == LANGUAGE_EN ? 0 : language == LANGUAGE_PT ? 1 : -1;
   if (slot < 0) return nullptr;
-  const auto it = std::find_if(OPTION_LISTS.begin(), OPTION_LISTS.end(), [list](const auto& named) {
-    return named.entries.data() == list.data() && named.entries.size() == list.size();
-  });
-  if (it == OPTION_LISTS.end()) return nullptr;
-  static std::mutex mutex;
-  static std::array<std::array<std::shared_ptr<const std::vector<std::string>>, OPTION_LISTS.size()>, 2>
-      made;
-  const std::lock_guard lock(mutex);
-  auto& texts = made[static_cast<std::size_t>(slot)][static_cast<std::size_t>(it - OPTION_LISTS.begin())];
-  if (!texts) texts = std::make_shared<const std::vector<std::string>>(texts_of(language, list));
-  return &texts;
+  using Texts = std::shared_ptr<const std::vector<std::string>>;
+  struct Known {
+    const OptionEntry* data;
+    std::size_t size;
+    std::array<Texts, 2> texts;
+  };
+  // Ordered by the lists' addresses, for a binary search.
+  static const std::array<Known, OPTION_LISTS.size()> known = [] {
+    std::array<Known, OPTION_LISTS.size()> out;
+    for (std::size_t i = 0; i < OPTION_LISTS.size(); ++i) {
+      const OptionList entries = OPTION_LISTS[i].entries;
+      out[i] = {entries.data(), entries.size(),
+                {std::make_shared<const std::vector<std::string>>(texts_of(LANGUAGE_EN, entries)),
+                 std::make_shared<const std::vector<std::string>>(texts_of(LANGUAGE_PT, entries))}};
+    }
+    std::sort(out.begin(), out.end(), [](const Known& a, const Known& b) {
+      return std::less<const OptionEntry*>()(a.data, b.data);
+    });
+    return out;
+  }();
+  const auto it = std::lower_bound(known.begin(), known.end(), list.data(),
+                                   [](const Known& k, const OptionEntry* data) {
+                                     return std::less<const OptionEntry*>()(k.data, data);
+                                   });
+  if (it == known.end() || it->data != list.data() || it->size != list.size()) return nullptr;
+  return &it->texts[static_cast<std::size_t>(slot)];
 }
 
 }  // namespace

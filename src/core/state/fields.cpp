@@ -78,6 +78,7 @@ void SpinField::set_enabled(bool enabled) {
 
 void SpinField::set_text_from_user(std::string text, std::size_t cursor) {
   text_ = std::move(text);
+  read_.reset();
   cursor_ = std::min(cursor, text_.size());
   touch();
 }
@@ -94,10 +95,14 @@ std::string SpinField::format_value(double value) const {
   return s;
 }
 
-double SpinField::get_value() const { return read_number_text(text_).value_or(from_); }
+double SpinField::get_value() const {
+  if (!read_) read_ = read_number_text(text_);
+  return read_->value_or(from_);
+}
 
 void SpinField::replace_text(std::string text) {
   text_ = std::move(text);
+  read_.reset();
   cursor_ = std::min(cursor_, text_.size());
   touch();
 }

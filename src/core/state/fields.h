@@ -84,6 +84,9 @@ class SpinField : public Field {
   std::string accepted_text_;  // what the last set_value showed
   std::size_t cursor_ = 0;
   bool enabled_ = true;
+  // The text read as a number, kept until the text changes: the models read their fields
+  // many times per recalculation.
+  mutable std::optional<std::optional<double>> read_;
 };
 
 // Reads a whole text as a decimal number (optional sign, digits, point, exponent;
