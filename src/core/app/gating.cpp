@@ -97,25 +97,29 @@ void ScrewConveyorApp::advance(int step, bool recalculate) {
   state_.completed(step) = true;
   step_tabs[static_cast<std::size_t>(step - 1)].set_caption(CHECK_PREFIX + tr(TAB_KEYS[step - 1]));
   step_tabs[static_cast<std::size_t>(step)].set_enabled(true);
-  switch (step) {
-    case 1:
-      step2.sync_from_step1();
-      if (recalculate) step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
-      break;
-    case 2:
-      step3.sync_from_previous(/*reset_power_density=*/true);
-      if (recalculate) step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
-      break;
-    case 3:
-      step4.sync_from_previous(/*reset_joint=*/true);
-      if (recalculate) step4.recalculate();
-      break;
-    case 4:
-      step5.sync_from_previous(/*reset_defaults=*/true);
-      if (recalculate) step5.recalculate(/*capture=*/false);
-      break;
-    default:
-      break;
+  // Without the recalculation (a design being opened), the next step's inputs are written
+  // next and its run follows the earlier steps itself: its defaults are not worked out.
+  if (recalculate) {
+    switch (step) {
+      case 1:
+        step2.sync_from_step1();
+        step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
+        break;
+      case 2:
+        step3.sync_from_previous(/*reset_power_density=*/true);
+        step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
+        break;
+      case 3:
+        step4.sync_from_previous(/*reset_joint=*/true);
+        step4.recalculate();
+        break;
+      case 4:
+        step5.sync_from_previous(/*reset_defaults=*/true);
+        step5.recalculate(/*capture=*/false);
+        break;
+      default:
+        break;
+    }
   }
   select_tab(step);
   set_status(tr(COMPLETE_KEYS[step - 1]), LIGHT_GREEN);

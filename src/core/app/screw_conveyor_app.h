@@ -150,8 +150,8 @@ class ScrewConveyorApp final : private StepHost {
   void go_to_step5();
   void complete_step5();
   // As the forward button of `step` (1 to 4) once `step` has validated: for opening a
-  // design, whose replay has just validated `step` and writes the next step's inputs and
-  // recalculates it itself, so the next step is only synchronised, not recalculated.
+  // design, whose replay has just validated `step` and then writes all of the next step's
+  // inputs and recalculates it itself, so the next step is only opened.
   void open_next_step(int step);
   void go_back(int to_index);  // back buttons: select a tab, nothing else
   void mark_step1_dirty();
