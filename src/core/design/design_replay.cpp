@@ -123,7 +123,7 @@ bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
   if (from_table || !s.material_name.empty() || s.modified) {
     m.screen.material_combo.set_text(s.material_name.empty() ? app.tr("custom_option")
                                                              : s.material_name);
-    m.load_selected_material();
+    m.load_selected_material_unchecked();
   }
   {
     LoadingScope loading(st._loading);

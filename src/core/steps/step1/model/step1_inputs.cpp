@@ -84,6 +84,15 @@ void Step1Model::filter_material_list() {
   screen.material_combo.set_entries(std::move(names));
 }
 
+void Step1Model::load_selected_material_unchecked() {
+  struct Defer {
+    bool& flag;
+    explicit Defer(bool& f) : flag(f) { flag = true; }
+    ~Defer() { flag = false; }
+  } defer(defer_validation_);
+  load_selected_material();
+}
+
 void Step1Model::load_selected_material() {
   const std::string text(trim_text(screen.material_combo.text()));
   if (text.empty()) {
@@ -97,7 +106,7 @@ void Step1Model::load_selected_material() {
     state().user_modified = true;
     screen.material_combo.set_text(tr("custom_option"));
     screen.material_code.set_text(tr("material_code_unavailable"));
-    validate();
+    validate_unless_deferred();
     host_.set_status(tr("ready"), LIGHT_GREEN);
     return;
   }
@@ -116,7 +125,7 @@ void Step1Model::set_custom_material(const std::string& name) {
   screen.material_combo.set_text(name);
   screen.material_code.set_text(tr("material_code_unavailable"));
   state().user_modified = true;
-  validate();
+  validate_unless_deferred();
 }
 
 void Step1Model::apply_material_record(const MaterialRecord& record) {
@@ -183,7 +192,7 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     refresh_recommendations();
     host_.lock_steps_after(1);
   }
-  validate();
+  validate_unless_deferred();
   host_.set_status(tr("record_loaded", "name", record.name), LIGHT_GREEN);
 }
 

@@ -32,6 +32,9 @@ class Step1Model {
   // ---- material list and records ----
   void filter_material_list();
   void load_selected_material();
+  // As load_selected_material, without validating the step: for opening a design, which
+  // writes the rest of the step next and validates it once at the end.
+  void load_selected_material_unchecked();
   void apply_material_record(const MaterialRecord& record);
   void reset(bool clear_material);  // _reset_step1
   void activate_manual_entry_mode();
@@ -112,6 +115,9 @@ class Step1Model {
   void update_lump_ratio();
   void update_summary(bool complete);
   void mark_dirty() { host_.mark_step_dirty(1); }
+  void validate_unless_deferred() {
+    if (!defer_validation_) validate();
+  }
   // Every display name and the custom entry, in the current language: what the
   // material list holds whenever it is not filtered. Kept per language until the list
   // changes, so an empty filter costs nothing even for a huge table, nor does a design
@@ -121,6 +127,7 @@ class Step1Model {
   StepHost& host_;
   std::map<std::string, std::shared_ptr<const ComboField::Entries>, std::less<>>
       all_material_entries_;
+  bool defer_validation_ = false;
 };
 
 }  // namespace orvan
