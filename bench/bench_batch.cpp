@@ -116,12 +116,16 @@ int main(int argc, char** argv) {
   }
 #ifdef ORVAN_BATCH_EXE
   {
+    // Three runs: this machine's speed swings from one second to the next.
     const std::string command = fmt::format("'{}' --json '{}' > '{}'", ORVAN_BATCH_EXE,
                                             file.string(), (dir / "out.jsonl").string());
-    const auto start = Clock::now();
-    const int status = std::system(command.c_str());
-    row("orvan-batch --json FILE (whole process)", seconds_since(start));
-    if (status == -1) fmt::print("could not run {}\n", ORVAN_BATCH_EXE);
+    for (int run = 1; run <= 3; ++run) {
+      const auto start = Clock::now();
+      const int status = std::system(command.c_str());
+      row(fmt::format("orvan-batch --json FILE (whole process) #{}", run).c_str(),
+          seconds_since(start));
+      if (status == -1) fmt::print("could not run {}\n", ORVAN_BATCH_EXE);
+    }
   }
 #endif
   std::error_code ec;
