@@ -76,11 +76,13 @@ std::vector<std::string> texts_of(std::string_view language, std::span<const Ent
   return out;
 }
 
+}  // namespace
+
 // The texts of the program's own lists in both catalogue languages, made together on first
 // use and then shared by every field and every lookup that shows them: the catalogue is
-// fixed. Null for another list or language.
-const std::shared_ptr<const std::vector<std::string>>* known_list_texts(std::string_view language,
-                                                                        OptionList list) {
+// fixed.
+const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
+    std::string_view language, OptionList list) {
   const int slot = language == LANGUAGE_EN ? 0 : language == LANGUAGE_PT ? 1 : -1;
   if (slot < 0) return nullptr;
   using Texts = std::shared_ptr<const std::vector<std::string>>;
@@ -111,12 +113,10 @@ const std::shared_ptr<const std::vector<std::string>>* known_list_texts(std::str
   return &it->texts[static_cast<std::size_t>(slot)];
 }
 
-}  // namespace
-
 std::span<const NamedOptionList> all_option_lists() { return OPTION_LISTS; }
 
 std::string _option_display(std::string_view language, OptionList list, std::string_view code) {
-  if (const auto* known = known_list_texts(language, list)) {
+  if (const auto* known = known_option_texts(language, list)) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       if (list[i].code == code) return (**known)[i];
     }
@@ -143,7 +143,7 @@ std::vector<std::string> option_texts(std::string_view language, OptionList list
 
 std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_view language,
                                                                     OptionList list) {
-  if (const auto* known = known_list_texts(language, list)) return *known;
+  if (const auto* known = known_option_texts(language, list)) return *known;
   // Any other list or language: made once as well, kept by list and language.
   using Key = std::pair<const OptionEntry*, std::string>;
   static std::mutex mutex;

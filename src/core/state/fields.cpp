@@ -177,6 +177,12 @@ void ComboField::set_text(std::string text) {
   touch();
 }
 
+void ComboField::set_text_copy(const std::string& text) {
+  if (text_ == text) return;
+  text_ = text;
+  touch();
+}
+
 void ComboField::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
