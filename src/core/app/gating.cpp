@@ -66,7 +66,7 @@ void ScrewConveyorApp::lock_from(int changed_step) {
   }
 }
 
-void ScrewConveyorApp::open_next_step(int step) { advance(step, /*recalculate=*/false); }
+void ScrewConveyorApp::open_next_step(int step) { advance(step, /*work_out_next=*/false); }
 
 void ScrewConveyorApp::go_forward(int step) {
   bool valid = false;
@@ -90,16 +90,16 @@ void ScrewConveyorApp::go_forward(int step) {
     prompts().warning(tr(TAB_KEYS[step - 1]), tr(INVALID_KEYS[step - 1]));
     return;
   }
-  advance(step, /*recalculate=*/true);
+  advance(step, /*work_out_next=*/true);
 }
 
-void ScrewConveyorApp::advance(int step, bool recalculate) {
+void ScrewConveyorApp::advance(int step, bool work_out_next) {
   state_.completed(step) = true;
   step_tabs[static_cast<std::size_t>(step - 1)].set_caption(CHECK_PREFIX + tr(TAB_KEYS[step - 1]));
   step_tabs[static_cast<std::size_t>(step)].set_enabled(true);
-  // Without the recalculation (a design being opened), the next step's inputs are written
-  // next and its run follows the earlier steps itself: its defaults are not worked out.
-  if (recalculate) {
+  // When a design is opened the next step's inputs are written next and its run follows
+  // the earlier steps itself: its defaults are not worked out.
+  if (work_out_next) {
     switch (step) {
       case 1:
         step2.sync_from_step1();

@@ -193,8 +193,9 @@ class ScrewConveyorApp final : private StepHost {
   void load_material_database();  // _load_material_database
   void lock_from(int changed_step);
   void go_forward(int step);
-  // Completes the validated `step` and opens the next one.
-  void advance(int step, bool recalculate);
+  // Completes the validated `step` and opens the next one; `work_out_next` also sets the
+  // next step's defaults from the earlier steps and recalculates it (the forward buttons).
+  void advance(int step, bool work_out_next);
   CheckField& review_check(int step);
   // Steps 3 to 5 follow the earlier steps again without resetting what the user entered
   // (power density, motor, joint, Step 5 choices).

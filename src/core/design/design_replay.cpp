@@ -97,7 +97,7 @@ void write_step5(ScrewConveyorApp& app, const DesignStep5& s) {
   sc.wide_clearance_check.set_checked(s.wide_clearance);
   sc.rider_bars_check.set_checked(s.rider_bars);
   sc.wear_review_check.set_checked(s.wear_review);
-  sc.review_check.set_checked(false);
+  sc.review_check.set_checked(s.review);
   app.step5.update_numeric_displays();
   app.step5.render_combo_values();
 }
@@ -180,9 +180,8 @@ bool replay_step4(ScrewConveyorApp& app, const DesignStep4& s) {
 
 void replay_step5(ScrewConveyorApp& app, const DesignStep5& s) {
   write_step5(app, s);
-  // The wear review box was set with the inputs: the run checks it with the rest.
+  // As in the earlier steps, the review boxes were set with the inputs: the run checks them.
   app.step5.recalculate(/*capture=*/false);
-  if (s.review) app.step5.on_review_toggled(true);
   if (s.completed && app.step5.validate()) app.complete_step5();
 }
 

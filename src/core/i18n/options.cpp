@@ -83,8 +83,7 @@ std::vector<std::string> texts_of(std::string_view language, std::span<const Ent
 // fixed.
 const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
     std::string_view language, OptionList list) {
-  const int slot = language == LANGUAGE_EN ? 0 : language == LANGUAGE_PT ? 1 : -1;
-  if (slot < 0) return nullptr;
+  const std::size_t slot = language == LANGUAGE_PT ? 1 : 0;
   using Texts = std::shared_ptr<const std::vector<std::string>>;
   struct Known {
     const OptionEntry* data;
@@ -110,17 +109,15 @@ const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
                                      return std::less<const OptionEntry*>()(k.data, data);
                                    });
   if (it == known.end() || it->data != list.data() || it->size != list.size()) return nullptr;
-  return &it->texts[static_cast<std::size_t>(slot)];
+  return &it->texts[slot];
 }
 
 std::span<const NamedOptionList> all_option_lists() { return OPTION_LISTS; }
 
 std::string _option_display(std::string_view language, OptionList list, std::string_view code) {
   if (const auto* known = known_option_texts(language, list)) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i].code == code) return (**known)[i];
-    }
-    return {};
+    const auto i = option_index(list, code);
+    return i ? (**known)[*i] : std::string();
   }
   return display_of(language, list, code);
 }
@@ -144,7 +141,7 @@ std::vector<std::string> option_texts(std::string_view language, OptionList list
 std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_view language,
                                                                     OptionList list) {
   if (const auto* known = known_option_texts(language, list)) return *known;
-  // Any other list or language: made once as well, kept by list and language.
+  // Any other list: made once as well, kept by list and language.
   using Key = std::pair<const OptionEntry*, std::string>;
   static std::mutex mutex;
   static std::map<Key, std::shared_ptr<const std::vector<std::string>>> made;
@@ -158,8 +155,14 @@ std::vector<std::string> option_texts(std::string_view language, DriveOptionList
 }
 
 bool has_option_code(OptionList list, std::string_view code) {
-  return std::any_of(list.begin(), list.end(),
-                     [code](const OptionEntry& e) { return e.code == code; });
+  return option_index(list, code).has_value();
+}
+
+std::optional<std::size_t> option_index(OptionList list, std::string_view code) {
+  const auto it =
+      std::find_if(list.begin(), list.end(), [code](const OptionEntry& e) { return e.code == code; });
+  if (it == list.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - list.begin());
 }
 
 std::string drive_combo_display(std::string_view language, std::string_view code) {

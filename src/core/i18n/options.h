@@ -292,14 +292,16 @@ std::string_view _option_code(std::string_view language, DriveOptionList list,
 // list again recognises it without comparing).
 std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_view language,
                                                                     OptionList list);
-// The shared texts of one of the program's own lists in "en" or "pt", kept for the life of
-// the program; null for any other list or language.
+// The shared texts of one of the program's own lists (a language other than "pt" reads
+// English, as the catalogue does), kept for the life of the program; null for another list.
 const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
     std::string_view language, OptionList list);
 std::vector<std::string> option_texts(std::string_view language, OptionList list);
 std::vector<std::string> option_texts(std::string_view language, DriveOptionList list);
 
 bool has_option_code(OptionList list, std::string_view code);
+// Position of `code` in `list`, if it is there.
+std::optional<std::size_t> option_index(OptionList list, std::string_view code);
 
 // The drive combo box never shows an empty text: an unlisted code shows the first mechanism.
 std::string drive_combo_display(std::string_view language, std::string_view code);

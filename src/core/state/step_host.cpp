@@ -73,12 +73,10 @@ std::string StepHost::tooltip_text(std::string_view key) const {
 void StepHost::configure_combo(ComboField& combo, OptionList list, const std::string& code) const {
   if (const auto* known = known_option_texts(state().language, list)) {
     combo.set_entries(*known);
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&code](const OptionEntry& e) { return e.code == code; });
-    if (it == list.end())
-      combo.set_text({});
+    if (const auto i = option_index(list, code))
+      combo.set_text_copy((**known)[*i]);
     else
-      combo.set_text_copy((**known)[static_cast<std::size_t>(it - list.begin())]);
+      combo.set_text({});
     return;
   }
   combo.set_entries(shared_option_texts(state().language, list));

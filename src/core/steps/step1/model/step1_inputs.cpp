@@ -85,11 +85,7 @@ void Step1Model::filter_material_list() {
 }
 
 void Step1Model::load_selected_material_unchecked() {
-  struct Defer {
-    bool& flag;
-    explicit Defer(bool& f) : flag(f) { flag = true; }
-    ~Defer() { flag = false; }
-  } defer(defer_validation_);
+  const LoadingScope defer(defer_validation_);  // a flag raised for the scope
   load_selected_material();
 }
 

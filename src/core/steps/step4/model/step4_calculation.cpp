@@ -1,7 +1,6 @@
 // Step 4 calculation: the full motor torque against the joint's four ratings, the screen
 // texts of the result and the section distribution.
 
-
 #include <optional>
 
 #include "core/base/units.h"
