@@ -216,28 +216,16 @@ void write_results(JsonWriter& w, std::string_view step, const Results* results)
   w.end_object();
 }
 
-const char* status_code(const ScrewConveyorApp& app, std::string_view text) {
-  constexpr std::string_view DONE = "✓", OPEN = "●", OPEN_WITH_BLANK = "● ";
-  if (text.starts_with(DONE)) return "complete";
-  if (text.starts_with(OPEN)) {
-    const bool recommended = text.starts_with(OPEN_WITH_BLANK) &&
-                             text.substr(OPEN_WITH_BLANK.size()) == app.tr("recommended");
-    return recommended ? "recommended" : "required";
-  }
-  if (text == "—" || text.empty()) return "pending";
-  return "not_required";
-}
-
 struct RowStatus {
   int step;
   const ValidationRow* row;
-  const char* status;
+  std::string_view status;
 };
 
 void collect_rows(const ScrewConveyorApp& app, int step, const std::vector<ValidationRow>& rows,
                   std::vector<RowStatus>& all) {
   for (const ValidationRow& row : rows)
-    all.push_back({step, &row, status_code(app, row.status.text())});
+    all.push_back({step, &row, validation_status_code(app, row.status.text())});
 }
 
 void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatus>& rows,
@@ -245,7 +233,7 @@ void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatu
   w.key(name);
   w.begin_array();
   for (const RowStatus& r : rows) {
-    if (failing_only && std::string_view(r.status) != "required") continue;
+    if (failing_only && r.status != "required") continue;
     w.begin_object();
     w.member("step", r.step);
     w.key("key");
@@ -259,8 +247,16 @@ void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatu
 
 }  // namespace
 
-std::string validation_status_code(const ScrewConveyorApp& app, const std::string& text) {
-  return status_code(app, text);
+std::string_view validation_status_code(const ScrewConveyorApp& app, std::string_view text) {
+  constexpr std::string_view DONE = "✓", OPEN = "●", OPEN_WITH_BLANK = "● ";
+  if (text.starts_with(DONE)) return "complete";
+  if (text.starts_with(OPEN)) {
+    const bool recommended = text.starts_with(OPEN_WITH_BLANK) &&
+                             text.substr(OPEN_WITH_BLANK.size()) == app.tr("recommended");
+    return recommended ? "recommended" : "required";
+  }
+  if (text == "—" || text.empty()) return "pending";
+  return "not_required";
 }
 
 std::string design_results_json(const ScrewConveyorApp& app, const std::string& source, int line) {

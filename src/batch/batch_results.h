@@ -4,6 +4,7 @@
 // candidate rows, every validation row with its status, and where the design stopped.
 
 #include <string>
+#include <string_view>
 
 #include "core/app/screw_conveyor_app.h"
 
@@ -13,6 +14,6 @@ namespace orvan {
 std::string design_results_json(const ScrewConveyorApp& app, const std::string& source, int line);
 
 // "complete", "required", "recommended", "not_required" or "pending" for a row's text.
-std::string validation_status_code(const ScrewConveyorApp& app, const std::string& text);
+std::string_view validation_status_code(const ScrewConveyorApp& app, std::string_view text);
 
 }  // namespace orvan

@@ -76,11 +76,10 @@ std::vector<std::string> texts_of(std::string_view language, std::span<const Ent
   return out;
 }
 
-}  // namespace
-
-// The texts of the program's own lists in both catalogue languages, made together on first
-// use and then shared by every field and every lookup that shows them: the catalogue is
-// fixed.
+// The texts of the program's own lists in both catalogue languages (a language other than
+// "pt" reads English, as the catalogue does), made together on first use and then shared by
+// every field and every lookup that shows them: the catalogue is fixed. Null for a list that
+// is not one of them.
 const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
     std::string_view language, OptionList list) {
   const std::size_t slot = language == LANGUAGE_PT ? 1 : 0;
@@ -111,6 +110,8 @@ const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
   if (it == known.end() || it->data != list.data() || it->size != list.size()) return nullptr;
   return &it->texts[slot];
 }
+
+}  // namespace
 
 std::span<const NamedOptionList> all_option_lists() { return OPTION_LISTS; }
 

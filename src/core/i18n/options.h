@@ -292,10 +292,6 @@ std::string_view _option_code(std::string_view language, DriveOptionList list,
 // list again recognises it without comparing).
 std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_view language,
                                                                     OptionList list);
-// The shared texts of one of the program's own lists (a language other than "pt" reads
-// English, as the catalogue does), kept for the life of the program; null for another list.
-const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
-    std::string_view language, OptionList list);
 std::vector<std::string> option_texts(std::string_view language, OptionList list);
 std::vector<std::string> option_texts(std::string_view language, DriveOptionList list);
 

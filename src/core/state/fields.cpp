@@ -171,15 +171,15 @@ void ComboField::set_entries(std::shared_ptr<const Entries> entries) {
   if (!same) touch();
 }
 
-void ComboField::set_text(std::string text) {
+void ComboField::set_text(const std::string& text) {
   if (text_ == text) return;
-  text_ = std::move(text);
+  text_ = text;
   touch();
 }
 
-void ComboField::set_text_copy(const std::string& text) {
+void ComboField::set_text(std::string&& text) {
   if (text_ == text) return;
-  text_ = text;
+  text_ = std::move(text);
   touch();
 }
 

@@ -105,9 +105,9 @@ class ComboField : public Field {
   // A list the owner keeps and hands out again (the full material list): shared, not
   // copied, and a list already shown is recognised without comparing its entries.
   void set_entries(std::shared_ptr<const Entries> entries);
-  void set_text(std::string text);
-  // As set_text, copying only when the text changes.
-  void set_text_copy(const std::string& text);
+  // A text that is already shown is neither copied nor touched.
+  void set_text(const std::string& text);
+  void set_text(std::string&& text);
   void set_enabled(bool enabled);
   void set_editable(bool editable);
   // Index of the shown text among the entries, if it is one of them.

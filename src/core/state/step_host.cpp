@@ -71,16 +71,13 @@ std::string StepHost::tooltip_text(std::string_view key) const {
 }
 
 void StepHost::configure_combo(ComboField& combo, OptionList list, const std::string& code) const {
-  if (const auto* known = known_option_texts(state().language, list)) {
-    combo.set_entries(*known);
-    if (const auto i = option_index(list, code))
-      combo.set_text_copy((**known)[*i]);
-    else
-      combo.set_text({});
-    return;
-  }
-  combo.set_entries(shared_option_texts(state().language, list));
-  combo.set_text(_option_display(state().language, list, code));
+  // The shown text is taken from the shared list, so that an unchanged pick copies nothing.
+  const auto texts = shared_option_texts(state().language, list);
+  combo.set_entries(texts);
+  if (const auto i = option_index(list, code))
+    combo.set_text((*texts)[*i]);
+  else
+    combo.set_text(std::string());
 }
 
 void StepHost::set_validation_status(std::vector<ValidationRow>& rows, std::string_view key,
