@@ -1,5 +1,6 @@
 #include "batch/batch_runner.h"
 
+#include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,19 @@ namespace {
 std::string where(const std::string& source, int line) {
   return line > 0 ? source + ":" + std::to_string(line) : source;
 }
+// The line of `member` ("step2.flight") in a whole document: its step object's name, then
+// the member's name after it. 0 when the text does not show it plainly.
+int member_line(std::string_view text, const std::string& member) {
+  const std::size_t dot = member.find('.');
+  const std::string step = "\"" + member.substr(0, dot) + "\"";
+  const std::string name = "\"" + member.substr(dot + 1) + "\"";
+  const std::size_t at_step = text.find(step);
+  if (at_step == std::string_view::npos) return 0;
+  const std::size_t at = text.find(name, at_step);
+  if (at == std::string_view::npos) return 0;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
 bool is_json_lines(const std::string& name) {
   const std::string ext = std::filesystem::path(name).extension().string();
   return ext == ".jsonl" || ext == ".ndjson";
@@ -47,6 +61,11 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
   const DesignDocument& doc = std::get<DesignDocument>(read);
   fresh_starts_.start(app_, doc.language, doc.unit_system);
   replay_design_steps(app_, doc);
+  for (const ReplacedOption& r : replaced_options(doc, capture_design(app_))) {
+    const int at = line > 0 ? line : member_line(text, r.member);
+    err_ << where(source, at) << ": warning: " << r.member << " \"" << r.written
+         << "\" is not offered for this design; it uses \"" << r.used << "\"\n";
+  }
   if (hook_) hook_(app_, source, line);
   const int stop = design_stop_step(app_);
   if (stop > 5) {

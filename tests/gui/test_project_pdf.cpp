@@ -2,6 +2,7 @@
 // information, Export PDF writes the PDF report, and the header still fits the smallest
 // window in both languages.
 
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,29 @@ class ProjectPdfTest : public QObject {
     });
     QTest::mouseClick(wb.find<QPushButton>("project_button"), Qt::LeftButton);
     QVERIFY(wb.app->state().project == expected);
+  }
+
+  // The date a new design is offered is a value, not a greyed hint: Apply keeps what the
+  // field shows, and a cleared field keeps no date.
+  void project_dialog_date_shown_is_the_date_kept() {
+    Workbench wb;
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    {
+      ProjectDialog dialog(wb.window.get(), *wb.app);
+      auto* date = dialog.findChild<QLineEdit*>(QStringLiteral("project_date_edit"));
+      QCOMPARE(date->text(), today);
+      QVERIFY(date->placeholderText().isEmpty());
+      QCOMPARE(QString::fromStdString(dialog.info().date), today);
+      date->clear();
+      QCOMPARE(dialog.info().date, std::string());
+    }
+    // A design with its own date shows that one.
+    ProjectInfo kept;
+    kept.date = "2020-01-31";
+    wb.app->set_project_info(kept);
+    ProjectDialog dialog(wb.window.get(), *wb.app);
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("project_date_edit"))->text(),
+             u8("2020-01-31"));
   }
 
   void project_dialog_reads_in_portuguese() {

@@ -4,6 +4,7 @@
 // change at the end that locks every later step again.
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -71,6 +72,28 @@ void complete_steps_2_to_5(Workbench& wb) {
   QVERIFY(click(wb, "wear_review_check"));
   QVERIFY(click(wb, "step5_review_check"));
   QVERIFY2(click(wb, "finish_button"), wb.app->step5.screen.summary.text().c_str());
+}
+
+// Cement through all five steps, as reference_material_in_english_and_metric does.
+void complete_reference_design(Workbench& wb) {
+  wb.window->context().run([&wb] {
+    wb.app->step1.screen.material_combo.set_text("Cement, Portland");
+    wb.app->step1.load_selected_material();
+  });
+  settle();
+  QVERIFY(click(wb, "special_review_check"));
+  QVERIFY(click(wb, "next_button"));
+  complete_steps_2_to_5(wb);
+  QVERIFY(wb.app->state().step5_completed);
+}
+
+// Replaces a spin box's text as a user types it, without Return.
+void type_without_return(SmartSpinbox* spin, const QString& text) {
+  QLineEdit* entry = spin->entry();
+  entry->setFocus();
+  entry->selectAll();
+  QTest::keyClicks(entry, text);
+  settle();
 }
 
 void expect_completed_then_locked(Workbench& wb) {
@@ -142,6 +165,93 @@ class WorkflowTest : public QObject {
     QVERIFY2(click(wb, "next_button"), wb.app->step1.screen.summary.text().c_str());
     complete_steps_2_to_5(wb);
     expect_completed_then_locked(wb);
+  }
+
+  // Typed without Return, a value is confirmed when the field is left, and before Save
+  // design and a language switch read it.
+  void typed_value_is_kept_without_return() {
+    Workbench wb;
+    complete_reference_design(wb);
+    auto* capacity = wb.find<SmartSpinbox>("required_capacity_spin");
+    QVERIFY(capacity);
+    QTest::mouseClick(wb.find<QTabBar>("tab_bar"), Qt::LeftButton, {},
+                      wb.find<QTabBar>("tab_bar")->tabRect(1).center());
+    settle();
+    type_without_return(capacity, u8("25"));
+    QCOMPARE(wb.app->state().internal_required_mass_kg_h, 20000.0);  // still being typed
+    // Leaving the field confirms it as Return would: Step 2 reopens, later tabs lock.
+    wb.find<SmartSpinbox>("conveyor_length_spin")->entry()->setFocus();
+    settle();
+    QCOMPARE(wb.app->state().internal_required_mass_kg_h, 25000.0);
+    QVERIFY(!wb.find<QTabBar>("tab_bar")->isTabEnabled(2));
+
+    // Text that is no number comes back as the last value, with the message.
+    type_without_return(capacity, u8("2x5"));
+    wb.find<SmartSpinbox>("conveyor_length_spin")->entry()->setFocus();
+    settle();
+    QCOMPARE(capacity->entry()->text(), u8("25.00"));
+    QVERIFY2(wb.find<QLabel>("status_label")->text().contains(u8("2x5")),
+             qPrintable(wb.find<QLabel>("status_label")->text()));
+
+    // Save design straight from a field being typed in.
+    type_without_return(wb.find<SmartSpinbox>("conveyor_length_spin"), u8("12"));
+    const std::filesystem::path path =
+        std::filesystem::path(wb.dir.path().toStdString()) / "work" / "typed.json";
+    wb.prompts.save_path = path.string();
+    QVERIFY(click(wb, "save_design_button"));
+    QFile saved(QString::fromStdString(path.string()));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY2(saved.readAll().contains("\"length_m\": 12"), "the typed length is saved");
+  }
+
+  void typed_power_density_survives_the_language_switch() {
+    Workbench wb;
+    complete_reference_design(wb);
+    QTest::mouseClick(wb.find<QTabBar>("tab_bar"), Qt::LeftButton, {},
+                      wb.find<QTabBar>("tab_bar")->tabRect(2).center());
+    settle();
+    auto* density = wb.find<SmartSpinbox>("power_density_spin");
+    QVERIFY(density);
+    type_without_return(density, u8("1234.5"));
+    QVERIFY(click(wb, "lang_pt"));
+    QCOMPARE(density->entry()->text(), u8("1234.5"));
+    QCOMPARE(wb.app->state().internal_power_density_kg_m3, 1234.5);
+  }
+
+  // What a forward button puts back is said at the top of the step, and only then.
+  void reset_choices_are_shown_on_the_step() {
+    Workbench wb;
+    complete_reference_design(wb);
+    QLabel* notice = wb.find<QLabel>("step4_intro_reset_notice");
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    QTest::mouseClick(wb.find<QTabBar>("tab_bar"), Qt::LeftButton, {},
+                      wb.find<QTabBar>("tab_bar")->tabRect(3).center());
+    settle();
+    wb.window->context().run([&wb] {
+      const std::string& language = wb.app->state().language;
+      wb.app->step4.on_bolt_grade_selected(_option_display(language, BOLT_GRADE_OPTIONS, "A325"));
+    });
+    settle();
+    QVERIFY(!notice->isVisible());
+    // Step 1 changes; forward again to Step 4, which puts the bolt grade back.
+    QTest::mouseClick(wb.find<QTabBar>("tab_bar"), Qt::LeftButton, {},
+                      wb.find<QTabBar>("tab_bar")->tabRect(0).center());
+    settle();
+    wb.window->context().run([&wb] { wb.app->step1.screen.mf_selected_spin.set_value(1.5); });
+    settle();
+    if (!wb.app->step1.screen.special_review_check.checked())
+      QVERIFY(click(wb, "special_review_check"));
+    QVERIFY(click(wb, "next_button"));
+    QVERIFY(click(wb, "step2_review_check"));
+    QVERIFY(click(wb, "step2_next_button"));
+    QVERIFY(click(wb, "review_step3_check"));
+    QVERIFY(click(wb, "next_torque_button"));
+    QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 3);
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(u8("Coupling-bolt grade")), qPrintable(notice->text()));
+    QCOMPARE(wb.app->state().bolt_grade_code, std::string("A307"));
+    QVERIFY(!tab_text(wb, 3).startsWith(u8("✓ ")));
   }
 };
 

@@ -31,6 +31,10 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
   // 4. Find the reference table.
   std::vector<std::filesystem::path> search;
   if (options_.resource_dir) search.push_back(*options_.resource_dir);
+  // An installed program finds its data in share/orvan beside its bin folder, wherever the
+  // whole prefix was put.
+  if (!options_.program_dir.empty())
+    search.push_back((options_.program_dir / ".." / "share" / "orvan").lexically_normal());
   if (!options_.program_dir.empty()) search.push_back(options_.program_dir);
   if (!options_.working_dir.empty()) search.push_back(options_.working_dir);
   database_path_ = _locate_file(MATERIAL_DATABASE_NAME, search);

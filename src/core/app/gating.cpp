@@ -69,6 +69,7 @@ void ScrewConveyorApp::lock_from(int changed_step) {
 void ScrewConveyorApp::open_next_step(int step) { advance(step, /*work_out_next=*/false); }
 
 void ScrewConveyorApp::go_forward(int step) {
+  commit_pending_edits();
   bool valid = false;
   switch (step) {
     case 1:
@@ -99,6 +100,10 @@ void ScrewConveyorApp::advance(int step, bool work_out_next) {
   step_tabs[static_cast<std::size_t>(step)].set_enabled(true);
   // When a design is opened the next step's inputs are written next and its run follows
   // the earlier steps itself: its defaults are not worked out.
+  const int next = step + 1;
+  ResetNotice& notice = reset_notices_[static_cast<std::size_t>(next - 1)];
+  if (!work_out_next) notice.opened();
+  const ChoiceValues before = work_out_next ? resettable_choices(next) : ChoiceValues{};
   if (work_out_next) {
     switch (step) {
       case 1:
@@ -120,9 +125,25 @@ void ScrewConveyorApp::advance(int step, bool work_out_next) {
       default:
         break;
     }
+    notice.after_reset(before, resettable_choices(next));
   }
+  render_reset_notice(next);
   select_tab(step);
   set_status(tr(COMPLETE_KEYS[step - 1]), LIGHT_GREEN);
+}
+
+void ScrewConveyorApp::commit_pending_edits() {
+  if (state_._loading) return;
+  const auto commit = [](auto spins) {
+    for (SpinField* spin : spins)
+      if (spin->enabled() && spin->has_unconfirmed_text()) spin->validate_and_call();
+  };
+  // In step order: a confirmed Step 1 value locks the later steps before theirs are read.
+  commit(step1.screen.spins());
+  commit(step2.screen.spins());
+  commit(step3.screen.spins());
+  commit(step4.screen.spins());
+  commit(step5.screen.spins());
 }
 
 void ScrewConveyorApp::go_to_step2() { go_forward(1); }
@@ -131,6 +152,7 @@ void ScrewConveyorApp::go_to_step4() { go_forward(3); }
 void ScrewConveyorApp::go_to_step5() { go_forward(4); }
 
 void ScrewConveyorApp::complete_step5() {
+  commit_pending_edits();
   if (!step5.validate()) {
     prompts().warning(tr("step5"), tr("step5_invalid"));
     return;
@@ -177,6 +199,7 @@ void ScrewConveyorApp::mark_step1_dirty() {
 
 void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
   if (state_._loading) return;
+  clear_reset_notice(2);
   step2.screen.review_check.set_checked(false);
   if (state_.step2_completed || step_tabs[2].enabled()) {
     lock_from(2);
@@ -191,6 +214,7 @@ void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
 
 void ScrewConveyorApp::mark_step3_dirty() {
   if (state_._loading) return;
+  clear_reset_notice(3);
   step3.screen.review_check.set_checked(false);
   if (state_.step3_completed || step_tabs[3].enabled()) {
     lock_from(3);
@@ -201,6 +225,7 @@ void ScrewConveyorApp::mark_step3_dirty() {
 
 void ScrewConveyorApp::mark_step4_dirty() {
   if (state_._loading) return;
+  clear_reset_notice(4);
   step4.screen.review_check.set_checked(false);
   if (state_.step4_completed || step_tabs[4].enabled()) {
     lock_from(4);
@@ -211,6 +236,7 @@ void ScrewConveyorApp::mark_step4_dirty() {
 
 void ScrewConveyorApp::mark_step5_dirty() {
   if (state_._loading) return;
+  clear_reset_notice(5);
   state_.step5_completed = false;
   step5.screen.review_check.set_checked(false);
   step_tabs[4].set_caption(tr("step5"));

@@ -8,6 +8,7 @@ namespace orvan {
 
 void ScrewConveyorApp::set_language(const std::string& code) {
   if (code != LANGUAGE_EN && code != LANGUAGE_PT) return;
+  if (code != state_.language) commit_pending_edits();
   const Step1Model::ProgramNotes notes = step1.program_notes_shown();
   state_.language = code;
   step1.reword_program_notes(notes);
@@ -31,6 +32,7 @@ void ScrewConveyorApp::apply_language() {
   step2.sync_from_step1();
   step2.recalculate(/*reset_operating_speed=*/false, /*capture=*/false);
   recalculate_steps3_to_5_keeping_entries();
+  for (int step = 2; step <= 5; ++step) render_reset_notice(step);
   step1.validate();
 }
 

@@ -13,6 +13,7 @@ ReportDocument ScrewConveyorApp::build_report_document() const {
 }
 
 void ScrewConveyorApp::export_pdf(const ReportRenderer& renderer) {
+  commit_pending_edits();
   SaveRequest request;
   request.title = tr("export_pdf");
   request.default_extension = ".pdf";

@@ -11,6 +11,7 @@ std::string ScrewConveyorApp::build_report_text() const {
 }
 
 void ScrewConveyorApp::export_report() {
+  commit_pending_edits();
   SaveRequest request;
   request.title = tr("export");
   request.default_extension = ".txt";

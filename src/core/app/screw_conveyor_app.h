@@ -18,6 +18,7 @@
 #include "core/state/design_state.h"
 #include "core/state/fields.h"
 #include "core/state/prompts.h"
+#include "core/state/reset_notice.h"
 #include "core/state/step_host.h"
 #include "core/steps/step1/model/step1_model.h"
 #include "core/steps/step2/model/step2_model.h"
@@ -84,6 +85,7 @@ class ScrewConveyorApp final : private StepHost {
   int selected_tab_ = 0;
   std::uint64_t selected_tab_revision_ = 0;
   bool status_bar_ready_ = false;
+  std::array<ResetNotice, 5> reset_notices_;  // Steps 2 to 5 use theirs
   Prompts* prompts_;
   SilentPrompts silent_prompts_;
   StartupOptions options_;
@@ -144,6 +146,10 @@ class ScrewConveyorApp final : private StepHost {
   void set_project_info(const ProjectInfo& project);
 
   // ---- gating ----
+  // Confirms, as Return would, a numeric field whose typed text is not confirmed yet, so
+  // that a save, an export, a forward button or a switch never works from an older value
+  // than the screen shows. A text that is no number comes back with the usual message.
+  void commit_pending_edits();
   void go_to_step2();
   void go_to_step3();
   void go_to_step4();
@@ -190,13 +196,20 @@ class ScrewConveyorApp final : private StepHost {
   void mark_step2_dirty_without_recalculation() override { mark_step2_dirty(false); }
   void update_step5_numeric_displays() override;
 
-  void load_material_database();  // _load_material_database
+  std::string picked_unit_system() const;  // what the unit selector shows
+  void load_material_database();           // _load_material_database
   void lock_from(int changed_step);
   void go_forward(int step);
   // Completes the validated `step` and opens the next one; `work_out_next` also sets the
   // next step's defaults from the earlier steps and recalculates it (the forward buttons).
   void advance(int step, bool work_out_next);
   CheckField& review_check(int step);
+  // The choices of `step` (2 to 5) that its forward reset puts back, and the line that
+  // names those the reset changed.
+  ChoiceValues resettable_choices(int step);
+  TextField* reset_notice_field(int step);
+  void render_reset_notice(int step);
+  void clear_reset_notice(int step);
   // Steps 3 to 5 follow the earlier steps again without resetting what the user entered
   // (power density, motor, joint, Step 5 choices).
   void recalculate_steps3_to_5_keeping_entries();

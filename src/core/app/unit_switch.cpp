@@ -7,6 +7,9 @@
 namespace orvan {
 
 void ScrewConveyorApp::on_unit_changed() {
+  if (picked_unit_system() == state_.unit_system) return;
+  // Typed text belongs to the old system: confirmed in it before the fields convert.
+  commit_pending_edits();
   if (!switch_unit_system()) return;
   step2.render_combo_values();
   step3.render_combo_values();
@@ -17,8 +20,12 @@ void ScrewConveyorApp::on_unit_changed() {
   step1.validate();
 }
 
+std::string ScrewConveyorApp::picked_unit_system() const {
+  return header.unit_combo.text() == tr("metric") ? "metric" : "imperial";
+}
+
 bool ScrewConveyorApp::switch_unit_system() {
-  const std::string new_system = header.unit_combo.text() == tr("metric") ? "metric" : "imperial";
+  const std::string new_system = picked_unit_system();
   if (new_system == state_.unit_system) return false;
   step1.revert_unreadable_numbers();
   step1.capture_displays_to_internal();

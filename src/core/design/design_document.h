@@ -13,7 +13,8 @@ namespace orvan {
 
 inline constexpr const char* DESIGN_FORMAT_NAME = "orvan-screw-conveyor-design";
 inline constexpr int DESIGN_FORMAT_VERSION = 1;
-inline constexpr const char* DESIGN_FILE_EXTENSION = ".orvan.json";
+// Design documents are JSON; their own extension lets a desktop tell them from other JSON.
+inline constexpr const char* DESIGN_FILE_EXTENSION = ".orvan";
 
 struct DesignStep1 {
   std::string material_name;  // as shown in the material field

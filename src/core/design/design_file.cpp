@@ -17,18 +17,22 @@ DesignReadResult read_design_file(const std::filesystem::path& path) {
 }
 
 namespace {
-SaveRequest design_request(const ScrewConveyorApp& app, const char* title_key) {
+// Saving proposes the design documents' own extension; opening offers it first and still
+// takes the plain .json of earlier versions.
+SaveRequest design_request(const ScrewConveyorApp& app, const char* title_key, bool open) {
   SaveRequest request;
   request.title = app.tr(title_key);
-  request.default_extension = ".json";
-  request.file_types = {{app.tr("design_document"), "*.json"}, {app.tr("all_files"), "*.*"}};
+  request.default_extension = DESIGN_FILE_EXTENSION;
+  const std::string patterns = std::string("*") + DESIGN_FILE_EXTENSION + (open ? " *.json" : "");
+  request.file_types = {{app.tr("design_document"), patterns}, {app.tr("all_files"), "*.*"}};
   request.proposed_name = DESIGN_FILE_NAME;
   return request;
 }
 }  // namespace
 
 bool save_design(ScrewConveyorApp& app) {
-  const SaveRequest request = design_request(app, "save_design");
+  app.commit_pending_edits();
+  const SaveRequest request = design_request(app, "save_design", /*open=*/false);
   const std::optional<std::filesystem::path> chosen = ask_save_file(app.prompts(), request);
   if (!chosen) return false;
   const std::filesystem::path& path = *chosen;
@@ -44,7 +48,7 @@ bool save_design(ScrewConveyorApp& app) {
 
 bool open_design(ScrewConveyorApp& app) {
   const std::optional<std::string> chosen =
-      app.prompts().ask_open_path(design_request(app, "open_design"));
+      app.prompts().ask_open_path(design_request(app, "open_design", /*open=*/true));
   if (!chosen || chosen->empty()) return false;
   const std::filesystem::path path(*chosen);
   const DesignReadResult read = read_design_file(path);
@@ -55,8 +59,12 @@ bool open_design(ScrewConveyorApp& app) {
                            {{"path", path.string()}, {"name", error->text(language)}}));
     return false;
   }
-  replay_design(app, std::get<DesignDocument>(read));
-  app.set_status(app.tr("design_opened", "path", path.string()), LIGHT_GREEN);
+  const DesignDocument& doc = std::get<DesignDocument>(read);
+  replay_design(app, doc);
+  std::string status = app.tr("design_opened", "path", path.string());
+  const std::vector<ReplacedOption> replaced = replaced_options(doc, capture_design(app));
+  if (!replaced.empty()) status += " " + replaced_options_text(app.state().language, replaced);
+  app.set_status(status, replaced.empty() ? LIGHT_GREEN : YELLOW);
   return true;
 }
 

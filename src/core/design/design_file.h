@@ -10,7 +10,7 @@
 
 namespace orvan {
 
-inline constexpr const char* DESIGN_FILE_NAME = "Orvan_Screw_Conveyor_Design.json";
+inline constexpr const char* DESIGN_FILE_NAME = "Orvan_Screw_Conveyor_Design.orvan";
 
 // The document in a file; a file that cannot be read is a design_error_read.
 DesignReadResult read_design_file(const std::filesystem::path& path);

@@ -39,6 +39,10 @@ void write_step2(ScrewConveyorApp& app, const DesignStep2& s) {
   sc.incline_manufacturer_review.set_checked(s.incline_manufacturer_review);
   sc.review_check.set_checked(s.review);
   app.step2.update_numeric_displays();
+  // The lists as the screen shows them once Step 1 has arrived: the speed class follows the
+  // trough loading first, and the flights on offer follow both. Rendered before that, a
+  // flight offered at the synchronised class could be dropped for the standard one.
+  app.step2.sync_from_step1();
   app.step2.render_combo_values();
 }
 
@@ -118,11 +122,16 @@ bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
   Step1Model& m = app.step1;
   DesignState& st = app.state();
   // The material first, as the engineer picks it: a table record when this machine's
-  // tables hold it, otherwise a manual material of that name.
+  // tables hold it, otherwise a manual material of that name. A material that was entered
+  // by hand stays so, even when a table has since gained one of the same name.
   const bool from_table = s.from_table && app.find_material(s.material_name) != nullptr;
-  if (from_table || !s.material_name.empty() || s.modified) {
-    m.screen.material_combo.set_text(s.material_name.empty() ? app.tr("custom_option")
-                                                             : s.material_name);
+  if (from_table) {
+    m.screen.material_combo.set_text(s.material_name);
+    m.load_selected_material_unchecked();
+  } else if (!s.material_name.empty()) {
+    m.load_manual_material_unchecked(s.material_name);
+  } else if (s.modified) {
+    m.screen.material_combo.set_text(app.tr("custom_option"));
     m.load_selected_material_unchecked();
   }
   {

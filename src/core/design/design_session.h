@@ -7,10 +7,13 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/design/design_document.h"
+#include "core/i18n/options.h"
 
 namespace orvan {
 
@@ -38,6 +41,22 @@ class FreshStarts {
  private:
   std::map<std::pair<std::string, std::string>, SavedSession> kept_;
 };
+
+// An option of a document that the opened design could not keep, because its list offers
+// only what fits the earlier steps: `member` is "step2.flight", say.
+struct ReplacedOption {
+  std::string member;
+  OptionList list;
+  std::string written;  // the document's code
+  std::string used;     // the code the design holds now
+};
+// The option members of `written` that `used` (the same design captured after opening it)
+// holds otherwise, in document order. Empty codes ask for nothing and are not named.
+std::vector<ReplacedOption> replaced_options(const DesignDocument& written,
+                                             const DesignDocument& used);
+// One sentence naming them with their shown texts, for the status bar.
+std::string replaced_options_text(std::string_view language,
+                                  const std::vector<ReplacedOption>& replaced);
 
 // The first step that is not completed (1..5), or 6 when the whole design is complete.
 int design_stop_step(const ScrewConveyorApp& app);

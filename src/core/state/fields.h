@@ -71,6 +71,8 @@ class SpinField : public Field {
   // Unreadable text (typed, never confirmed) is replaced by the last accepted value
   // without any callback; true when that happened.
   bool revert_unreadable();
+  // Typed text that no Return, arrow or focus change has confirmed yet.
+  bool has_unconfirmed_text() const { return text_ != accepted_text_; }
 
  private:
   void replace_text(std::string text);

@@ -62,8 +62,11 @@ ProjectDialog::ProjectDialog(QWidget* main_window, ScrewConveyorApp& app)
   item_ = line("project_item", current.item);
   customer_ = line("project_customer", current.customer);
   engineer_ = line("project_engineer", current.engineer);
-  date_ = line("project_date", current.date);
-  date_->setPlaceholderText(QDate::currentDate().toString(Qt::ISODate));
+  // A design without a date is offered today's, as a value: what the field shows is what
+  // Apply keeps, and the engineer may clear it.
+  date_ = line("project_date", current.date.empty()
+                                   ? QDate::currentDate().toString(Qt::ISODate).toStdString()
+                                   : current.date);
   revision_ = line("project_revision", current.revision);
 
   QLabel* notes_label =

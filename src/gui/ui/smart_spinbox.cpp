@@ -1,5 +1,6 @@
 #include "gui/ui/smart_spinbox.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -47,6 +48,15 @@ void SpinLineEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+void SpinLineEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A context menu of the field, or another window coming to the front, is no leaving of
+  // the field: the user comes back to the same text.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+  if (focus_out_handler) focus_out_handler();
+}
+
 SmartSpinbox::SmartSpinbox(SpinField& field, QWidget* parent, int width_chars, Runner runner)
     : QWidget(parent), field_(field), runner_(std::move(runner)) {
   // The spin box keeps the window background whatever row it sits in.
@@ -60,6 +70,7 @@ SmartSpinbox::SmartSpinbox(SpinField& field, QWidget* parent, int width_chars, R
   entry_->setFont(orvan_font(10));
   entry_->setFixedWidth(width_of_chars(entry_->font(), width_chars, 10));
   entry_->key_handler = [this](int key) { return handle_key(key); };
+  entry_->focus_out_handler = [this] { commit_typed_text(); };
   row->addWidget(entry_);
 
   auto* arrows = new QVBoxLayout;
@@ -129,6 +140,12 @@ void SmartSpinbox::decrement() {
 
 void SmartSpinbox::validate_and_call() {
   commit([this] { field_.validate_and_call(); });
+}
+
+void SmartSpinbox::commit_typed_text() {
+  if (drawing_ || !field_.enabled()) return;
+  push_text();
+  if (field_.has_unconfirmed_text()) validate_and_call();
 }
 
 void SmartSpinbox::commit(const std::function<void()>& op) {

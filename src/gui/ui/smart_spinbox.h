@@ -14,16 +14,19 @@ namespace orvan {
 
 class SpinField;
 
-// The text field of the spin box: routes Up, Down and Return to its owner.
+// The text field of the spin box: routes Up, Down, Return and the loss of focus to its
+// owner.
 class SpinLineEdit : public QLineEdit {
   Q_OBJECT
 
  public:
   using QLineEdit::QLineEdit;
   std::function<bool(int key)> key_handler;
+  std::function<void()> focus_out_handler;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 class SmartSpinbox : public QWidget {
@@ -47,6 +50,8 @@ class SmartSpinbox : public QWidget {
   void increment();
   void decrement();
   void validate_and_call();
+  // Leaving the field confirms typed text as Return does; an untouched field stays quiet.
+  void commit_typed_text();
 
   // Owners may rebind the arrow keys and buttons (a list of standard values, say).
   std::function<void()> on_up;

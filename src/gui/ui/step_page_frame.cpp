@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/state/fields.h"
 #include "core/state/palette.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/captions.h"
@@ -43,7 +44,7 @@ QGroupBox* titled_column(ViewContext& ctx, QWidget* parent, const char* key,
 
 QVBoxLayout* build_step_page_frame(ViewContext& ctx, QWidget* page, const char* intro_key,
                                    const std::array<const char*, 3>& column_keys,
-                                   ScrollableFrame* (&panels)[3]) {
+                                   ScrollableFrame* (&panels)[3], const TextField* notice) {
   fill_background(page, colour(BACKGROUND_COLOR));
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
@@ -57,6 +58,16 @@ QVBoxLayout* build_step_page_frame(ViewContext& ctx, QWidget* page, const char* 
   intro_box->setContentsMargins(10, 8, 10, 3);
   intro_box->addWidget(intro);
   column->addLayout(intro_box);
+
+  if (notice != nullptr) {
+    QLabel* line = bound_label(ctx, page, *notice,
+                               QString::fromLatin1(intro_key) + QStringLiteral("_reset_notice"));
+    line->setFont(orvan_font(10, true));
+    line->setContentsMargins(10, 0, 10, 3);
+    ctx.binders().bind(*notice, line,
+                       [line, notice] { line->setVisible(!notice->text().empty()); });
+    column->addWidget(line);
+  }
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(7, 4, 7, 4);

@@ -16,13 +16,16 @@ namespace orvan {
 class ButtonField;
 class ScrollableFrame;
 class ScrewConveyorApp;
+class TextField;
 class ViewContext;
 
 // Lays `page` out and returns its column layout; `panels` receive the three scrolling
-// panels, whose groups are named (and captioned) by `column_keys`.
+// panels, whose groups are named (and captioned) by `column_keys`. A `notice`, when given,
+// shows under the introduction while it has text (what a reset put back).
 QVBoxLayout* build_step_page_frame(ViewContext& ctx, QWidget* page, const char* intro_key,
                                    const std::array<const char*, 3>& column_keys,
-                                   ScrollableFrame* (&panels)[3]);
+                                   ScrollableFrame* (&panels)[3],
+                                   const TextField* notice = nullptr);
 
 // Marks `button` as a forward button: the theme draws it in the forward green.
 void style_forward_button(QPushButton* button);

@@ -177,7 +177,26 @@ TEST_F(DesignTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(app->status.text(), status);
   ASSERT_TRUE(prompts.last_save_request.has_value());
   EXPECT_EQ(prompts.last_save_request->proposed_name, DESIGN_FILE_NAME);
-  EXPECT_EQ(prompts.last_save_request->default_extension, ".json");
+  EXPECT_EQ(prompts.last_save_request->default_extension, ".orvan");
+  // Saving offers the design documents' own extension; opening offers it first and still
+  // takes .json.
+  EXPECT_EQ(prompts.last_save_request->file_types.at(0).second, "*.orvan");
+  ASSERT_TRUE(prompts.last_open_request.has_value());
+  EXPECT_EQ(prompts.last_open_request->file_types.at(0).second, "*.orvan *.json");
+}
+
+// A name typed without an extension gets .orvan, and the document opens again.
+TEST_F(DesignTest, SavedDocumentGetsItsOwnExtension) {
+  drive({.last_step = 3});
+  prompts.save_paths.push_back((f.working() / "silo feed").string());
+  ASSERT_TRUE(save_design(*app));
+  const std::filesystem::path saved = f.working() / "silo feed.orvan";
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  const std::string screens = screens_of(*app);
+  replay_design(*app, DesignDocument{});
+  prompts.open_paths.push_back(saved.string());
+  ASSERT_TRUE(open_design(*app));
+  EXPECT_EQ(screens_of(*app), screens);
 }
 
 // A failed save keeps the old file and says why.

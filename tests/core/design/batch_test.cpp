@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -132,8 +133,9 @@ TEST_F(BatchTest, ReusedModelGivesWhatAFreshOneGives) {
   std::vector<std::string> screens;
   std::ostringstream out, err;
   BatchRunner runner(BatchOutput::json, out, err, f.options());
-  runner.set_design_hook(
-      [&screens](ScrewConveyorApp& a, const std::string&, int) { screens.push_back(screens_of(a)); });
+  runner.set_design_hook([&screens](ScrewConveyorApp& a, const std::string&, int) {
+    screens.push_back(screens_of(a));
+  });
   runner.run_lines(all_lines, "designs.jsonl");
   ASSERT_EQ(screens.size(), designs.size());
   for (std::size_t i = 0; i < designs.size(); ++i) {
@@ -153,6 +155,36 @@ TEST_F(BatchTest, ReportsAreThoseOfTheOpenedDesignAndStopsAreNamed) {
   EXPECT_EQ(r.out, first + "\f\n" + app->build_report_text());
   EXPECT_EQ(r.err, "designs.jsonl:2: stopped at Step 3: check_review3\n");
   EXPECT_EQ(run(complete + "\n" + manual, BatchOutput::report).exit_code, 0);
+}
+
+// An option the document asks for that the design cannot keep is named on standard error,
+// with the line of its member in a whole file and the document's line in JSON lines.
+TEST_F(BatchTest, ReplacedOptionIsNamedWithItsLine) {
+  DesignDocument doc = std::get<DesignDocument>(design_from_json(complete));
+  // Cut-and-folded flights are not rated at a 15 % loading.
+  doc.step1.trough = "15";
+  doc.step1.trough_percent = 15.0;
+  doc.step2->speed_class = "15";
+  doc.step2->flight = "cut_folded";
+  const std::string text = design_to_json(doc);
+  const std::size_t at = text.find("\"flight\"", text.find("\"step2\""));
+  ASSERT_NE(at, std::string::npos);
+  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n');
+  const std::string warning =
+      ": warning: step2.flight \"cut_folded\" is not offered for this design; it uses "
+      "\"standard\"\n";
+
+  std::ostringstream out, err;
+  BatchRunner runner(BatchOutput::json, out, err, f.options());
+  runner.run_text(text, "hand.json", 0);
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n') + 1),
+            "hand.json:" + std::to_string(line) + warning);
+
+  const Run r = run(complete + "\n" + design_to_json_line(doc), BatchOutput::json);
+  EXPECT_NE(r.err.find("designs.jsonl:2" + warning), std::string::npos) << r.err;
+  // Documents the program wrote itself never warn.
+  EXPECT_EQ(run(complete + "\n" + stopped + "\n" + manual, BatchOutput::json).err.find("warning"),
+            std::string::npos);
 }
 
 // The results are written straight as text: they must be exactly what the JSON library

@@ -101,13 +101,14 @@ TEST(Startup, CustomTableAloneKeepsTheTableButtonAvailable) {
 TEST(Startup, ReferenceTableSearchOrder) {
   struct Case {
     const char* label;
-    bool in_program, in_working, in_resource;
+    bool in_program, in_working, in_resource, in_share;
     const char* expected;  // which copy was read, or "" for none
   } cases[] = {
-      {"program folder wins over working folder", true, true, false, "program"},
-      {"working folder when the program folder has none", false, true, false, "working"},
-      {"resource folder comes first", true, true, true, "resource"},
-      {"none", false, false, false, ""},
+      {"program folder wins over working folder", true, true, false, false, "program"},
+      {"working folder when the program folder has none", false, true, false, false, "working"},
+      {"resource folder comes first", true, true, true, true, "resource"},
+      {"installed share/orvan beside the program's folder", true, true, false, true, "share"},
+      {"none", false, false, false, false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -118,6 +119,8 @@ TEST(Startup, ReferenceTableSearchOrder) {
     StartupOptions options = f.options();
     if (c.in_program) put(f.program(), "program");
     if (c.in_working) put(f.working(), "working");
+    // The program folder is <root>/program: an installed layout's bin.
+    if (c.in_share) put(f.root / "share" / "orvan", "share");
     if (c.in_resource) {
       options.resource_dir = f.root / "resources";
       put(*options.resource_dir, "resource");

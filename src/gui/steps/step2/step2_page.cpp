@@ -64,7 +64,8 @@ QLabel* step2_text_box(ViewContext& ctx, QWidget* parent, const TextField& field
 Step2Page::Step2Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("step2_page"));
   QVBoxLayout* column = build_step_page_frame(
-      ctx, this, "step2_intro", {"design_duty", "screw_configuration", "sizing_results"}, panels_);
+      ctx, this, "step2_intro", {"design_duty", "screw_configuration", "sizing_results"}, panels_,
+      &ctx.app().step2.screen.reset_notice);
 
   build_duty_panel(ctx, panels_[0]->inner());
   build_configuration_panel(ctx, panels_[1]->inner());

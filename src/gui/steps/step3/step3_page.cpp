@@ -18,8 +18,9 @@ namespace orvan {
 
 Step3Page::Step3Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("step3_page"));
-  QVBoxLayout* column = build_step_page_frame(
-      ctx, this, "step3_intro", {"power_inputs", "power_factors", "power_results"}, panels_);
+  QVBoxLayout* column = build_step_page_frame(ctx, this, "step3_intro",
+                                              {"power_inputs", "power_factors", "power_results"},
+                                              panels_, &ctx.app().step3.screen.reset_notice);
 
   build_power_inputs_panel(ctx, panels_[0]->inner());
   build_power_factors_panel(ctx, panels_[1]->inner());

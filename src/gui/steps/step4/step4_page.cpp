@@ -19,7 +19,8 @@ namespace orvan {
 Step4Page::Step4Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("step4_page"));
   QVBoxLayout* column = build_step_page_frame(
-      ctx, this, "step4_intro", {"torque_inputs", "torque_components", "torque_results"}, panels_);
+      ctx, this, "step4_intro", {"torque_inputs", "torque_components", "torque_results"}, panels_,
+      &ctx.app().step4.screen.reset_notice);
 
   build_torque_inputs_panel(ctx, panels_[0]->inner());
   build_torque_components_panel(ctx, panels_[1]->inner());

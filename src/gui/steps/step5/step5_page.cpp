@@ -32,7 +32,7 @@ Step5Page::Step5Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
   setObjectName(QStringLiteral("step5_page"));
   QVBoxLayout* column = build_step_page_frame(
       ctx, this, "step5_intro", {"component_inputs", "component_checks", "construction_results"},
-      panels_);
+      panels_, &ctx.app().step5.screen.reset_notice);
 
   build_component_panel(ctx, panels_[0]->inner());
   build_checks_panel(ctx, panels_[1]->inner());

@@ -89,6 +89,11 @@ void Step1Model::load_selected_material_unchecked() {
   load_selected_material();
 }
 
+void Step1Model::load_manual_material_unchecked(const std::string& name) {
+  const LoadingScope defer(defer_validation_);
+  set_custom_material(name);
+}
+
 void Step1Model::load_selected_material() {
   const std::string text(trim_text(screen.material_combo.text()));
   if (text.empty()) {

@@ -52,7 +52,10 @@ void Step1Model::activate_manual_entry_mode() {
 void Step1Model::synchronize_material_entry_mode() {
   const std::string text(trim_text(screen.material_combo.text()));
   if (text.empty()) return;
-  if (host_.materials().find(text) == nullptr || text == tr("custom_option")) {
+  // A material entered by hand stays so when a table has a record of the same name that
+  // was never loaded (one saved later, say): the record is not what the engineer entered.
+  const bool entered_by_hand = state().custom_material_mode && !state().current_record;
+  if (entered_by_hand || host_.materials().find(text) == nullptr || text == tr("custom_option")) {
     state().current_record.reset();
     state().custom_material_mode = true;
     // This runs at every keystroke of the material code field: a code the user typed

@@ -35,6 +35,9 @@ class Step1Model {
   // As load_selected_material, without validating the step: for opening a design, which
   // writes the rest of the step next and validates it once at the end.
   void load_selected_material_unchecked();
+  // A material entered by hand under `name`, whatever the tables hold under that name (a
+  // custom material saved later must not take its place); not validated, as above.
+  void load_manual_material_unchecked(const std::string& name);
   void apply_material_record(const MaterialRecord& record);
   void reset(bool clear_material);  // _reset_step1
   void activate_manual_entry_mode();

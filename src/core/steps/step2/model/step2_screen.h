@@ -71,6 +71,9 @@ struct Step2Screen {
   TextField lump_status;
   std::vector<ValidationRow> validation_rows;  // the eighteen checks, in display order
   TextField summary;
+  // Which of the engineer's choices an earlier step's change put back to their
+  // recommendations; empty when none.
+  TextField reset_notice;
 
   ButtonField recalculate_button;
   ButtonField next_button;

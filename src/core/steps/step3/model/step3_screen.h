@@ -2,6 +2,7 @@
 
 // Field models of the Step 3 screen: what each widget shows, holds and allows.
 
+#include <array>
 #include <vector>
 
 #include "core/state/fields.h"
@@ -60,10 +61,17 @@ struct Step3Screen {
   TextField notes;
   std::vector<ValidationRow> validation_rows;  // the fifteen checks, in display order
   TextField summary;
+  // Which of the engineer's choices an earlier step's change put back to their
+  // recommendations; empty when none.
+  TextField reset_notice;
   ButtonField next_button;
 
   TextField* validation_status(const std::string& key) {
     return find_validation_status(validation_rows, key);
+  }
+  // The three numeric fields.
+  std::array<SpinField*, 3> spins() {
+    return {&power_density_spin, &manual_efficiency_spin, &motor_power_spin};
   }
 };
 

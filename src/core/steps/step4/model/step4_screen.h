@@ -44,6 +44,9 @@ struct Step4Screen {
 
   std::vector<ValidationRow> validation_rows;  // the eight checks, in display order
   TextField summary;
+  // Which of the engineer's choices an earlier step's change put back to their
+  // recommendations; empty when none.
+  TextField reset_notice;
   ButtonField next_button;
 
   TextField* validation_status(const std::string& key) {

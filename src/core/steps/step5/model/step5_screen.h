@@ -64,6 +64,9 @@ struct Step5Screen {
   CheckField review_check;
   std::vector<ValidationRow> validation_rows;  // the eight checks, in display order
   TextField summary;
+  // Which of the engineer's choices an earlier step's change put back to their
+  // recommendations; empty when none.
+  TextField reset_notice;
   ButtonField finish_button;  // "Complete Preliminary Design"
 
   TextField* validation_status(const std::string& key) {

@@ -1,0 +1,91 @@
+// What a forward button put back: Steps 2 to 5 say which of the engineer's choices went
+// back to their recommendations when an earlier step changed.
+
+#include "core/app/screw_conveyor_app.h"
+
+namespace orvan {
+
+namespace {
+
+std::string flag(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
+  const DesignState& s = state_;
+  switch (step) {
+    case 2:
+      return {{"flight_type", s.flight_code}};
+    case 3:
+      return {{"power_density", choice_number(s.internal_power_density_kg_m3)}};
+    case 4:
+      return {{"standard_joint", s.joint_code},
+              {"bolt_grade", s.bolt_grade_code},
+              {"bolt_count", std::to_string(s.bolt_count)},
+              {"removable_key", s.removable_key_code},
+              {"shaft_material", s.shaft_material_code},
+              {"section_count", std::to_string(s.section_count)}};
+    case 5: {
+      Step5Screen& w = step5.screen;
+      return {{"selected_component_series", s.component_series_code},
+              {"deflection_mode", s.deflection_mode_code},
+              {"unsupported_span", choice_number(s.internal_unsupported_span_m)},
+              {"screw_section_weight", choice_number(s.internal_screw_weight_kg)},
+              {"elastic_modulus", choice_number(s.internal_elastic_modulus_pa)},
+              {"lower_temperature", choice_number(s.internal_lower_temp_c)},
+              {"upper_temperature", choice_number(s.internal_upper_temp_c)},
+              {"screw_material", s.screw_material_code},
+              {"trough_material", s.trough_material_code},
+              {"fixed_end", s.fixed_end_code},
+              {"available_expansion", choice_number(s.internal_expansion_allowance_m)},
+              {"enclosure_class", s.enclosure_code},
+              {"shaft_seal", s.seal_code},
+              {"hardfacing", flag(w.hardfacing_check.checked())},
+              {"replaceable_liner", flag(w.liner_check.checked())},
+              {"wide_clearance", flag(w.wide_clearance_check.checked())},
+              {"rider_bars", flag(w.rider_bars_check.checked())}};
+    }
+    default:
+      return {};
+  }
+}
+
+TextField* ScrewConveyorApp::reset_notice_field(int step) {
+  switch (step) {
+    case 2:
+      return &step2.screen.reset_notice;
+    case 3:
+      return &step3.screen.reset_notice;
+    case 4:
+      return &step4.screen.reset_notice;
+    case 5:
+      return &step5.screen.reset_notice;
+    default:
+      return nullptr;
+  }
+}
+
+void ScrewConveyorApp::render_reset_notice(int step) {
+  TextField* field = reset_notice_field(step);
+  if (field == nullptr) return;
+  const std::vector<const char*>& keys = reset_notices_[static_cast<std::size_t>(step - 1)].keys();
+  if (keys.empty()) {
+    field->set_text({});
+    return;
+  }
+  std::string names;
+  for (const char* key : keys) {
+    if (!names.empty()) names += "; ";
+    names += tr(key);
+  }
+  field->set(tr("choices_reset", "name", names), YELLOW);
+}
+
+void ScrewConveyorApp::clear_reset_notice(int step) {
+  ResetNotice& notice = reset_notices_[static_cast<std::size_t>(step - 1)];
+  if (notice.keys().empty()) return;
+  notice.clear();
+  render_reset_notice(step);
+}
+
+}  // namespace orvan
