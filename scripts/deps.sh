@@ -1,13 +1,14 @@
 # Sourced by scripts/run, scripts/test and scripts/fuzz: installs the Debian packages
 # the build needs, running apt-get update only when something is missing.
 ORVAN_PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev
   libicu-dev libfmt-dev
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   poppler-utils
+  dpkg-dev desktop-file-utils appstream shared-mime-info man-db
 )
 
 orvan_install_packages() {
@@ -25,8 +26,14 @@ orvan_install_packages() {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
 }
 
+# ccache keeps what it compiled between builds (and between checkouts of the same machine).
+orvan_launcher() {
+  if command -v ccache >/dev/null 2>&1; then echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+}
+
 orvan_configure_and_build() {
   local build_dir="$1"; shift
-  cmake -S "$ORVAN_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S "$ORVAN_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    $(orvan_launcher) "$@"
   cmake --build "$build_dir" -j "$(nproc)"
 }

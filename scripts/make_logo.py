@@ -4,6 +4,7 @@ square (the window icon is cut from it) and the dark word mark ORVAN to its righ
 
 Standard library only, so the asset can be rebuilt anywhere:
     scripts/make_logo.py [resources/orvan_logo.png]
+    scripts/make_logo.py --icons [resources/icons]   # the symbol alone, hicolor sizes
 Shapes are tested on a 6 x 6 sub-pixel grid for smooth edges.
 """
 
@@ -152,7 +153,41 @@ def png(width, height, rows):
             chunk(b"IEND", b""))
 
 
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def icon_pixel(px, py, size):
+    # The 50 x 50 symbol square drawn at `size` pixels.
+    scale = 50.0 / size
+    r = g = b = a = 0.0
+    n = SUB * SUB
+    for sy in range(SUB):
+        for sx in range(SUB):
+            c = symbol((px + (sx + 0.5) / SUB) * scale, (py + (sy + 0.5) / SUB) * scale)
+            if c:
+                r += c[0]
+                g += c[1]
+                b += c[2]
+                a += 1.0
+    if a == 0.0:
+        return (0, 0, 0, 0)
+    return (round(r / a), round(g / a), round(b / a), round(255.0 * a / n))
+
+
+def icons(folder):
+    import os
+    for size in ICON_SIZES:
+        target = os.path.join(folder, "hicolor", f"{size}x{size}", "apps")
+        os.makedirs(target, exist_ok=True)
+        rows = [[icon_pixel(x, y, size) for x in range(size)] for y in range(size)]
+        with open(os.path.join(target, "orvan.png"), "wb") as f:
+            f.write(png(size, size, rows))
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--icons":
+        icons(sys.argv[2] if len(sys.argv) > 2 else "resources/icons")
+        return
     out = sys.argv[1] if len(sys.argv) > 1 else "resources/orvan_logo.png"
     rows = [[pixel(x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
     with open(out, "wb") as f:
