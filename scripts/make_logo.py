@@ -123,14 +123,13 @@ def word_mark(x, y):
 
 
 # ---------------------------------------------------------------- rendering
-def pixel(px, py):
+def sample(colour_at, px, py):
+    # One pixel: the covered sub-samples' mean colour, their share as alpha.
     r = g = b = a = 0.0
     n = SUB * SUB
     for sy in range(SUB):
         for sx in range(SUB):
-            x = px + (sx + 0.5) / SUB
-            y = py + (sy + 0.5) / SUB
-            c = symbol(x, y) if x < 50.0 else word_mark(x, y)
+            c = colour_at(px + (sx + 0.5) / SUB, py + (sy + 0.5) / SUB)
             if c:
                 r += c[0]
                 g += c[1]
@@ -140,6 +139,14 @@ def pixel(px, py):
         return (0, 0, 0, 0)
     # Straight (not premultiplied) colour: the mean of the covered samples.
     return (round(r / a), round(g / a), round(b / a), round(255.0 * a / n))
+
+
+def logo_colour(x, y):
+    return symbol(x, y) if x < 50.0 else word_mark(x, y)
+
+
+def pixel(px, py):
+    return sample(logo_colour, px, py)
 
 
 def png(width, height, rows):
@@ -159,19 +166,7 @@ ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 def icon_pixel(px, py, size):
     # The 50 x 50 symbol square drawn at `size` pixels.
     scale = 50.0 / size
-    r = g = b = a = 0.0
-    n = SUB * SUB
-    for sy in range(SUB):
-        for sx in range(SUB):
-            c = symbol((px + (sx + 0.5) / SUB) * scale, (py + (sy + 0.5) / SUB) * scale)
-            if c:
-                r += c[0]
-                g += c[1]
-                b += c[2]
-                a += 1.0
-    if a == 0.0:
-        return (0, 0, 0, 0)
-    return (round(r / a), round(g / a), round(b / a), round(255.0 * a / n))
+    return sample(lambda x, y: symbol(x * scale, y * scale), px, py)
 
 
 def icons(folder):

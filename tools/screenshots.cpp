@@ -187,5 +187,7 @@ int main(int argc, char** argv) {
     ok &= save(w, out, QStringLiteral("about_pt"));
     close_and_forget(w);
   }
+  main_window.set_language("en");
+  ok &= shoot_reset_notice(main_window, app, out);
   return ok ? 0 : 1;
 }

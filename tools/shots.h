@@ -21,5 +21,8 @@ bool shoot_step2(MainWindow& window, ScrewConveyorApp& app, const QDir& out);
 bool shoot_step3(MainWindow& window, ScrewConveyorApp& app, const QDir& out);
 bool shoot_step4(MainWindow& window, ScrewConveyorApp& app, const QDir& out);
 bool shoot_step5(MainWindow& window, ScrewConveyorApp& app, const QDir& out);
+// A whole walk to Step 4, the engineer's own bolts, a Step 1 change and the walk again: the
+// line naming what Step 4 put back, in both languages.
+bool shoot_reset_notice(MainWindow& window, ScrewConveyorApp& app, const QDir& out);
 
 }  // namespace orvan

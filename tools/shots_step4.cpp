@@ -108,4 +108,43 @@ bool shoot_step4(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   return ok;
 }
 
+bool shoot_reset_notice(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
+  ViewContext& ctx = window.context();
+  const auto walk_to_step4 = [&app] {
+    app.step1.on_special_review_changed(true);
+    app.go_to_step2();
+    app.step2.on_review_toggled(true);
+    app.go_to_step3();
+    app.step3.on_review_toggled(true);
+    app.go_to_step4();
+  };
+  ctx.run([&] {
+    app.step1.screen.material_combo.set_text("Cement, Portland");
+    app.step1.load_selected_material();
+    app.step1.on_special_review_changed(true);
+    app.go_to_step2();
+    app.step2.screen.required_capacity_spin.set_value(20.0);
+    app.step2.screen.conveyor_length_spin.set_value(10.0);
+    app.step2.screen.inclination_spin.set_value(0.0);  // the earlier pictures' 10° incline
+    app.step2.on_review_toggled(true);
+    app.go_to_step3();
+    app.step3.on_motor_mode_selected(
+        _option_display(app.state().language, MOTOR_MODE_OPTIONS, "auto"));
+    app.step3.on_review_toggled(true);
+    app.go_to_step4();
+    const std::string& language = app.state().language;
+    app.step4.on_bolt_grade_selected(_option_display(language, BOLT_GRADE_OPTIONS, "A325"));
+    app.step4.on_shaft_material_selected(
+        _option_display(language, SHAFT_MATERIAL_OPTIONS, "C1045"));
+    app.step1.screen.mf_selected_spin.set_value(app.step1.selected_material_factor() + 0.1);
+    walk_to_step4();
+  });
+  bool ok = shot(&window, out, QStringLiteral("step4_reset_notice_en"));
+  window.set_language("pt");
+  ok &= shot(&window, out, QStringLiteral("step4_reset_notice_pt"));
+  window.set_language("en");
+  ctx.run([&] { app.select_tab(0); });
+  return ok;
+}
+
 }  // namespace orvan

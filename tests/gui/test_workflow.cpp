@@ -127,14 +127,7 @@ class WorkflowTest : public QObject {
  private slots:
   void reference_material_in_english_and_metric() {
     Workbench wb;
-    wb.window->context().run([&wb] {
-      wb.app->step1.screen.material_combo.set_text("Cement, Portland");
-      wb.app->step1.load_selected_material();
-    });
-    settle();
-    QVERIFY(click(wb, "special_review_check"));
-    QVERIFY(click(wb, "next_button"));
-    complete_steps_2_to_5(wb);
+    complete_reference_design(wb);
     expect_completed_then_locked(wb);
   }
 

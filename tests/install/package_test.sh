@@ -33,15 +33,22 @@ cd "$work"
 "$build/src/batch/orvan-batch" --json example.orvan >expected.json
 "$usr/bin/orvan-batch" --json example.orvan >installed.json || fail "installed orvan-batch failed"
 cmp -s expected.json installed.json || fail "installed results differ from the build tree's"
+# The report says where the material came from: the reference table, found from the
+# installed prefix, and from a copy of it moved elsewhere.
+"$build/src/batch/orvan-batch" --report example.orvan >expected.txt
+grep -q "Recommended MF: 1.4" expected.txt ||
+  fail "the build tree's report does not read the reference table"
 cp -a "$usr" "$work/elsewhere"
-"$work/elsewhere/bin/orvan-batch" --json example.orvan >moved.json || fail "moved orvan-batch failed"
-cmp -s expected.json moved.json || fail "a relocated prefix does not find its reference table"
-# Without share/orvan the material is no longer found: the table above was read from there.
+for bin in "$usr/bin" "$work/elsewhere/bin"; do
+  "$bin/orvan-batch" --report example.orvan >got.txt || fail "$bin/orvan-batch failed"
+  cmp -s expected.txt got.txt || fail "$bin/orvan-batch does not find its reference table"
+done
+# Without share/orvan the same program no longer finds it.
 mkdir -p "$work/bare/bin" && cp "$usr/bin/orvan-batch" "$work/bare/bin/"
-"$work/bare/bin/orvan-batch" --json example.orvan >bare.json || true
-cmp -s expected.json bare.json && fail "results do not depend on the installed reference table"
+"$work/bare/bin/orvan-batch" --report example.orvan >bare.txt || true
+cmp -s expected.txt bare.txt && fail "the report does not depend on the installed table"
 
-version="$(QT_QPA_PLATFORM=offscreen "$usr/bin/orvan" --version)" || fail "orvan --version"
+version="$(QT_QPA_PLATFORM=offscreen timeout 60 "$usr/bin/orvan" --version)" || fail "orvan --version"
 case "$version" in *0.91*) ;; *) fail "orvan --version printed: $version" ;; esac
 
 desktop-file-validate "$usr/share/applications/org.orvan.ScrewConveyor.desktop" ||
@@ -60,7 +67,7 @@ for prog in orvan orvan-batch; do
   [ -f "$page" ] || page="$page.gz"
   warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)"
   [ -z "$warnings" ] || fail "$prog.1: $warnings"
-  help="$(QT_QPA_PLATFORM=offscreen "$usr/bin/$prog" --help)"
+  help="$(QT_QPA_PLATFORM=offscreen timeout 60 "$usr/bin/$prog" --help)"
   for option in $(printf '%s\n' "$help" | grep -o -- '--[a-z][a-z-]*' | sort -u); do
     grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" <(zcat -f "$page") ||
       fail "$prog.1 does not describe $option"
