@@ -209,5 +209,106 @@ TEST_F(BatchTest, ProgramExitCodes) {
   EXPECT_EQ(status("--frobnicate"), 2);
 }
 
+// An output that takes `room` bytes and then fails, as a full disk does.
+class FullOutput : public std::streambuf {
+ public:
+  explicit FullOutput(std::size_t room) : room_(room) {}
+  std::string written;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (written.size() >= room_) return traits_type::eof();
+    written += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// A failed write of the results ends the run: no more lines are read, the reason is kept,
+// and the exit code says the results could not be written.
+TEST_F(BatchTest, AFailedOutputStopsTheRunWithExitCode3) {
+  FullOutput full(complete.size() + 200);
+  std::ostream out(&full);
+  std::ostringstream err;
+  BatchRunner runner(BatchOutput::json, out, err, f.options());
+  std::istringstream in(complete + "\n" + stopped + "\n" + manual + "\n" + complete + "\n");
+  int replayed = 0;
+  runner.set_design_hook([&replayed](ScrewConveyorApp&, const std::string&, int) { ++replayed; });
+  runner.run_stream(in, "<stdin>");
+  EXPECT_EQ(runner.counts().exit_code(), 3);
+  EXPECT_FALSE(runner.write_error().empty());
+  EXPECT_LE(replayed, 2);  // nothing is computed for an output that is gone
+  EXPECT_FALSE(runner.flush_output());
+}
+
+// Streamed JSON lines give what the same lines read whole give, and a hostile line among
+// them costs only itself.
+TEST_F(BatchTest, StreamedLinesGiveWhatWholeLinesGive) {
+  const std::string deep = "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string lines =
+      "\xEF\xBB\xBF" + complete + "\r\n" + deep + "\n\n" + stopped + "\n" + manual;
+  const Run whole = run(lines, BatchOutput::json);
+  std::ostringstream out, err;
+  BatchRunner runner(BatchOutput::json, out, err, f.options());
+  std::istringstream in(lines);
+  runner.run_stream(in, "designs.jsonl");
+  EXPECT_EQ(out.str(), whole.out);
+  EXPECT_EQ(err.str(), whole.err);
+  EXPECT_EQ(runner.counts().exit_code(), 2);
+  ASSERT_EQ(whole.lines.size(), 4u);
+  EXPECT_EQ(whole.lines[0]["status"], "complete");
+  EXPECT_EQ(whole.lines[1]["status"], "invalid");
+  EXPECT_NE(err.str().find("designs.jsonl:2: error: the values are nested more than 64 levels "
+                           "deep (at line:column 1:"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(whole.lines[3]["line"], 5);
+}
+
+// The built program: a write that fails is never reported as success, and hostile input
+// never crashes it.
+TEST_F(BatchTest, ProgramReportsFailedWritesAndSurvivesHostileInput) {
+  const std::filesystem::path dir = f.working();
+  write_bytes(dir / "done.jsonl", complete + "\n" + manual + "\n");
+  write_bytes(dir / "deep.json", "{\"deep\": " + std::string(200000, '[') +
+                                     std::string(200000, ']') + "}");
+  write_bytes(dir / "mixed.jsonl", complete + "\n{\"deep\": " + std::string(200000, '[') + "\n" +
+                                       manual + "\n");
+  const std::string exe = ORVAN_BATCH_EXE;
+  auto status = [&](const std::string& args) {
+    const std::string command =
+        "cd '" + dir.string() + "' && '" + exe + "' " + args + " 2> err.txt";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a crash is -1
+  };
+  const struct {
+    const char* args;
+    int exit_code;
+    const char* said;
+  } cases[] = {
+      {"--json done.jsonl > /dev/full", 3, "cannot write the results: No space left on device"},
+      {"--report done.jsonl > /dev/full", 3, "cannot write the results: No space left on device"},
+      {"--json done.jsonl >&-", 3, "cannot write the results: Bad file descriptor"},
+      {"--json deep.json > out.txt", 2, "deep.json: error: the values are nested more than 64"},
+      {"--pdf '' done.jsonl > out.txt", 2, "--pdf: error: the folder name is empty."},
+      {"--json < mixed.jsonl > out.txt", 2, "<stdin>:2: error: the values are nested"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(status(c.args), c.exit_code) << read_text(dir / "err.txt");
+    EXPECT_NE(read_text(dir / "err.txt").find(c.said), std::string::npos)
+        << read_text(dir / "err.txt");
+  }
+  // The lines around the deep one were computed and written (the last case's output).
+  std::istringstream out(read_text(dir / "out.txt"));
+  std::vector<std::string> statuses;
+  for (std::string line; std::getline(out, line);)
+    statuses.push_back(Json::parse(line)["status"].get<std::string>());
+  EXPECT_EQ(statuses, (std::vector<std::string>{"complete", "invalid", "complete"}));
+}
+
 }  // namespace
 }  // namespace orvan::test
