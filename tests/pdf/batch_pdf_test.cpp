@@ -146,12 +146,14 @@ TEST_F(BatchPdfTest, LongNamesFitAndReadOnlyFilesAreNotReplaced) {
   drive({.last_step = 6});
   ASSERT_FALSE(HasFatalFailure());
   const std::string line = design_to_json_line(capture_design(*app));
-  const std::string stem(245, 'n');
+  // The longest names a folder takes: 255 bytes with the extension.
+  const std::string stem(250, 'n');
   write_bytes(f.working() / (stem + ".json"), line);
-  write_bytes(f.working() / (stem + ".jsonl"), line + "\n" + line + "\n");
+  write_bytes(f.working() / (stem.substr(1) + ".jsonl"), line + "\n" + line + "\n");
   std::filesystem::create_directories(f.working() / "other");
   write_bytes(f.working() / "other" / (stem + ".json"), line);
-  const Run r = run("--pdf pdfs " + stem + ".json " + stem + ".jsonl other/" + stem + ".json");
+  const Run r =
+      run("--pdf pdfs " + stem + ".json " + stem.substr(1) + ".jsonl other/" + stem + ".json");
   EXPECT_EQ(r.exit_code, 0) << err();
   std::set<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(f.working() / "pdfs"))

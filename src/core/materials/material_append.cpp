@@ -139,8 +139,10 @@ std::size_t unfinished_last_row(std::string_view bytes) {
   const bool ends_with_break = body.back() == '\n' || body.back() == '\r';
   if (!parsed.complete) {
     // A quote opened on the last line; one opened further up is damage in the middle.
-    const std::string_view rest = body.substr(complete_end);
-    const std::size_t inner_break = rest.substr(0, rest.size() - 1).find_first_of("\r\n");
+    std::string_view rest = body.substr(complete_end);
+    if (rest.ends_with('\n')) rest.remove_suffix(1);
+    if (rest.ends_with('\r')) rest.remove_suffix(1);
+    const std::size_t inner_break = rest.find_first_of("\r\n");
     if (!ends_with_break || inner_break == std::string_view::npos) return bom + complete_end;
     return std::string_view::npos;
   }

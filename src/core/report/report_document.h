@@ -33,7 +33,7 @@ struct ReportRow {
   // The value as the PDF shows it where the text report's is fixed English or one unit
   // only ("20.00 to 20.00 °C"): in the interface language's words, both units. Empty:
   // the PDF shows `value`.
-  std::string pdf_value;
+  std::string pdf_value = {};
 };
 
 struct ReportSection {

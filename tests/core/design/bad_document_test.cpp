@@ -1,6 +1,8 @@
 // Documents that must be refused: a clear message naming the file and the problem, and the
 // open design left exactly as it was.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -234,6 +236,49 @@ TEST_F(DesignTest, SaveIntoAFolderFails) {
   EXPECT_FALSE(save_design(*app));
   EXPECT_EQ(prompts.count("error"), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+// Saving over a read-only file asks first: "no" keeps the file and says nothing more, "yes"
+// replaces it. Saving to a link writes the link's file and keeps the link.
+TEST_F(DesignTest, ReadOnlyTargetsAskAndLinksStayLinks) {
+  drive({.last_step = 3});
+  ASSERT_FALSE(HasFatalFailure());
+  const struct {
+    const char* label;
+    std::function<void()> save;
+    const char* title_key;
+    const char* status_key;
+  } writers[] = {
+      {"design", [this] { save_design(*app); }, "save_design", "design_saved"},
+      {"report", [this] { app->export_report(); }, "export", "report_saved"},
+  };
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.label);
+    const std::filesystem::path file = f.working() / (std::string(w.label) + ".out");
+    const std::filesystem::path link = f.working() / (std::string(w.label) + "-link.out");
+    write_bytes(file, "old");
+    ::chmod(file.c_str(), 0444);
+    std::filesystem::create_symlink(file.filename(), link);
+    for (const bool yes : {false, true}) {
+      prompts.messages.clear();
+      prompts.answers = {yes};
+      prompts.save_paths.push_back(link.string());
+      const std::string status = app->status.text();
+      w.save();
+      ASSERT_EQ(prompts.messages.size(), 1u);
+      EXPECT_EQ(prompts.messages[0].kind, "question");
+      EXPECT_EQ(prompts.messages[0].title, app->tr(w.title_key));
+      EXPECT_EQ(prompts.messages[0].text, app->tr("file_read_only", "path", link.string()));
+      EXPECT_TRUE(std::filesystem::is_symlink(link));
+      if (yes) {
+        EXPECT_NE(read_text(file), "old");
+        EXPECT_EQ(app->status.text(), app->tr(w.status_key, "path", link.string()));
+      } else {
+        EXPECT_EQ(read_text(file), "old");
+        EXPECT_EQ(app->status.text(), status);
+      }
+    }
+  }
 }
 
 }  // namespace

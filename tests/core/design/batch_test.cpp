@@ -3,6 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -308,6 +312,48 @@ TEST_F(BatchTest, ProgramReportsFailedWritesAndSurvivesHostileInput) {
   for (std::string line; std::getline(out, line);)
     statuses.push_back(Json::parse(line)["status"].get<std::string>());
   EXPECT_EQ(statuses, (std::vector<std::string>{"complete", "invalid", "complete"}));
+}
+
+// The first result comes out while the input is still open: each line is answered before
+// the next is read.
+TEST_F(BatchTest, ProgramAnswersEachLineBeforeTheInputEnds) {
+  int to_child[2], from_child[2];
+  ASSERT_EQ(::pipe(to_child), 0);
+  ASSERT_EQ(::pipe(from_child), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(to_child[0], 0);
+    ::dup2(from_child[1], 1);
+    for (const int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) ::close(fd);
+    ::execl(ORVAN_BATCH_EXE, ORVAN_BATCH_EXE, "--json", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(to_child[0]);
+  ::close(from_child[1]);
+  const std::string first = complete + "\n";
+  ASSERT_EQ(::write(to_child[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
+  // The input stays open: a program that read everything first would never answer. The
+  // wait only keeps a broken build from hanging the test run.
+  pollfd ready{from_child[0], POLLIN, 0};
+  const int polled = ::poll(&ready, 1, 120000);
+  std::string answer;
+  char buffer[4096];
+  while (polled > 0 && answer.find('\n') == std::string::npos) {
+    const ssize_t got = ::read(from_child[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    answer.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(to_child[1]);
+  std::string rest;
+  for (ssize_t got; (got = ::read(from_child[0], buffer, sizeof buffer)) > 0;)
+    rest.append(buffer, static_cast<std::size_t>(got));
+  ::close(from_child[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_EQ(polled, 1) << "no result while the input was open";
+  EXPECT_EQ(Json::parse(answer.substr(0, answer.find('\n')))["status"], "complete");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

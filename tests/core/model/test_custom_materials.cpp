@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "core/i18n/catalogue.h"
 #include "model_test_support.h"
 
 namespace orvan::test {
