@@ -134,8 +134,7 @@ int main(int argc, char** argv) {
 
   fmt::print("{:<48} {:>10} {:>14} {:>12} {:>10}\n", "what", "designs", "designs/s", "µs/design",
              "peak MiB");
-  auto row = [&](const std::string& what, double seconds, int designs = DESIGNS,
-                 double peak_mib = 0) {
+  auto row = [&](const std::string& what, double seconds, int designs, double peak_mib) {
     fmt::print("{:<48} {:>10} {:>14.0f} {:>12.2f} {:>10}\n", what, designs, designs / seconds,
                seconds * 1e6 / designs, peak_mib > 0 ? fmt::format("{:.1f}", peak_mib) : "");
   };
@@ -145,7 +144,7 @@ int main(int argc, char** argv) {
     orvan::BatchRunner runner(orvan::BatchOutput::json, out, err, options);
     const auto start = Clock::now();
     runner.run_lines(lines, "designs.jsonl");
-    row("runner --json, one reused model", seconds_since(start));
+    row("runner --json, one reused model", seconds_since(start), DESIGNS, 0);
     if (runner.counts().invalid != 0)
       fmt::print("unexpected: {} invalid\n", runner.counts().invalid);
   }
@@ -154,7 +153,7 @@ int main(int argc, char** argv) {
     orvan::BatchRunner runner(orvan::BatchOutput::report, out, err, options);
     const auto start = Clock::now();
     runner.run_lines(lines, "designs.jsonl");
-    row("runner --report, one reused model", seconds_since(start));
+    row("runner --report, one reused model", seconds_since(start), DESIGNS, 0);
   }
   {
     std::vector<std::string> docs;
@@ -163,7 +162,7 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     std::size_t ok = 0;
     for (const std::string& l : docs) ok += orvan::design_from_json(l).index() == 0;
-    row("reading and checking the documents alone", seconds_since(start));
+    row("reading and checking the documents alone", seconds_since(start), DESIGNS, 0);
     if (ok != docs.size()) fmt::print("unexpected: {} unreadable\n", docs.size() - ok);
   }
 #ifdef ORVAN_BATCH_EXE
