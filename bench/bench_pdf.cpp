@@ -114,9 +114,8 @@ int main() {
   orvan::DesignDocument long_material = metric;
   long_material.step1.material_name = std::string(1024 * 1024, 'M');
   long_material.step1.from_table = false;
-  for (const auto& [name, doc] :
-       {std::pair{"1 MiB of notes, 10 KiB project name", &long_notes},
-        std::pair{"1 MiB material name", &long_material}}) {
+  for (const auto& [name, doc] : {std::pair{"1 MiB of notes, 10 KiB project name", &long_notes},
+                                  std::pair{"1 MiB material name", &long_material}}) {
     orvan::replay_design(app, *doc);
     constexpr int LONG_RUNS = 3;
     Times t;

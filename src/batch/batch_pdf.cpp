@@ -57,8 +57,7 @@ bool BatchPdfWriter::write(ScrewConveyorApp& app, const std::string& source, int
   // long for the folder is shortened, the line and the number kept.
   std::string name;
   for (int n = 1; name.empty() || used_.count(name) > 0; ++n)
-    name = fit_name(stem, line_part + (n > 1 ? "-" + std::to_string(n) : "") + ".pdf",
-                    name_limit_);
+    name = fit_name(stem, line_part + (n > 1 ? "-" + std::to_string(n) : "") + ".pdf", name_limit_);
   used_.insert(name);
   const RenderedReport pdf = renderer_.render(app.build_report_document());
   FileWriteResult written;

@@ -173,9 +173,9 @@ void BatchRunner::run_file(const std::string& name) {
     if (type == std::filesystem::file_type::regular) in.open(name, std::ios::binary);
     if (!in.is_open()) {
       const int error = type == std::filesystem::file_type::not_found ? ENOENT
-                        : type != std::filesystem::file_type::regular  ? EINVAL
-                        : errno != 0                                    ? errno
-                                                                        : EIO;
+                        : type != std::filesystem::file_type::regular ? EINVAL
+                        : errno != 0                                  ? errno
+                                                                      : EIO;
       invalid(name, 0,
               "the file cannot be read (" +
                   std::string(error == EINVAL ? "not a regular file" : std::strerror(error)) +

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <streambuf>
 #include <string>
 #include <string_view>
-#include <streambuf>
 #include <vector>
 
 #include "core/app/screw_conveyor_app.h"
@@ -48,9 +48,7 @@ struct BatchCounts {
   bool write_failed = false;
   // 0: every design completed; 1: some stopped before the end; 2: some input was bad;
   // 3: the results could not be written.
-  int exit_code() const {
-    return write_failed ? 3 : invalid > 0 ? 2 : stopped > 0 ? 1 : 0;
-  }
+  int exit_code() const { return write_failed ? 3 : invalid > 0 ? 2 : stopped > 0 ? 1 : 0; }
 };
 
 class BatchRunner {

@@ -29,10 +29,11 @@ int main(int argc, char** argv) {
                                  "print one JSON object per design: results, candidate rows, "
                                  "validation rows, where it stopped");
   report_flag->excludes(json_flag);
-  auto* pdf_option = cli.add_option("--pdf", pdf_folder,
-                 "write each design's PDF report into DIR (created when missing), named after "
-                 "the input file and line; prints nothing else unless --report or --json")
-      ->type_name("DIR");
+  auto* pdf_option =
+      cli.add_option("--pdf", pdf_folder,
+                     "write each design's PDF report into DIR (created when missing), named after "
+                     "the input file and line; prints nothing else unless --report or --json")
+          ->type_name("DIR");
   cli.add_option("FILE", files,
                  "design documents; *.jsonl and *.ndjson hold one design per line; "
                  "\"-\" or none: JSON lines on standard input");

@@ -60,8 +60,7 @@ class Style {
   QStringList wrap(TextStyle style, const QString& text, double width) const;
   // The same, showing at most `max_lines`: the last line shown ends in "…" when there is
   // more (the whole text stays in the design document).
-  QStringList wrap_at_most(TextStyle style, const QString& text, double width,
-                           int max_lines) const;
+  QStringList wrap_at_most(TextStyle style, const QString& text, double width, int max_lines) const;
 
   // Draws `lines` from the top-left corner `x`, `y`; returns the height used.
   double draw_lines(QPainter& p, TextStyle style, const QStringList& lines, double x,

@@ -240,8 +240,8 @@ TEST_F(PdfReportTest, PortugueseImperialPdfHasNoEnglishWordAndNoMetricOnlyValue)
   // Words that only an English sentence would put between values.
   for (const char* word : {" to ", " per ", " and ", " or ", " of ", " with ", " from "})
     EXPECT_EQ(text.find(word), std::string::npos)
-        << "“" << word << "” in: …" << text.substr(std::max<std::size_t>(text.find(word), 60) - 60, 120)
-        << "…";
+        << "“" << word << "” in: …"
+        << text.substr(std::max<std::size_t>(text.find(word), 60) - 60, 120) << "…";
   const std::string range_label = squeezed(tr("pt", "report_temperature_range"));
   EXPECT_NE(text.find(range_label + " 68.00 a 150.00 °F (20.00 a 65.56 °C)"), std::string::npos)
       << text.substr(std::min(text.find(range_label), text.size()), 80);
@@ -250,8 +250,8 @@ TEST_F(PdfReportTest, PortugueseImperialPdfHasNoEnglishWordAndNoMetricOnlyValue)
   if (const std::size_t at = text.find(particle_label); at != std::string::npos)
     text.erase(at, text.find(squeezed(tr("pt", "report_max_particle")), at) - at);
   // A metric quantity stands only as the second value, in parentheses after its imperial one.
-  const std::string metric_units[] = {" mm", " m ", " m)", " kg/m³", " t/h", " m³/h", " kW",
-                                      " N·m", " °C", " kg", " cm⁴"};
+  const std::string metric_units[] = {" mm", " m ",  " m)", " kg/m³", " t/h", " m³/h",
+                                      " kW", " N·m", " °C", " kg",    " cm⁴"};
   for (const std::string& unit : metric_units) {
     for (std::size_t at = text.find(unit); at != std::string::npos; at = text.find(unit, at + 1)) {
       if (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1]))) continue;
@@ -259,8 +259,8 @@ TEST_F(PdfReportTest, PortugueseImperialPdfHasNoEnglishWordAndNoMetricOnlyValue)
       const std::size_t close = text.rfind(')', at);
       const bool in_parentheses =
           open != std::string::npos && (close == std::string::npos || close < open);
-      EXPECT_TRUE(in_parentheses) << "metric alone: …"
-                                  << text.substr(at > 60 ? at - 60 : 0, 90) << "…";
+      EXPECT_TRUE(in_parentheses) << "metric alone: …" << text.substr(at > 60 ? at - 60 : 0, 90)
+                                  << "…";
     }
   }
 }

@@ -44,11 +44,11 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
       const std::filesystem::file_type type = std::filesystem::status(there, ec).type();
       if (ec || type == std::filesystem::file_type::not_found) continue;
       using enum std::filesystem::file_type;
-      const char* kind = type == directory                         ? "file_kind_folder"
-                         : type == fifo                            ? "file_kind_fifo"
-                         : type == block || type == character      ? "file_kind_device"
-                         : type == socket                          ? "file_kind_socket"
-                                                                   : "file_kind_other";
+      const char* kind = type == directory                    ? "file_kind_folder"
+                         : type == fifo                       ? "file_kind_fifo"
+                         : type == block || type == character ? "file_kind_device"
+                         : type == socket                     ? "file_kind_socket"
+                                                              : "file_kind_other";
       reference_blocked_.emplace(there, kind);
       break;
     }
@@ -89,11 +89,12 @@ void ScrewConveyorApp::load_material_database() {
 
 std::string ScrewConveyorApp::database_status() const {
   if (reference_database_available_) return tr("ready");
-  // A table that exists but breaks off somewhere says where, so that it can be mended.
+  // A folder or pipe in the table's place is named, not taken for a missing table.
   if (!database_path_ && reference_blocked_)
-    return orvan::tr(state_.language, "database_not_file",
-                     {{"path", reference_blocked_->first.string()},
-                      {"name", tr(reference_blocked_->second)}});
+    return orvan::tr(
+        state_.language, "database_not_file",
+        {{"path", reference_blocked_->first.string()}, {"name", tr(reference_blocked_->second)}});
+  // A table that exists but breaks off somewhere says where, so that it can be mended.
   if (!database_path_ || reference_read_.ok) return tr("database_missing");
   std::string reason = reference_read_.error;
   if (reference_read_.fault == TableFault::open_quote) reason = tr("database_open_quote");

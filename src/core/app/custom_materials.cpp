@@ -165,7 +165,8 @@ void ScrewConveyorApp::save_custom_material() {
     fragment = written.fragment;
     if (!written.ok) {
       failure = save_failure_text(written, custom_database_path_, state_.language);
-      if (!fragment.empty()) failure += "\n\n" + tr("custom_fragment_moved", "path", fragment.string());
+      if (!fragment.empty())
+        failure += "\n\n" + tr("custom_fragment_moved", "path", fragment.string());
     }
   }
   if (!failure.empty()) {

@@ -55,8 +55,8 @@ void remove_stale_temporaries(const std::filesystem::path& folder) {
   }
 }
 
-FileWriteResult write_file_atomically(const std::filesystem::path& chosen,
-                                      std::string_view content, bool replace_read_only) {
+FileWriteResult write_file_atomically(const std::filesystem::path& chosen, std::string_view content,
+                                      bool replace_read_only) {
   // Through a link: the link's file gets the content and the link stays a link.
   const std::filesystem::path target = resolve_write_target(chosen);
   const std::filesystem::path folder =

@@ -26,8 +26,8 @@ struct FileWriteResult {
 // The temporary files' names: this prefix and six random characters.
 inline constexpr std::string_view TEMPORARY_PREFIX = ".orvan-tmp-";
 
-FileWriteResult write_file_atomically(const std::filesystem::path& target,
-                                      std::string_view content, bool replace_read_only = false);
+FileWriteResult write_file_atomically(const std::filesystem::path& target, std::string_view content,
+                                      bool replace_read_only = false);
 
 // Where a write to `target` lands: the target itself, or the end of its chain of symbolic
 // links (a link that points nowhere yet gives the file it names).

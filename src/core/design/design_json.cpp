@@ -192,8 +192,7 @@ const Json& member_value(const Json& j, std::size_t i) {
 double number_of(const Json& j) { return j.get<double>(); }
 // Nothing for a whole number beyond a 64-bit integer: it is out of every range.
 std::optional<std::int64_t> integer_of(const Json& j) {
-  if (j.is_number_unsigned() &&
-      j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+  if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
     return std::nullopt;
   return j.get<std::int64_t>();
 }
@@ -676,8 +675,7 @@ DesignReadResult design_from_json_by_library(std::string_view text) {
       break;
   }
   if (stop != std::string_view::npos) {
-    if (stop == deep)
-      return DesignError{"design_error_depth", line_column(deep)};
+    if (stop == deep) return DesignError{"design_error_depth", line_column(deep)};
     return DesignError{"design_error_syntax", line_column(nul)};
   }
   if (!read) return DesignError{"design_error_syntax", line_column(0)};

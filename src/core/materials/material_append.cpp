@@ -217,8 +217,8 @@ Layout inspect(std::string_view bytes) {
         return true;
       });
   if (!parsed.complete) {
-    layout.refusal = {false, "", WriteFault::open_quote,
-                      line_of_offset(body, parsed.error_offset), {}};
+    layout.refusal = {
+        false, "", WriteFault::open_quote, line_of_offset(body, parsed.error_offset), {}};
     return layout;
   }
   const char last = body.empty() ? '\n' : body.back();
@@ -255,13 +255,15 @@ WriteResult append_material_row(const std::filesystem::path& path,
       std::error_code ec;
       std::filesystem::create_directories(folder, ec);
       if (ec)
-        return {false, fmt::format("{}: {}", ec.message(), folder.string()), WriteFault::system, 0, {}};
+        return {
+            false, fmt::format("{}: {}", ec.message(), folder.string()), WriteFault::system, 0, {}};
     }
 
     LockedFile file;
     if (const int err = file.open_locked(path)) {
       if (err == EINVAL)
-        return {false, fmt::format("not a regular file: {}", path.string()), WriteFault::system, 0, {}};
+        return {
+            false, fmt::format("not a regular file: {}", path.string()), WriteFault::system, 0, {}};
       return system_failure(err, path);
     }
     std::string before;

@@ -300,21 +300,20 @@ ReportSection step5_section(const ReportSources& s) {
                                       fixed(st.internal_screw_weight_kg / KG_PER_LB, 3) + " lb");
   const double inertia_in4 = st.step4_results ? st.step4_results->pipe_inertia_in4 : 0.0;
   constexpr double CM4_PER_IN4 = 2.54 * 2.54 * 2.54 * 2.54;
-  out.value_for_pdf("report_pipe_inertia", fixed(inertia_in4, 4) + " in^4",
-                    fixed(inertia_in4 * CM4_PER_IN4, 3) + " cm⁴ / " + fixed(inertia_in4, 4) +
-                        " in⁴");
+  out.value_for_pdf(
+      "report_pipe_inertia", fixed(inertia_in4, 4) + " in^4",
+      fixed(inertia_in4 * CM4_PER_IN4, 3) + " cm⁴ / " + fixed(inertia_in4, 4) + " in⁴");
   out.both("report_deflection", f.deflection.text());
   out.value("report_deflection_assessment", f.deflection_result.text());
   // The text report's range is fixed English and Celsius; the PDF's reads in the interface
   // language, in both scales.
   const std::string to = " " + out.text("report_range_to") + " ";
   const auto fahrenheit = [](double c) { return fixed(c * 9.0 / 5.0 + 32.0, 2); };
-  out.value_for_pdf("report_temperature_range",
-                    fixed(st.internal_lower_temp_c, 2) + " to " +
-                        fixed(st.internal_upper_temp_c, 2) + " °C",
-                    fixed(st.internal_lower_temp_c, 2) + to + fixed(st.internal_upper_temp_c, 2) +
-                        " °C / " + fahrenheit(st.internal_lower_temp_c) + to +
-                        fahrenheit(st.internal_upper_temp_c) + " °F");
+  out.value_for_pdf(
+      "report_temperature_range",
+      fixed(st.internal_lower_temp_c, 2) + " to " + fixed(st.internal_upper_temp_c, 2) + " °C",
+      fixed(st.internal_lower_temp_c, 2) + to + fixed(st.internal_upper_temp_c, 2) + " °C / " +
+          fahrenheit(st.internal_lower_temp_c) + to + fahrenheit(st.internal_upper_temp_c) + " °F");
   out.value("report_screw_material",
             out.option(EXPANSION_MATERIAL_OPTIONS, st.screw_material_code));
   out.value("report_trough_material",

@@ -114,8 +114,8 @@ TEST(AtomicFile, StaleTemporariesOfItsOwnAreRemoved) {
 TEST(AtomicFile, LongestNameIsWritable) {
   TempDir dir;
   const long limit = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
-  const std::string name = std::string(static_cast<std::size_t>(limit > 0 ? limit : 255) - 4,
-                                       'n') + ".pdf";
+  const std::string name =
+      std::string(static_cast<std::size_t>(limit > 0 ? limit : 255) - 4, 'n') + ".pdf";
   const FileWriteResult r = write_file_atomically(dir / name, "pdf");
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{name});

@@ -118,8 +118,7 @@ const BadCase BAD_CASES[] = {
     // Hostile texts: each is refused with where it went wrong, never a crash or a guess.
     {"NestedDeepInAnUnknownMember", [](Json&) {}, nullptr, "design_error_depth", "1:73",
      [](const std::string& text) {
-       return with_first("\"deep\": " + std::string(100000, '[') + std::string(100000, ']'),
-                         text);
+       return with_first("\"deep\": " + std::string(100000, '[') + std::string(100000, ']'), text);
      }},
     {"NestedDeepObjects", [](Json&) {}, nullptr, "design_error_depth", "1:325",
      [](const std::string& text) {
