@@ -1,6 +1,7 @@
 // The PDF report of a completed design: building the report document from the model, laying
 // it out and rendering the PDF, writing the file. Goal: the whole export under 150 ms on
-// the development machine. The first export also loads the fonts; it is shown apart.
+// the development machine. The first export also loads the fonts; it is shown apart. Long
+// texts (1 MiB of notes, a 10 KiB project name, a 1 MiB material name): under 5 s.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -103,7 +104,28 @@ int main() {
                fmt::format("{} (median of {})", label, RUNS), median(t.document), median(t.render),
                median(t.write), median(t.total), worst(t.total), t.bytes / 1024.0);
   }
-  fmt::print("goal: a completed design's total under 150 ms\n");
+  // Long texts: shown elided in the title block and the cells, notes flowing as paragraphs.
+  // The time must grow with the text's length, not with its square.
+  orvan::DesignDocument long_notes = metric;
+  long_notes.project.name = std::string(10 * 1024, 'N');
+  std::string notes;
+  while (notes.size() < 1024 * 1024) notes += "Preliminary sizing for the budget quotation. ";
+  long_notes.project.notes = notes;
+  orvan::DesignDocument long_material = metric;
+  long_material.step1.material_name = std::string(1024 * 1024, 'M');
+  long_material.step1.from_table = false;
+  for (const auto& [name, doc] : {std::pair{"1 MiB of notes, 10 KiB project name", &long_notes},
+                                  std::pair{"1 MiB material name", &long_material}}) {
+    orvan::replay_design(app, *doc);
+    constexpr int LONG_RUNS = 3;
+    Times t;
+    for (int i = 0; i < LONG_RUNS; ++i) export_once(app, dir / "long.pdf", t);
+    fmt::print("{:<62} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>8.1f}\n",
+               fmt::format("{} (median of {})", name, LONG_RUNS), median(t.document),
+               median(t.render), median(t.write), median(t.total), worst(t.total),
+               t.bytes / 1024.0);
+  }
+  fmt::print("goal: a completed design's total under 150 ms; the long texts' under 5 s\n");
   std::error_code ec;
   fs::remove_all(dir, ec);
   return 0;

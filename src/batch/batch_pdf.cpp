@@ -1,13 +1,33 @@
 #include "batch/batch_pdf.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <ostream>
 
 #include "core/base/atomic_file.h"
 
 namespace orvan {
 
+namespace {
+// The file system's own limit; the usual one where it does not say.
+std::size_t name_limit_of(const std::filesystem::path& folder) {
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+}  // namespace
+
 BatchPdfWriter::BatchPdfWriter(std::filesystem::path folder, std::ostream& err)
-    : folder_(std::move(folder)), err_(err) {}
+    : folder_(std::move(folder)), err_(err), name_limit_(name_limit_of(folder_)) {}
+
+std::string BatchPdfWriter::fit_name(std::string_view stem, std::string_view tail,
+                                     std::size_t limit) {
+  std::size_t keep = limit > tail.size() ? std::min(stem.size(), limit - tail.size()) : 0;
+  // Back to the start of a UTF-8 character.
+  while (keep > 0 && keep < stem.size() && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80)
+    --keep;
+  return std::string(stem.substr(0, keep)) + std::string(tail);
+}
 
 std::string BatchPdfWriter::file_name(const std::string& source, int line) {
   std::string stem =
@@ -30,10 +50,14 @@ std::string BatchPdfWriter::file_name(const std::string& source, int line) {
 
 bool BatchPdfWriter::write(ScrewConveyorApp& app, const std::string& source, int line) {
   const std::string where = line > 0 ? source + ":" + std::to_string(line) : source;
-  std::string name = file_name(source, line);
-  // Two inputs of the same name (a/x.json, b/x.json) get x.pdf and x-2.pdf.
-  const std::string stem = name.substr(0, name.size() - 4);
-  for (int n = 2; used_.count(name) > 0; ++n) name = stem + "-" + std::to_string(n) + ".pdf";
+  const std::string full = file_name(source, 0);
+  const std::string stem = full.substr(0, full.size() - 4);
+  const std::string line_part = line > 0 ? "-line-" + std::to_string(line) : "";
+  // Two inputs of the same name (a/x.json, b/x.json) get x.pdf and x-2.pdf; a stem too
+  // long for the folder is shortened, the line and the number kept.
+  std::string name;
+  for (int n = 1; name.empty() || used_.count(name) > 0; ++n)
+    name = fit_name(stem, line_part + (n > 1 ? "-" + std::to_string(n) : "") + ".pdf", name_limit_);
   used_.insert(name);
   const RenderedReport pdf = renderer_.render(app.build_report_document());
   FileWriteResult written;
@@ -44,6 +68,8 @@ bool BatchPdfWriter::write(ScrewConveyorApp& app, const std::string& source, int
   }
   if (!written.ok) {
     ++failures_;
+    // A read-only file is never replaced from a script: nobody is there to be asked.
+    if (written.read_only) written.error = "the file is read-only: " + (folder_ / name).string();
     err_ << where << ": error: the PDF could not be written (" << written.error << ").\n";
     return false;
   }

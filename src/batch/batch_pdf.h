@@ -25,12 +25,16 @@ class BatchPdfWriter {
   // "designs-line-3.pdf" for line 3 of designs.jsonl: the input's file name without its
   // extension, reduced to characters safe in a file name; "stdin" for standard input.
   static std::string file_name(const std::string& source, int line);
+  // `stem` + `tail` in at most `limit` bytes: the stem is cut (never inside a character)
+  // so that the tail ("-line-3-2.pdf") stays whole.
+  static std::string fit_name(std::string_view stem, std::string_view tail, std::size_t limit);
 
  private:
   std::filesystem::path folder_;
   std::ostream& err_;
   pdf::PdfReportWriter renderer_;
   std::set<std::string> used_;  // names written in this run: two inputs never share one
+  std::size_t name_limit_;      // the longest file name the folder takes, in bytes
   int failures_ = 0;
 };
 

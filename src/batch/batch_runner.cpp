@@ -1,8 +1,12 @@
 #include "batch/batch_runner.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_results.h"
@@ -35,6 +39,39 @@ bool is_json_lines(const std::string& name) {
 }
 }  // namespace
 
+DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd), buffer_(1 << 16) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+DescriptorBuffer::~DescriptorBuffer() { drain(); }
+
+bool DescriptorBuffer::drain() {
+  const char* data = pbase();
+  std::size_t left = static_cast<std::size_t>(pptr() - pbase());
+  while (left > 0 && error_ == 0) {
+    const ssize_t put = ::write(fd_, data, left);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      error_ = put < 0 ? errno : EIO;
+      break;
+    }
+    data += put;
+    left -= static_cast<std::size_t>(put);
+  }
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return error_ == 0;
+}
+
+DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
+  if (!drain()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int DescriptorBuffer::sync() { return drain() ? 0 : -1; }
+
 BatchRunner::BatchRunner(BatchOutput mode, std::ostream& out, std::ostream& err,
                          StartupOptions options)
     : mode_(mode), out_(out), err_(err), app_(std::move(options)) {}
@@ -52,7 +89,21 @@ void BatchRunner::invalid(const std::string& source, int line, const std::string
   }
 }
 
+bool BatchRunner::flush_output() {
+  if (counts_.write_failed) return false;
+  // A stream without a file behind it (--pdf alone) prints nothing and cannot fail.
+  if (out_.rdbuf() == nullptr) return true;
+  out_.flush();
+  if (out_.good()) return true;
+  const auto* descriptor = dynamic_cast<const DescriptorBuffer*>(out_.rdbuf());
+  const int error = descriptor != nullptr ? descriptor->error() : 0;
+  counts_.write_failed = true;
+  write_error_ = error != 0 ? std::strerror(error) : "the output stream failed";
+  return false;
+}
+
 void BatchRunner::run_text(std::string_view text, const std::string& source, int line) {
+  if (counts_.write_failed) return;
   const DesignReadResult read = design_from_json(text);
   if (const DesignError* error = std::get_if<DesignError>(&read)) {
     invalid(source, line, error->text("en"));
@@ -93,35 +144,75 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
   }
 }
 
+void BatchRunner::run_line(std::string_view line, const std::string& source, int number) {
+  if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.find_first_not_of(" \t") == std::string_view::npos) return;
+  run_text(line, source, number);
+  // Each result leaves at once: a later line that fails, or a killed run, loses nothing
+  // already computed.
+  flush_output();
+}
+
 void BatchRunner::run_lines(std::string_view text, const std::string& source) {
   int number = 0;
-  while (!text.empty()) {
+  while (!text.empty() && !counts_.write_failed) {
     ++number;
     const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
+    const std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-    run_text(line, source, number);
+    run_line(line, source, number);
+  }
+}
+
+void BatchRunner::run_stream(std::istream& in, const std::string& source) {
+  std::string line;
+  for (int number = 1; !counts_.write_failed && std::getline(in, line); ++number) {
+    run_line(line, source, number);
+    // A very long line does not keep its room for the ordinary ones after it.
+    if (line.capacity() > (std::size_t{1} << 20)) std::string().swap(line);
+  }
+  if (in.bad() && !counts_.write_failed) {
+    invalid(source, 0, "the input could not be read to its end.");
+    flush_output();
   }
 }
 
 void BatchRunner::run_file(const std::string& name) {
+  if (counts_.write_failed) return;
   if (name == "-") {
-    const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
-    run_lines(text, "<stdin>");
+    run_stream(std::cin, "<stdin>");
+    return;
+  }
+  if (is_json_lines(name)) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(name, ec).type();
+    errno = 0;
+    std::ifstream in;
+    if (type == std::filesystem::file_type::regular) in.open(name, std::ios::binary);
+    if (!in.is_open()) {
+      const int error = type == std::filesystem::file_type::not_found ? ENOENT
+                        : type != std::filesystem::file_type::regular ? EINVAL
+                        : errno != 0                                  ? errno
+                                                                      : EIO;
+      invalid(name, 0,
+              "the file cannot be read (" +
+                  std::string(error == EINVAL ? "not a regular file" : std::strerror(error)) +
+                  ": " + name + ").");
+      flush_output();
+      return;
+    }
+    run_stream(in, name);
     return;
   }
   std::string bytes, error;
   if (!read_file_bytes(name, bytes, error)) {
     invalid(name, 0, "the file cannot be read (" + error + ").");
-    return;
-  }
-  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
-  if (is_json_lines(name))
-    run_lines(bytes, name);
-  else
+  } else {
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
     run_text(bytes, name, 0);
+  }
+  flush_output();
 }
 
 }  // namespace orvan

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/design/design_session.h"
@@ -17,12 +19,36 @@ namespace orvan {
 
 enum class BatchOutput { report, json };
 
+// Standard output as a stream that remembers why a write failed (the system's error
+// number), which an ordinary stream forgets.
+class DescriptorBuffer : public std::streambuf {
+ public:
+  explicit DescriptorBuffer(int fd);
+  ~DescriptorBuffer() override;
+  DescriptorBuffer(const DescriptorBuffer&) = delete;
+  DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
+  // The error number of the first failed write; 0 while none failed.
+  int error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  bool drain();
+  int fd_;
+  int error_ = 0;
+  std::vector<char> buffer_;
+};
+
 struct BatchCounts {
   int complete = 0;
   int stopped = 0;
   int invalid = 0;
-  // 0: every design completed; 1: some stopped before the end; 2: some input was bad.
-  int exit_code() const { return invalid > 0 ? 2 : stopped > 0 ? 1 : 0; }
+  bool write_failed = false;
+  // 0: every design completed; 1: some stopped before the end; 2: some input was bad;
+  // 3: the results could not be written.
+  int exit_code() const { return write_failed ? 3 : invalid > 0 ? 2 : stopped > 0 ? 1 : 0; }
 };
 
 class BatchRunner {
@@ -33,6 +59,9 @@ class BatchRunner {
   void run_text(std::string_view text, const std::string& source, int line);
   // One design per non-blank line.
   void run_lines(std::string_view text, const std::string& source);
+  // The same, read as it comes: one line in memory at a time, each result written out
+  // before the next line is read.
+  void run_stream(std::istream& in, const std::string& source);
   // A .jsonl or .ndjson file holds one design per line, any other file one design;
   // "-" reads standard input as JSON lines.
   void run_file(const std::string& name);
@@ -43,10 +72,16 @@ class BatchRunner {
   void set_design_hook(DesignHook hook) { hook_ = std::move(hook); }
 
   const BatchCounts& counts() const { return counts_; }
+  // Why the results could not be written ("No space left on device"); empty while they
+  // could. Once it fails, nothing more is read or run.
+  const std::string& write_error() const { return write_error_; }
+  // Flushes the results and checks that they reached their file; false on a failure.
+  bool flush_output();
   ScrewConveyorApp& app() { return app_; }
 
  private:
   void invalid(const std::string& source, int line, const std::string& problem);
+  void run_line(std::string_view line, const std::string& source, int number);
 
   BatchOutput mode_;
   std::ostream& out_;
@@ -55,6 +90,7 @@ class BatchRunner {
   BatchCounts counts_;
   bool first_report_ = true;
   DesignHook hook_;
+  std::string write_error_;
   // Each fresh start is the same whatever design came before: it is made once per
   // language and unit system, and copied back for every later design.
   FreshStarts fresh_starts_;

@@ -1,7 +1,9 @@
 // orvan-batch: computes screw conveyor designs from design documents without a window.
 //   orvan-batch [--report | --json] [--pdf DIR] FILE...   (no FILE, or "-": JSON lines on stdin)
 // Exit code 0 when every design completed, 1 when some stopped, 2 on bad input, 3 when a PDF
-// could not be written.
+// or the results could not be written.
+
+#include <unistd.h>
 
 #include <QGuiApplication>
 
@@ -27,10 +29,11 @@ int main(int argc, char** argv) {
                                  "print one JSON object per design: results, candidate rows, "
                                  "validation rows, where it stopped");
   report_flag->excludes(json_flag);
-  cli.add_option("--pdf", pdf_folder,
-                 "write each design's PDF report into DIR (created when missing), named after "
-                 "the input file and line; prints nothing else unless --report or --json")
-      ->type_name("DIR");
+  auto* pdf_option =
+      cli.add_option("--pdf", pdf_folder,
+                     "write each design's PDF report into DIR (created when missing), named after "
+                     "the input file and line; prints nothing else unless --report or --json")
+          ->type_name("DIR");
   cli.add_option("FILE", files,
                  "design documents; *.jsonl and *.ndjson hold one design per line; "
                  "\"-\" or none: JSON lines on standard input");
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   std::ios::sync_with_stdio(false);
+  if (pdf_option->count() > 0 && pdf_folder.empty()) {
+    std::cerr << "--pdf: error: the folder name is empty.\n";
+    return 2;
+  }
 
   // Only --pdf needs Qt (fonts, offscreen); the other modes start without it.
   std::unique_ptr<QGuiApplication> gui;
@@ -58,15 +65,21 @@ int main(int argc, char** argv) {
     gui = orvan::pdf::start_gui_without_window();
     pdf.emplace(pdf_folder, std::cerr);
   }
+  // Standard output through a buffer that keeps the reason of a failed write.
+  orvan::DescriptorBuffer stdout_buffer(STDOUT_FILENO);
+  std::ostream results(&stdout_buffer);
   orvan::BatchRunner runner(json ? orvan::BatchOutput::json : orvan::BatchOutput::report,
-                            pdf_only ? quiet : std::cout, std::cerr);
+                            pdf_only ? quiet : results, std::cerr);
   if (pdf) {
     runner.set_design_hook([&pdf](orvan::ScrewConveyorApp& app, const std::string& source,
                                   int line) { pdf->write(app, source, line); });
   }
   if (files.empty()) files.push_back("-");
   for (const std::string& f : files) runner.run_file(f);
-  std::cout.flush();
+  if (!runner.flush_output()) {
+    std::cerr << "cannot write the results: " << runner.write_error() << '\n';
+    return 3;
+  }
   if (pdf && pdf->failures() > 0) return 3;
   return runner.counts().exit_code();
 }

@@ -38,10 +38,23 @@ PageFrame::PageFrame(const Style& style, const ReportDocument& doc, QSizeF page)
              {q(tr(lang, "project_date")), or_dash(pi.date)},
              {q(tr(lang, "project_revision")), or_dash(pi.revision)}}};
   // A long project name steps down in size before it is shortened.
-  const double project_width = width() * (1.0 - SPLIT) - 2 * mm(PAD_MM);
+  const double pad = mm(PAD_MM);
+  const double project_width = width() * (1.0 - SPLIT) - 2 * pad;
   for (const TextStyle st : {TextStyle::title, TextStyle::heading, TextStyle::bold}) {
     project_style_ = st;
-    if (style_.width(st, project_) <= project_width) break;
+    const QString shown = style_.elided(st, project_, project_width);
+    if (shown == project_ || st == TextStyle::bold) {
+      project_ = shown;
+      break;
+    }
+  }
+  const double left_width = width() * SPLIT - 2 * pad;
+  program_ = style_.elided(TextStyle::heading, program_, left_width);
+  document_ = style_.elided(TextStyle::small, document_, left_width);
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    const double room = width() * CELL_SHARE[i] - 2 * pad;
+    cells_[i] = {style_.elided(TextStyle::caption, cells_[i].first, room),
+                 style_.elided(TextStyle::bold, cells_[i].second, room)};
   }
   body_top_ = mm(TOP_MM + BAND_A_MM + BAND_B_MM + 5.0);
   // The footer: the disclaimer beside the page number (room for three-digit numbers).
@@ -71,24 +84,21 @@ void PageFrame::draw_title_block(QPainter& p) const {
 
   // Program and document on the left of the upper band, the project on the right.
   p.setPen(colours::ACCENT);
-  const double left_w = split - x - 2 * pad;
   p.setFont(style_.font(TextStyle::heading));
-  p.drawText(QPointF(x + pad, y + pad + style_.ascent(TextStyle::heading)),
-             style_.elided(TextStyle::heading, program_, left_w));
+  p.drawText(QPointF(x + pad, y + pad + style_.ascent(TextStyle::heading)), program_);
   p.setPen(colours::MUTED);
   p.setFont(style_.font(TextStyle::small));
   p.drawText(QPointF(x + pad, y + a - pad - style_.line_height(TextStyle::small) +
                                   style_.ascent(TextStyle::small)),
-             style_.elided(TextStyle::small, document_, left_w));
+             document_);
 
-  const double right_w = x + w - split - 2 * pad;
   p.setFont(style_.font(TextStyle::caption));
   p.drawText(QPointF(split + pad, y + pad + style_.ascent(TextStyle::caption)), project_caption_);
   p.setPen(colours::TEXT);
   p.setFont(style_.font(project_style_));
   p.drawText(QPointF(split + pad, y + a - pad - style_.line_height(project_style_) +
                                       style_.ascent(project_style_)),
-             style_.elided(project_style_, project_, right_w));
+             project_);
 
   // The lower band: one cell per item of the project information.
   double cx = x;
@@ -97,12 +107,12 @@ void PageFrame::draw_title_block(QPainter& p) const {
     p.setPen(colours::MUTED);
     p.setFont(style_.font(TextStyle::caption));
     p.drawText(QPointF(cx + pad, y + a + pad * 0.7 + style_.ascent(TextStyle::caption)),
-               style_.elided(TextStyle::caption, cells_[i].first, cw - 2 * pad));
+               cells_[i].first);
     p.setPen(colours::TEXT);
     p.setFont(style_.font(TextStyle::bold));
     p.drawText(QPointF(cx + pad, y + a + b - pad * 0.7 - style_.line_height(TextStyle::bold) +
                                      style_.ascent(TextStyle::bold)),
-               style_.elided(TextStyle::bold, cells_[i].second, cw - 2 * pad));
+               cells_[i].second);
     if (i > 0) {
       p.setPen(QPen(colours::RULE, pt(0.4)));
       p.drawLine(QPointF(cx, y + a), QPointF(cx, y + a + b));

@@ -34,6 +34,7 @@ class PageFrame {
   QSizeF page_;
   double margin_;
   double body_top_ = 0, body_bottom_ = 0, footer_top_ = 0;
+  // Every text as drawn, elided once to its room: the same on every page.
   QString program_, document_, project_caption_, project_;
   TextStyle project_style_ = TextStyle::title;        // smaller for a long name
   std::array<std::pair<QString, QString>, 5> cells_;  // caption, value

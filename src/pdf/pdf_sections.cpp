@@ -12,6 +12,8 @@ const double PAD_X = mm(1.5);
 const double PAD_Y = mm(0.8);
 const double ACCENT_BAR = mm(1.2);
 const double BULLET_INDENT = mm(4.0);
+// A cell shows at most this many lines; more ends in "…" (the design document keeps all).
+constexpr int CELL_LINES = 8;
 
 TextStyle text_style(ReportRowKind kind) {
   switch (kind) {
@@ -87,8 +89,8 @@ SectionWriter::Row SectionWriter::layout_row(const ReportRow& row, bool stripe) 
     case ReportRowKind::value:
       out.label =
           style_.wrap(TextStyle::body, q(tr(lang, row.label_key)), label_width_ - 2 * PAD_X);
-      out.value =
-          style_.wrap(TextStyle::body, q(value_in_design_units(row, doc_.unit_system)), value_w);
+      out.value = style_.wrap_at_most(
+          TextStyle::body, q(value_in_design_units(row, doc_.unit_system)), value_w, CELL_LINES);
       break;
     case ReportRowKind::note:
       out.value =
@@ -99,7 +101,8 @@ SectionWriter::Row SectionWriter::layout_row(const ReportRow& row, bool stripe) 
       out.value = style_.wrap(TextStyle::bold, q(tr(lang, row.label_key)), span_w);
       break;
     case ReportRowKind::list_item:
-      out.value = style_.wrap(TextStyle::body, q(row.value), span_w - BULLET_INDENT);
+      out.value =
+          style_.wrap_at_most(TextStyle::body, q(row.value), span_w - BULLET_INDENT, CELL_LINES);
       break;
     case ReportRowKind::spacer:
       break;

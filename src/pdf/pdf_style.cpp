@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <utility>
+#include <vector>
 
 namespace orvan::pdf {
 
@@ -59,31 +61,75 @@ double Style::width(TextStyle style, const QString& text) const {
   return metrics(style).horizontalAdvance(text);
 }
 
+namespace {
+
+// More characters than any line of the report holds.
+constexpr qsizetype LINE_CHARACTERS = 1000;
+// How much of a paragraph is laid out at once.
+constexpr qsizetype PIECE_CHARACTERS = 4000;
+const QString ELLIPSIS = QStringLiteral("…");
+
+// Where `n` characters from `from` end (one sooner rather than in a surrogate pair).
+qsizetype cut_at(const QString& text, qsizetype n, qsizetype from = 0) {
+  if (n >= text.size() - from) return text.size();
+  const qsizetype to = from + n;
+  return n > 1 && text.at(to - 1).isHighSurrogate() ? to - 1 : to;
+}
+
+}  // namespace
+
 QString Style::elided(TextStyle style, const QString& text, double width) const {
-  QString one_line = text;
+  const qsizetype n = cut_at(text, LINE_CHARACTERS);
+  QString one_line = text.left(n);
   one_line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // A text cut here always shows that it goes on.
+  if (n < text.size()) one_line += ELLIPSIS;
   return metrics(style).elidedText(one_line, Qt::ElideRight, width);
 }
 
 QStringList Style::wrap(TextStyle style, const QString& text, double width) const {
   QStringList lines;
   const QFont f = font(style);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
     if (paragraph.isEmpty()) {
       lines.append(QString());
       continue;
     }
-    QTextLayout layout(paragraph, f, device_);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      lines.append(paragraph.mid(line.textStart(), line.textLength()).trimmed());
+    // Lines are filled one after the other, so a piece's last line, which may have been cut
+    // short by the piece's end, is laid out again at the start of the next piece.
+    for (qsizetype from = 0; from < paragraph.size();) {
+      const qsizetype to = cut_at(paragraph, PIECE_CHARACTERS, from);
+      const bool last_piece = to >= paragraph.size();
+      const QString piece = paragraph.mid(from, to - from);
+      QTextLayout layout(piece, f, device_);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      std::vector<std::pair<qsizetype, qsizetype>> spans;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        spans.emplace_back(line.textStart(), line.textLength());
+      }
+      layout.endLayout();
+      if (!last_piece && spans.size() > 1) spans.pop_back();
+      for (const auto& [start, length] : spans) lines.append(piece.mid(start, length).trimmed());
+      from = last_piece || spans.empty() ? paragraph.size()
+                                         : from + spans.back().first + spans.back().second;
     }
-    layout.endLayout();
   }
+  return lines;
+}
+
+QStringList Style::wrap_at_most(TextStyle style, const QString& text, double width,
+                                int max_lines) const {
+  const qsizetype n = cut_at(text, LINE_CHARACTERS * max_lines);
+  QStringList lines = wrap(style, text.left(n), width);
+  if (n == text.size() && lines.size() <= max_lines) return lines;
+  lines = lines.mid(0, max_lines);
+  QString last = lines.back();
+  while (!last.isEmpty() && metrics(style).horizontalAdvance(last + ELLIPSIS) > width) last.chop(1);
+  lines.back() = last + ELLIPSIS;
   return lines;
 }
 

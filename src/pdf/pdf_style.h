@@ -51,10 +51,16 @@ class Style {
   double line_height(TextStyle style) const;
   double ascent(TextStyle style) const;
   double width(TextStyle style, const QString& text) const;
+  // One line of at most `width`, ending in "…" when the text is longer. Only the text's
+  // first characters are looked at: the time stays small for a text of any length.
   QString elided(TextStyle style, const QString& text, double width) const;
   // `text` broken into lines no wider than `width` (words kept whole where they fit;
-  // explicit line breaks kept).
+  // explicit line breaks kept). A long paragraph is laid out a piece at a time, so the time
+  // grows with the text's length.
   QStringList wrap(TextStyle style, const QString& text, double width) const;
+  // The same, showing at most `max_lines`: the last line shown ends in "…" when there is
+  // more (the whole text stays in the design document).
+  QStringList wrap_at_most(TextStyle style, const QString& text, double width, int max_lines) const;
 
   // Draws `lines` from the top-left corner `x`, `y`; returns the height used.
   double draw_lines(QPainter& p, TextStyle style, const QStringList& lines, double x,

@@ -1,6 +1,7 @@
 // orvan-batch --pdf DIR: one PDF per design, in the design's language, named after the input
 // file and line only.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "../core/design/design_support.h"
@@ -29,6 +30,24 @@ TEST(BatchPdfName, ComesFromTheInputNameOnly) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(BatchPdfWriter::file_name(c.source, c.line), c.name) << c.source;
+}
+
+// A stem too long for the folder is cut so that its line and number stay whole, never
+// inside a character.
+TEST(BatchPdfName, FitsTheFoldersLimit) {
+  const struct {
+    std::string stem, tail;
+    std::size_t limit;
+    std::string name;
+  } cases[] = {
+      {"designs", "-line-3.pdf", 255, "designs-line-3.pdf"},
+      {std::string(250, 'a'), "-line-3.pdf", 255, std::string(244, 'a') + "-line-3.pdf"},
+      {std::string(250, 'a'), "-2.pdf", 255, std::string(249, 'a') + "-2.pdf"},
+      {"ração", "-line-1.pdf", 14, "ra-line-1.pdf"},  // "ç" is two bytes: not cut in half
+      {"x", "-line-1.pdf", 5, "-line-1.pdf"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(BatchPdfWriter::fit_name(c.stem, c.tail, c.limit), c.name) << c.stem;
 }
 
 class BatchPdfTest : public DesignTest {
@@ -118,6 +137,44 @@ TEST_F(BatchPdfTest, APdfThatCannotBeWrittenIsReportedWithExitCode3) {
     ++entries;
   }
   EXPECT_EQ(entries, 1u);  // no temporary file left beside it
+}
+
+// The longest legal input names still give PDFs, one per design, with the -2 rule; a
+// read-only PDF in the way is refused with exit code 3 and left as it was; an empty folder
+// name is refused.
+TEST_F(BatchPdfTest, LongNamesFitAndReadOnlyFilesAreNotReplaced) {
+  drive({.last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string line = design_to_json_line(capture_design(*app));
+  // The longest names a folder takes: 255 bytes with the extension.
+  const std::string stem(250, 'n');
+  write_bytes(f.working() / (stem + ".json"), line);
+  write_bytes(f.working() / (stem.substr(1) + ".jsonl"), line + "\n" + line + "\n");
+  std::filesystem::create_directories(f.working() / "other");
+  write_bytes(f.working() / "other" / (stem + ".json"), line);
+  const Run r =
+      run("--pdf pdfs " + stem + ".json " + stem.substr(1) + ".jsonl other/" + stem + ".json");
+  EXPECT_EQ(r.exit_code, 0) << err();
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(f.working() / "pdfs"))
+    names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{stem + ".pdf", std::string(244, 'n') + "-line-1.pdf",
+                                          std::string(244, 'n') + "-line-2.pdf",
+                                          std::string(249, 'n') + "-2.pdf"}));
+
+  write_bytes(f.working() / "d.json", line);
+  write_bytes(f.working() / "locked" / "d.pdf", "kept");
+  ASSERT_EQ(::chmod((f.working() / "locked" / "d.pdf").c_str(), 0444), 0);
+  const Run locked = run("--pdf locked d.json");
+  EXPECT_EQ(locked.exit_code, 3);
+  EXPECT_NE(err().find("d.json: error: the PDF could not be written (the file is read-only"),
+            std::string::npos)
+      << err();
+  EXPECT_EQ(read_text(f.working() / "locked" / "d.pdf"), "kept");
+
+  const Run empty = run("--pdf '' d.json");
+  EXPECT_EQ(empty.exit_code, 2);
+  EXPECT_NE(err().find("the folder name is empty"), std::string::npos) << err();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <vector>
 
@@ -220,6 +222,81 @@ TEST(PdfParagraphBreaks, NeverLeaveTheLastLineAlone) {
   }
   EXPECT_GT(breaks, 0);
   std::filesystem::remove_all(dir);
+}
+
+// A Portuguese imperial PDF: every connective from the catalogue, every quantity led by its
+// imperial value with the metric one beside it in parentheses, never metric alone.
+TEST_F(PdfReportTest, PortugueseImperialPdfHasNoEnglishWordAndNoMetricOnlyValue) {
+  drive({.language = "pt",
+         .units = "imperial",
+         .material = "Sand",
+         .capacity = 3.0,
+         .manual_choices = true,
+         .last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  app->set_project_info({"Alimentação do silo 2", "TR-101", "Cimentos Exemplo", "A. Engenheira",
+                         "2026-12-15", "B", "Alimenta a linha de ensacamento."});
+  std::string text = pdf_text(export_pdf());
+  // Words that only an English sentence would put between values.
+  for (const char* word : {" to ", " per ", " and ", " or ", " of ", " with ", " from "})
+    EXPECT_EQ(text.find(word), std::string::npos)
+        << "“" << word << "” in: …"
+        << text.substr(std::max<std::size_t>(text.find(word), 60) - 60, 120) << "…";
+  const std::string range_label = squeezed(tr("pt", "report_temperature_range"));
+  EXPECT_NE(text.find(range_label + " 68.00 a 150.00 °F (20.00 a 65.56 °C)"), std::string::npos)
+      << text.substr(std::min(text.find(range_label), text.size()), 80);
+  // The reference particle is the material table's own text, shown as the table writes it.
+  const std::string particle_label = squeezed(tr("pt", "report_reference_particle"));
+  if (const std::size_t at = text.find(particle_label); at != std::string::npos)
+    text.erase(at, text.find(squeezed(tr("pt", "report_max_particle")), at) - at);
+  // A metric quantity stands only as the second value, in parentheses after its imperial one.
+  const std::string metric_units[] = {" mm", " m ",  " m)", " kg/m³", " t/h", " m³/h",
+                                      " kW", " N·m", " °C", " kg",    " cm⁴"};
+  for (const std::string& unit : metric_units) {
+    for (std::size_t at = text.find(unit); at != std::string::npos; at = text.find(unit, at + 1)) {
+      if (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1]))) continue;
+      const std::size_t open = text.rfind('(', at);
+      const std::size_t close = text.rfind(')', at);
+      const bool in_parentheses =
+          open != std::string::npos && (close == std::string::npos || close < open);
+      EXPECT_TRUE(in_parentheses) << "metric alone: …" << text.substr(at > 60 ? at - 60 : 0, 90)
+                                  << "…";
+    }
+  }
+}
+
+// Long texts: the title block and the cells show what fits, ending in "…"; long notes flow
+// over the pages whole; the design document keeps every character.
+TEST_F(PdfReportTest, LongTextsAreElidedInCellsAndNotesFlowWhole) {
+  drive({.last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  ProjectInfo info = silo_feed();
+  info.name = "Project " + std::string(10 * 1024, 'P') + " end";
+  info.customer = std::string(5000, 'C');
+  info.notes.clear();
+  for (int i = 1; i <= 3000; ++i) info.notes += "Word" + std::to_string(i) + " ";
+  info.notes += "LastNoteWord";
+  app->set_project_info(info);
+  DesignDocument doc = capture_design(*app);
+  doc.step1.material_name = "Material " + std::string(100 * 1024, 'M') + " end";
+  doc.step1.from_table = false;
+  replay_design(*app, doc);
+  const std::filesystem::path pdf = export_pdf();
+  const std::string first = pdf_text(pdf, 1);
+  EXPECT_NE(first.find("Project PPPP"), std::string::npos);
+  EXPECT_EQ(first.find(" end"), std::string::npos);  // neither name is shown whole
+  EXPECT_NE(first.find("…"), std::string::npos);
+  const std::string text = pdf_text(pdf);
+  EXPECT_NE(text.find("Material MMMM"), std::string::npos);
+  EXPECT_LT(occurrences(text, std::string(40, 'M')), 40u);  // a few lines, not pages of it
+  for (const char* word : {"Word1 ", "Word1500 ", "Word3000 LastNoteWord"})
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+  EXPECT_LT(pdf_pages(pdf), 12);
+  // Nothing is lost from what is saved.
+  const DesignDocument saved = capture_design(*app);
+  EXPECT_EQ(saved.project.name, info.name);
+  EXPECT_EQ(saved.project.notes, info.notes);
+  EXPECT_EQ(saved.step1.material_name, doc.step1.material_name);
 }
 
 TEST_F(PdfReportTest, AFailedWriteLeavesNoFile) {

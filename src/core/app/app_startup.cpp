@@ -39,6 +39,24 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
   if (!options_.working_dir.empty()) search.push_back(options_.working_dir);
   database_path_ = _locate_file(MATERIAL_DATABASE_NAME, search);
   reference_database_available_ = database_path_.has_value();
+  if (!database_path_) {
+    // A folder or a pipe of the table's name is not "no table installed": say what is there.
+    for (const std::filesystem::path& dir : search) {
+      if (dir.empty()) continue;
+      std::error_code ec;
+      const std::filesystem::path there = dir / MATERIAL_DATABASE_NAME;
+      const std::filesystem::file_type type = std::filesystem::status(there, ec).type();
+      if (ec || type == std::filesystem::file_type::not_found) continue;
+      using enum std::filesystem::file_type;
+      const char* kind = type == directory                    ? "file_kind_folder"
+                         : type == fifo                       ? "file_kind_fifo"
+                         : type == block || type == character ? "file_kind_device"
+                         : type == socket                     ? "file_kind_socket"
+                                                              : "file_kind_other";
+      reference_blocked_.emplace(there, kind);
+      break;
+    }
+  }
   // Without any data folder there is nowhere to keep custom materials; the path then
   // stays empty and saving reports the failure.
   custom_database_path_ =
@@ -75,6 +93,11 @@ void ScrewConveyorApp::load_material_database() {
 
 std::string ScrewConveyorApp::database_status() const {
   if (reference_database_available_) return tr("ready");
+  // A folder or pipe in the table's place is named, not taken for a missing table.
+  if (!database_path_ && reference_blocked_)
+    return orvan::tr(
+        state_.language, "database_not_file",
+        {{"path", reference_blocked_->first.string()}, {"name", tr(reference_blocked_->second)}});
   // A table that exists but breaks off somewhere says where, so that it can be mended.
   if (!database_path_ || reference_read_.ok) return tr("database_missing");
   std::string reason = reference_read_.error;

@@ -157,11 +157,17 @@ void ScrewConveyorApp::save_custom_material() {
   // A refused save changes nothing in the program: the values stay in Step 1, ready to be
   // saved again once the file is mended.
   std::string failure;
+  std::filesystem::path fragment;
   if (custom_database_path_.empty()) {
     failure = tr("no_data_folder", "name", no_data_folder_reason_) + "\n\n" + tr("custom_kept");
   } else {
     const WriteResult written = append_material_row(custom_database_path_, row);
-    if (!written.ok) failure = save_failure_text(written, custom_database_path_, state_.language);
+    fragment = written.fragment;
+    if (!written.ok) {
+      failure = save_failure_text(written, custom_database_path_, state_.language);
+      if (!fragment.empty())
+        failure += "\n\n" + tr("custom_fragment_moved", "path", fragment.string());
+    }
   }
   if (!failure.empty()) {
     prompts().error(title, failure);
@@ -180,9 +186,11 @@ void ScrewConveyorApp::save_custom_material() {
   step1.render_combo_values();
   step1.screen.view_table_button.set_enabled(true);
   step1.refresh_recommendations();
-  set_status(tr("custom_saved", "name", name) + "  " +
-                 tr("material_storage", "path", custom_database_path_.string()),
-             LIGHT_GREEN);
+  std::string saved = tr("custom_saved", "name", name) + "  " +
+                      tr("material_storage", "path", custom_database_path_.string());
+  // Where an interrupted earlier save's row went, so that it can be looked at.
+  if (!fragment.empty()) saved += "  " + tr("custom_fragment_moved", "path", fragment.string());
+  set_status(saved, LIGHT_GREEN);
 }
 
 }  // namespace orvan

@@ -28,8 +28,10 @@ void ScrewConveyorApp::export_pdf(const ReportRenderer& renderer) {
     prompts().error(tr("export_pdf"), tr("pdf_render_failed", "name", pdf.error));
     return;
   }
-  const FileWriteResult written = write_file_atomically(path, pdf.bytes);
+  const FileWriteResult written = write_chosen_file(
+      prompts(), tr("export_pdf"), tr("file_read_only", "path", path.string()), path, pdf.bytes);
   if (!written.ok) {
+    if (written.error.empty()) return;  // a read-only file the user kept
     prompts().error(tr("export_pdf"), written.error);
     return;
   }

@@ -22,8 +22,11 @@ void ScrewConveyorApp::export_report() {
   const std::filesystem::path& path = *chosen;
   // Values typed in Step 1 but not yet confirmed are reported as shown.
   step1.capture_displays_to_internal();
-  const FileWriteResult written = write_file_atomically(path, build_report_text());
+  const FileWriteResult written =
+      write_chosen_file(prompts(), tr("export"), tr("file_read_only", "path", path.string()), path,
+                        build_report_text());
   if (!written.ok) {
+    if (written.error.empty()) return;  // a read-only file the user kept
     prompts().error(tr("export"), written.error);
     return;
   }

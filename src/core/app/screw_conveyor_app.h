@@ -82,6 +82,9 @@ class ScrewConveyorApp final : private StepHost {
   std::filesystem::path custom_database_path_;
   std::string no_data_folder_reason_;  // why USER_DATA_DIR is empty, when it is
   TableReadResult reference_read_;     // how reading the reference table ended
+  // Something that is not a file where the reference table was looked for: its path and
+  // the catalogue key saying what it is (file_kind_*).
+  std::optional<std::pair<std::filesystem::path, std::string>> reference_blocked_;
   int selected_tab_ = 0;
   std::uint64_t selected_tab_revision_ = 0;
   bool status_bar_ready_ = false;

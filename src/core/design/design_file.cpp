@@ -37,8 +37,11 @@ bool save_design(ScrewConveyorApp& app) {
   if (!chosen) return false;
   const std::filesystem::path& path = *chosen;
   const std::string text = design_to_json(capture_design(app));
-  const FileWriteResult written = write_file_atomically(path, text);
+  const FileWriteResult written =
+      write_chosen_file(app.prompts(), app.tr("save_design"),
+                        app.tr("file_read_only", "path", path.string()), path, text);
   if (!written.ok) {
+    if (written.error.empty()) return false;  // a read-only file the user kept
     app.prompts().error(app.tr("save_design"), written.error);
     return false;
   }

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -188,7 +190,14 @@ const Json& member_value(const Json& j, std::size_t i) {
   return (j.get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(i))->second;
 }
 double number_of(const Json& j) { return j.get<double>(); }
-std::int64_t integer_of(const Json& j) { return j.get<std::int64_t>(); }
+// Nothing for a whole number beyond a 64-bit integer: it is out of every range.
+std::optional<std::int64_t> integer_of(const Json& j) {
+  if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    return std::nullopt;
+  return j.get<std::int64_t>();
+}
+// A whole number as the file writes it.
+std::string integer_text(const Json& j) { return j.dump(); }
 bool boolean_of(const Json& j) { return j.get<bool>(); }
 std::string text_of(const Json& j) { return j.get<std::string>(); }
 
@@ -196,7 +205,8 @@ std::size_t member_count(const ScanValue& j) { return j.size(); }
 std::string_view member_key(const ScanValue& j, std::size_t i) { return j[i].key(); }
 const ScanValue& member_value(const ScanValue& j, std::size_t i) { return j[i]; }
 double number_of(const ScanValue& j) { return j.number(); }
-std::int64_t integer_of(const ScanValue& j) { return j.integer(); }
+std::optional<std::int64_t> integer_of(const ScanValue& j) { return j.integer(); }
+std::string integer_text(const ScanValue& j) { return std::to_string(j.integer()); }
 bool boolean_of(const ScanValue& j) { return j.boolean(); }
 std::string text_of(const ScanValue& j) { return std::string(j.text()); }
 
@@ -248,9 +258,9 @@ class ObjectReader {
   int integer(std::string_view name, int min, int max) {
     const J& v = get(name);
     if (!v.is_number_integer()) type_error(field(name), "integer");
-    const std::int64_t x = integer_of(v);
-    if (x < min || x > max) range_error(field(name), std::to_string(x), min, max);
-    return static_cast<int>(x);
+    const std::optional<std::int64_t> x = integer_of(v);
+    if (!x || *x < min || *x > max) range_error(field(name), integer_text(v), min, max);
+    return static_cast<int>(*x);
   }
   bool boolean(std::string_view name) {
     const J& v = get(name);
@@ -468,9 +478,11 @@ DesignDocument read_document(const J& j) {
       text_of(doc.get("format")) != DESIGN_FORMAT_NAME)
     fail("design_error_format");
   const J& version = doc.get("version");
-  if (!version.is_number_integer() || integer_of(version) < 1) type_error("version", "version");
-  if (integer_of(version) > DESIGN_FORMAT_VERSION)
-    fail("design_error_version", std::to_string(integer_of(version)));
+  if (!version.is_number_integer()) type_error("version", "version");
+  const std::optional<std::int64_t> written = integer_of(version);
+  if (written && *written < 1) type_error("version", "version");
+  if (!written || *written > DESIGN_FORMAT_VERSION)
+    fail("design_error_version", integer_text(version));
   DesignDocument d;
   d.language = doc.text("language");
   if (d.language != "en" && d.language != "pt") option_error("language", d.language);
@@ -512,6 +524,119 @@ DesignReadResult design_from_json(std::string_view text) {
   return design_from_json_by_library(text);
 }
 
+namespace {
+
+// Where the first container opens that nests deeper than a design may: a plain walk over
+// the bytes that only follows strings. It is exact wherever the text before it is JSON,
+// and the library reads that part first and names any earlier fault.
+std::size_t too_deep_at(std::string_view text) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > json_scan::MAX_DEPTH) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The library's reading without its tree: the first syntax fault, a number beyond a
+// double, or a member given twice (the library would keep only the last), named with its
+// path. The tree is built only for a text that passes, so it is never deeper than allowed.
+class CheckingSax : public nlohmann::json_sax<Json> {
+ public:
+  enum class Fault { none, syntax, number, duplicate, depth };
+  Fault fault = Fault::none;
+  std::size_t offset = 0;  // syntax, number: the byte where the reader stopped
+  std::string number;      // the number's text
+  std::string path;        // duplicate: the member
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t&) override { return value(); }
+  bool binary(binary_t&) override { return value(); }
+  bool start_object(std::size_t) override { return open(true); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool key(string_t& name) override {
+    Frame& f = frames_.back();
+    f.key = name;
+    if (!f.names.insert(name).second) {
+      fault = Fault::duplicate;
+      path = path_here();
+      return false;
+    }
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string& last_token,
+                   const nlohmann::detail::exception& e) override {
+    if (e.id == 406) {  // out of range: the token is the number
+      fault = Fault::number;
+      number = last_token;
+      offset = position >= last_token.size() ? position - last_token.size() : 0;
+    } else {
+      fault = Fault::syntax;
+      offset = position > 0 ? position - 1 : 0;
+    }
+    return false;
+  }
+
+ private:
+  struct Frame {
+    bool object = false;
+    std::size_t index = 0;  // arrays: the element being read
+    std::string key;        // objects: the member being read
+    std::set<std::string, std::less<>> names;
+  };
+
+  bool value() {
+    if (!frames_.empty() && !frames_.back().object) ++frames_.back().index;
+    return true;
+  }
+  bool open(bool object) {
+    if (frames_.size() >= static_cast<std::size_t>(json_scan::MAX_DEPTH)) {
+      fault = Fault::depth;
+      return false;
+    }
+    frames_.push_back(Frame{object, 0, {}, {}});
+    return true;
+  }
+  bool close() {
+    frames_.pop_back();
+    return value();
+  }
+  std::string path_here() const {
+    std::string out;
+    for (const Frame& f : frames_) {
+      if (f.object) {
+        if (!out.empty()) out += '.';
+        out += f.key;
+      } else {
+        out += "[" + std::to_string(f.index) + "]";
+      }
+    }
+    return out;
+  }
+
+  std::vector<Frame> frames_;
+};
+
+}  // namespace
+
 DesignReadResult design_from_json_by_library(std::string_view text) {
   // The library counts bytes; people count lines and columns.
   const auto line_column = [text](std::size_t offset) {
@@ -527,22 +652,38 @@ DesignReadResult design_from_json_by_library(std::string_view text) {
     }
     return fmt::format("{}:{}", line, column);
   };
+  // The library takes a NUL byte for the end of the text and would ignore what follows:
+  // it reads only up to the first NUL or the first container too deep, and what stands
+  // there is refused unless the text went wrong before it.
+  const std::size_t nul = text.find('\0');
+  const std::size_t deep = too_deep_at(text.substr(0, nul));
+  const std::size_t stop = std::min(nul, deep);
+  const std::string_view readable = text.substr(0, stop);
+  CheckingSax check;
+  const bool read = Json::sax_parse(readable.begin(), readable.end(), &check);
+  switch (check.fault) {
+    case CheckingSax::Fault::none:
+      break;
+    case CheckingSax::Fault::number:
+      return DesignError{"design_error_number", line_column(check.offset)};
+    case CheckingSax::Fault::duplicate:
+      return DesignError{"design_error_duplicate", (quoted)(check.path)};
+    case CheckingSax::Fault::depth:  // only where the walk above was misled by a fault
+    case CheckingSax::Fault::syntax:
+      if (stop == std::string_view::npos || check.offset < readable.size())
+        return DesignError{"design_error_syntax", line_column(check.offset)};
+      break;
+  }
+  if (stop != std::string_view::npos) {
+    if (stop == deep) return DesignError{"design_error_depth", line_column(deep)};
+    return DesignError{"design_error_syntax", line_column(nul)};
+  }
+  if (!read) return DesignError{"design_error_syntax", line_column(0)};
   Json j;
   try {
     j = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    return DesignError{"design_error_syntax", line_column(e.byte > 0 ? e.byte - 1 : 0)};
-  } catch (const Json::out_of_range& e) {
-    // A number beyond what a double holds ("1e999"). The library names the number but not
-    // where it stands: its first appearance in the text is where the reader stopped.
-    const std::string_view what = e.what();
-    const std::size_t open = what.find('\'');
-    const std::size_t close = what.rfind('\'');
-    const std::string_view number =
-        open < close ? what.substr(open + 1, close - open - 1) : std::string_view();
-    const std::size_t at = number.empty() ? std::string_view::npos : text.find(number);
-    return DesignError{"design_error_number",
-                       at == std::string_view::npos ? std::string(number) : line_column(at)};
+  } catch (const Json::exception&) {
+    return DesignError{"design_error_syntax", line_column(0)};  // checked above: not met
   }
   try {
     return read_document(j);

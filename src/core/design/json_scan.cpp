@@ -9,7 +9,6 @@ namespace orvan::json_scan {
 
 namespace {
 
-constexpr int MAX_DEPTH = 32;
 constexpr std::size_t MAX_INTEGER_DIGITS = 18;  // always within a 64-bit integer
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }

@@ -18,6 +18,10 @@
 
 namespace orvan::json_scan {
 
+// How deep values may nest in a design document, for every reader: a design needs three
+// levels; a deeper text is refused before anything recurses through it.
+inline constexpr int MAX_DEPTH = 64;
+
 class Value {
  public:
   enum class Kind : std::uint8_t { null, boolean, integer, floating, string, array, object };

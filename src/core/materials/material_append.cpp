@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -29,7 +30,7 @@ std::string system_text(int err, const std::filesystem::path& path) {
 }
 
 WriteResult system_failure(int err, const std::filesystem::path& path) {
-  return {false, system_text(err ? err : EIO, path), WriteFault::system, 0};
+  return {false, system_text(err ? err : EIO, path), WriteFault::system, 0, {}};
 }
 
 // Closing the descriptor also releases the lock.
@@ -91,6 +92,8 @@ class LockedFile {
     return ::fsync(fd_) == 0 ? 0 : errno;
   }
 
+  int descriptor() const { return fd_; }
+
   // Takes the file back to `size`: only this save's bytes, as the lock is still held.
   void truncate_to(off_t size) const {
     if (::ftruncate(fd_, size) == 0) ::fsync(fd_);
@@ -116,6 +119,78 @@ class LockedFile {
   int fd_ = -1;
 };
 
+// The bytes of an unfinished last row, from `from` to the end, as an interrupted save
+// leaves them; npos when the last row is complete or the damage is elsewhere.
+std::size_t unfinished_last_row(std::string_view bytes) {
+  std::string_view body = bytes;
+  const std::size_t bom = body.starts_with(BOM) ? BOM.size() : 0;
+  body.remove_prefix(bom);
+  std::size_t header_fields = 0, records = 0, last_fields = 0;
+  std::size_t last_start = 0, complete_end = 0;  // offsets in `body`
+  const CsvParseResult parsed =
+      parse_csv(body, [&](std::span<const std::string_view> fields, std::size_t end) {
+        if (records++ == 0) header_fields = fields.size();
+        last_start = complete_end;
+        last_fields = fields.size();
+        complete_end = end;
+        return true;
+      });
+  if (records == 0) return std::string_view::npos;  // not even a header: left as it is
+  const bool ends_with_break = body.back() == '\n' || body.back() == '\r';
+  if (!parsed.complete) {
+    // A quote opened on the last line; one opened further up is damage in the middle.
+    std::string_view rest = body.substr(complete_end);
+    if (rest.ends_with('\n')) rest.remove_suffix(1);
+    if (rest.ends_with('\r')) rest.remove_suffix(1);
+    const std::size_t inner_break = rest.find_first_of("\r\n");
+    if (!ends_with_break || inner_break == std::string_view::npos) return bom + complete_end;
+    return std::string_view::npos;
+  }
+  // A last line without a break is complete when it has every column (a hand edit).
+  if (!ends_with_break && records > 1 && last_fields < header_fields) return bom + last_start;
+  return std::string_view::npos;
+}
+
+// "Custom_Bulk_Materials.csv.unfinished-20261216T113000Z", never over an existing file.
+std::optional<std::filesystem::path> keep_fragment(const std::filesystem::path& table,
+                                                   std::string_view fragment, int& err) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  const std::string base = table.string() + ".unfinished-" + stamp;
+  for (int n = 1; n < 100; ++n) {
+    const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      err = errno;
+      return std::nullopt;
+    }
+    std::string_view left = fragment;
+    while (!left.empty()) {
+      const ssize_t put = ::write(fd, left.data(), left.size());
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        err = put < 0 ? errno : ENOSPC;
+        ::close(fd);
+        ::unlink(name.c_str());
+        return std::nullopt;
+      }
+      left.remove_prefix(static_cast<std::size_t>(put));
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+      err = errno;
+      ::unlink(name.c_str());
+      return std::nullopt;
+    }
+    return std::filesystem::path(name);
+  }
+  err = EEXIST;
+  return std::nullopt;
+}
+
 // What the existing content means for the append: where each of the file's columns
 // takes its value from, or why nothing may be appended.
 struct Layout {
@@ -132,7 +207,7 @@ Layout inspect(std::string_view bytes) {
   if (body.starts_with(BOM)) body.remove_prefix(BOM.size());
   const std::size_t bad = first_invalid_utf8(body);
   if (bad < body.size()) {
-    layout.refusal = {false, "", WriteFault::bad_utf8, line_of_offset(body, bad)};
+    layout.refusal = {false, "", WriteFault::bad_utf8, line_of_offset(body, bad), {}};
     return layout;
   }
   std::optional<std::vector<std::string>> header;
@@ -142,7 +217,8 @@ Layout inspect(std::string_view bytes) {
         return true;
       });
   if (!parsed.complete) {
-    layout.refusal = {false, "", WriteFault::open_quote, line_of_offset(body, parsed.error_offset)};
+    layout.refusal = {
+        false, "", WriteFault::open_quote, line_of_offset(body, parsed.error_offset), {}};
     return layout;
   }
   const char last = body.empty() ? '\n' : body.back();
@@ -162,7 +238,7 @@ Layout inspect(std::string_view bytes) {
     layout.column_of.push_back(column);
   }
   if (!has_name) {
-    layout.refusal = {false, "", WriteFault::bad_header, 1};
+    layout.refusal = {false, "", WriteFault::bad_header, 1, {}};
     return layout;
   }
   layout.readable_rows = count_material_rows(bytes);
@@ -179,19 +255,38 @@ WriteResult append_material_row(const std::filesystem::path& path,
       std::error_code ec;
       std::filesystem::create_directories(folder, ec);
       if (ec)
-        return {false, fmt::format("{}: {}", ec.message(), folder.string()), WriteFault::system, 0};
+        return {
+            false, fmt::format("{}: {}", ec.message(), folder.string()), WriteFault::system, 0, {}};
     }
 
     LockedFile file;
     if (const int err = file.open_locked(path)) {
       if (err == EINVAL)
-        return {false, fmt::format("not a regular file: {}", path.string()), WriteFault::system, 0};
+        return {
+            false, fmt::format("not a regular file: {}", path.string()), WriteFault::system, 0, {}};
       return system_failure(err, path);
     }
     std::string before;
     if (const int err = file.read_all(before)) return system_failure(err, path);
+    // What an interrupted save left goes aside first, kept whole, so that this save and
+    // every later one can go on. Only this lock's holder may cut the file.
+    std::filesystem::path fragment;
+    if (const std::size_t cut = unfinished_last_row(before); cut != std::string_view::npos) {
+      int err = 0;
+      const auto kept = keep_fragment(path, std::string_view(before).substr(cut), err);
+      if (!kept) return system_failure(err, path);
+      if (::ftruncate(file.descriptor(), static_cast<off_t>(cut)) != 0 ||
+          ::fsync(file.descriptor()) != 0)
+        return system_failure(errno, path);
+      before.resize(cut);
+      fragment = *kept;
+    }
     const Layout layout = inspect(before);
-    if (!layout.refusal.ok) return layout.refusal;
+    if (!layout.refusal.ok) {
+      WriteResult refused = layout.refusal;
+      refused.fragment = fragment;
+      return refused;
+    }
 
     // Every field under a column name gets the value, so that whichever duplicate the
     // reader picks holds it.
@@ -208,7 +303,9 @@ WriteResult append_material_row(const std::filesystem::path& path,
     const auto size_before = static_cast<off_t>(before.size());
     if (const int err = file.write_at(payload, size_before)) {
       file.truncate_to(size_before);
-      return system_failure(err, path);
+      WriteResult failed = system_failure(err, path);
+      failed.fragment = fragment;
+      return failed;
     }
 
     // The reader's view of the file now: every earlier row and the new one last.
@@ -226,13 +323,15 @@ WriteResult append_material_row(const std::filesystem::path& path,
       read_back = records.back() == from_columns(expected_fields, SOURCE_CUSTOM);
     if (!read_back) {
       file.truncate_to(size_before);
-      return {false, "", WriteFault::not_read_back, 0};
+      return {false, "", WriteFault::not_read_back, 0, fragment};
     }
-    return {};
+    WriteResult done;
+    done.fragment = fragment;
+    return done;
   } catch (const std::bad_alloc&) {
-    return {false, "out of memory", WriteFault::system, 0};
+    return {false, "out of memory", WriteFault::system, 0, {}};
   } catch (const std::exception& e) {
-    return {false, e.what(), WriteFault::system, 0};
+    return {false, e.what(), WriteFault::system, 0, {}};
   }
 }
 

@@ -29,27 +29,33 @@ class Rows {
   }
 
   void value(std::string_view key, std::string value) {
-    section_.rows.push_back({ReportRowKind::value, key, std::move(value), false});
+    section_.rows.push_back({ReportRowKind::value, key, std::move(value), false, {}});
+  }
+  // A value the text report gives in fixed English or one unit, and the PDF as
+  // `pdf_both`: "metric / imperial" in the interface language's words.
+  void value_for_pdf(std::string_view key, std::string value, std::string pdf_both) {
+    section_.rows.push_back(
+        {ReportRowKind::value, key, std::move(value), true, std::move(pdf_both)});
   }
   // A value from a two-unit formatter: "metric / imperial".
   void both(std::string_view key, std::string value) {
-    section_.rows.push_back({ReportRowKind::value, key, std::move(value), true});
+    section_.rows.push_back({ReportRowKind::value, key, std::move(value), true, {}});
   }
   // A fixed sentence of the report, by its key.
   void fixed_note(std::string_view key) {
-    section_.rows.push_back({ReportRowKind::note, key, {}, false});
+    section_.rows.push_back({ReportRowKind::note, key, {}, false, {}});
   }
   // A sentence already in the interface language.
   void note(std::string text) {
-    section_.rows.push_back({ReportRowKind::note, {}, std::move(text), false});
+    section_.rows.push_back({ReportRowKind::note, {}, std::move(text), false, {}});
   }
   void list_heading(std::string_view key) {
-    section_.rows.push_back({ReportRowKind::list_heading, key, {}, false});
+    section_.rows.push_back({ReportRowKind::list_heading, key, {}, false, {}});
   }
   void item(std::string text) {
-    section_.rows.push_back({ReportRowKind::list_item, {}, std::move(text), false});
+    section_.rows.push_back({ReportRowKind::list_item, {}, std::move(text), false, {}});
   }
-  void spacer() { section_.rows.push_back({ReportRowKind::spacer, {}, {}, false}); }
+  void spacer() { section_.rows.push_back({ReportRowKind::spacer, {}, {}, false, {}}); }
 
   std::string text(std::string_view key) const { return tr(language_, key); }
   std::string yes_no(bool yes) const { return text(yes ? "yes" : "no"); }
@@ -146,7 +152,10 @@ ReportSection step2_section(const ReportSources& s) {
   if (const auto& c = st.selected_candidate) {
     out.value("report_diameter", diameter_display(c->diameter_in, units));
     out.value("report_pipe_od", pipe_display(c->pipe_od_in, units));
-    out.value("report_capacity_1rpm", fixed(c->capacity_1rpm_ft3_h, 3) + " ft³/h per rpm");
+    const std::string per = " " + out.text("report_per") + " rpm";
+    out.value_for_pdf("report_capacity_1rpm", fixed(c->capacity_1rpm_ft3_h, 3) + " ft³/h per rpm",
+                      fixed(c->capacity_1rpm_ft3_h / FT3_PER_M3, 3) + " m³/h" + per + " / " +
+                          fixed(c->capacity_1rpm_ft3_h, 3) + " ft³/h" + per);
     out.value("report_required_rpm", fixed(c->required_rpm, 3) + " rpm");
     out.value("report_horizontal_rpm", f.horizontal_reference_rpm.text());
     out.value("report_rpm_increase", f.inclination_rpm_increase.text());
@@ -289,12 +298,22 @@ ReportSection step5_section(const ReportSources& s) {
   out.both("report_span", length_display(st.internal_unsupported_span_m));
   out.both("report_screw_weight", fixed(st.internal_screw_weight_kg, 3) + " kg / " +
                                       fixed(st.internal_screw_weight_kg / KG_PER_LB, 3) + " lb");
-  out.value("report_pipe_inertia",
-            fixed(st.step4_results ? st.step4_results->pipe_inertia_in4 : 0.0, 4) + " in^4");
+  const double inertia_in4 = st.step4_results ? st.step4_results->pipe_inertia_in4 : 0.0;
+  constexpr double CM4_PER_IN4 = 2.54 * 2.54 * 2.54 * 2.54;
+  out.value_for_pdf(
+      "report_pipe_inertia", fixed(inertia_in4, 4) + " in^4",
+      fixed(inertia_in4 * CM4_PER_IN4, 3) + " cm⁴ / " + fixed(inertia_in4, 4) + " in⁴");
   out.both("report_deflection", f.deflection.text());
   out.value("report_deflection_assessment", f.deflection_result.text());
-  out.value("report_temperature_range", fixed(st.internal_lower_temp_c, 2) + " to " +
-                                            fixed(st.internal_upper_temp_c, 2) + " °C");
+  // The text report's range is fixed English and Celsius; the PDF's reads in the interface
+  // language, in both scales.
+  const std::string to = " " + out.text("report_range_to") + " ";
+  const auto fahrenheit = [](double c) { return fixed(c * 9.0 / 5.0 + 32.0, 2); };
+  out.value_for_pdf(
+      "report_temperature_range",
+      fixed(st.internal_lower_temp_c, 2) + " to " + fixed(st.internal_upper_temp_c, 2) + " °C",
+      fixed(st.internal_lower_temp_c, 2) + to + fixed(st.internal_upper_temp_c, 2) + " °C / " +
+          fahrenheit(st.internal_lower_temp_c) + to + fahrenheit(st.internal_upper_temp_c) + " °F");
   out.value("report_screw_material",
             out.option(EXPANSION_MATERIAL_OPTIONS, st.screw_material_code));
   out.value("report_trough_material",

@@ -60,13 +60,14 @@ std::string report_text(const ReportDocument& doc) {
 }
 
 std::string value_in_design_units(const ReportRow& row, const std::string& unit_system) {
-  if (!row.two_units) return row.value;
-  const std::size_t split = row.value.find(" / ");
-  if (split == std::string::npos) return row.value;
-  const std::string metric = row.value.substr(0, split);
-  const std::string imperial = row.value.substr(split + 3);
+  const std::string& value = row.pdf_value.empty() ? row.value : row.pdf_value;
+  if (!row.two_units) return value;
+  const std::size_t split = value.find(" / ");
+  if (split == std::string::npos) return value;
+  const std::string metric = value.substr(0, split);
+  const std::string imperial = value.substr(split + 3);
   // Only "number unit / number unit": a designation text stays whole.
-  if (!starts_with_number(metric) || !starts_with_number(imperial)) return row.value;
+  if (!starts_with_number(metric) || !starts_with_number(imperial)) return value;
   return unit_system == "imperial" ? imperial + " (" + metric + ")"
                                    : metric + " (" + imperial + ")";
 }

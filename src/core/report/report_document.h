@@ -30,6 +30,10 @@ struct ReportRow {
   // The value reads "metric / imperial" (two-unit formatters): the PDF puts the design's
   // unit first.
   bool two_units = false;
+  // The value as the PDF shows it where the text report's is fixed English or one unit
+  // only ("20.00 to 20.00 °C"): in the interface language's words, both units. Empty:
+  // the PDF shows `value`.
+  std::string pdf_value = {};
 };
 
 struct ReportSection {
@@ -60,8 +64,9 @@ std::string report_row_text(const ReportRow& row);
 // lines joined by single line breaks, none after the last one.
 std::string report_text(const ReportDocument& doc);
 
-// The value as the PDF shows it: a two-unit value with the design's unit first and the
-// other in parentheses ("10.000 short ton/h (9.072 t/h)"); any other value as it is.
+// The value as the PDF shows it (`pdf_value` where there is one): a two-unit value with the
+// design's unit first and the other in parentheses ("10.000 short ton/h (9.072 t/h)"); any
+// other value as it is.
 std::string value_in_design_units(const ReportRow& row, const std::string& unit_system);
 
 }  // namespace orvan

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/atomic_file.h"
+
 namespace orvan {
 
 struct SaveRequest {
@@ -50,6 +52,20 @@ inline std::optional<std::filesystem::path> ask_save_file(Prompts& prompts,
   std::filesystem::path path(*chosen);
   if (!path.has_extension() && !path.filename().empty()) path += request.default_extension;
   return path;
+}
+
+// Writes a file the user chose, atomically. A read-only file there is replaced only when
+// the user answers yes to `question`; after a no, the result is neither ok nor an error.
+inline FileWriteResult write_chosen_file(Prompts& prompts, const std::string& title,
+                                         const std::string& question,
+                                         const std::filesystem::path& path,
+                                         std::string_view content) {
+  FileWriteResult written = write_file_atomically(path, content);
+  if (written.read_only) {
+    if (!prompts.ask_yes_no(title, question)) return {false, {}, true};
+    written = write_file_atomically(path, content, true);
+  }
+  return written;
 }
 
 }  // namespace orvan

@@ -1,6 +1,9 @@
 // Documents that must be refused: a clear message naming the file and the problem, and the
 // open design left exactly as it was.
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "design_support.h"
@@ -27,7 +30,14 @@ struct BadCase {
   const char* raw;                    // the whole file, when not null
   const char* key;
   const char* problem;  // the value of {name} in the message
+  // applied to the written text, for faults no JSON tree can hold
+  std::function<std::string(const std::string&)> edit = {};
 };
+
+// A member before the first one of a design's text.
+std::string with_first(const std::string& member, const std::string& text) {
+  return "{" + member + "," + text.substr(1);
+}
 
 const BadCase BAD_CASES[] = {
     {"NotJson",
@@ -105,6 +115,38 @@ const BadCase BAD_CASES[] = {
        j["project"].erase("revision");
      },
      nullptr, "design_error_missing", "“project.revision”"},
+    // Hostile texts: each is refused with where it went wrong, never a crash or a guess.
+    {"NestedDeepInAnUnknownMember", [](Json&) {}, nullptr, "design_error_depth", "1:73",
+     [](const std::string& text) {
+       return with_first("\"deep\": " + std::string(100000, '[') + std::string(100000, ']'), text);
+     }},
+    {"NestedDeepObjects", [](Json&) {}, nullptr, "design_error_depth", "1:325",
+     [](const std::string& text) {
+       std::string deep;
+       for (int i = 0; i < 70; ++i) deep += "{\"a\":";
+       return with_first("\"deep\": " + deep + "1" + std::string(70, '}'), text);
+     }},
+    {"SyntaxFaultBeforeTheDepth", [](Json&) {}, nullptr, "design_error_syntax", "1:10",
+     [](const std::string& text) {
+       return with_first("\"deep\": ]" + std::string(100, '['), text);
+     }},
+    {"MemberGivenTwice", [](Json&) {}, nullptr, "design_error_duplicate", "“step2.length_m”",
+     [](const std::string& text) {
+       const std::size_t at = text.find("\"length_m\"");
+       return text.substr(0, at) + "\"length_m\": 9999, " + text.substr(at);
+     }},
+    {"VersionRepeated", [](Json&) {}, nullptr, "design_error_duplicate", "“version”",
+     [](const std::string& text) {
+       std::string many;
+       for (int i = 0; i < 100000; ++i) many += i == 0 ? "\"version\": 1" : ", \"version\": 1";
+       return with_first(many, text);
+     }},
+    {"NulAndGarbageAfterTheEnd", [](Json&) {}, nullptr, "design_error_syntax", "",
+     [](const std::string& text) { return text + std::string(1, '\0') + "garbage"; }},
+    {"CountBeyondItsType", [](Json& j) { j["step4"]["bolt_count"] = 18446744073709551615u; },
+     nullptr, "design_error_range", "step4.bolt_count = 18446744073709551615 ∉ [1, 3]"},
+    {"VersionBeyondItsType", [](Json& j) { j["version"] = 18446744073709551615u; }, nullptr,
+     "design_error_version", "18446744073709551615"},
 };
 
 class BadDocument : public DesignTest, public ::testing::WithParamInterface<BadCase> {};
@@ -119,12 +161,17 @@ TEST_P(BadDocument, IsRefusedWithAClearMessageAndChangesNothing) {
     c.change(j);
     text = j.dump(2);
   }
+  if (c.edit) text = c.edit(text);
+  std::string problem = c.problem;
+  // The NUL stands after the whole document: its line is the text's last.
+  if (std::string_view(c.name) == "NulAndGarbageAfterTheEnd")
+    problem = std::to_string(std::count(text.begin(), text.end(), '\n') + 1) + ":2";
   // The reader names the problem.
   const DesignReadResult read = design_from_json(text);
   ASSERT_TRUE(std::holds_alternative<DesignError>(read));
   const DesignError& error = std::get<DesignError>(read);
   EXPECT_EQ(error.key, c.key);
-  EXPECT_EQ(error.name, c.problem);
+  EXPECT_EQ(error.name, problem);
 
   // Opening it shows one error box with the file and the problem, and changes nothing.
   const std::filesystem::path path = f.working() / "bad design.json";
@@ -207,6 +254,49 @@ TEST_F(DesignTest, SaveIntoAFolderFails) {
   EXPECT_FALSE(save_design(*app));
   EXPECT_EQ(prompts.count("error"), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+// Saving over a read-only file asks first: "no" keeps the file and says nothing more, "yes"
+// replaces it. Saving to a link writes the link's file and keeps the link.
+TEST_F(DesignTest, ReadOnlyTargetsAskAndLinksStayLinks) {
+  drive({.last_step = 3});
+  ASSERT_FALSE(HasFatalFailure());
+  const struct {
+    const char* label;
+    std::function<void()> save;
+    const char* title_key;
+    const char* status_key;
+  } writers[] = {
+      {"design", [this] { save_design(*app); }, "save_design", "design_saved"},
+      {"report", [this] { app->export_report(); }, "export", "report_saved"},
+  };
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.label);
+    const std::filesystem::path file = f.working() / (std::string(w.label) + ".out");
+    const std::filesystem::path link = f.working() / (std::string(w.label) + "-link.out");
+    write_bytes(file, "old");
+    ::chmod(file.c_str(), 0444);
+    std::filesystem::create_symlink(file.filename(), link);
+    for (const bool yes : {false, true}) {
+      prompts.messages.clear();
+      prompts.answers = {yes};
+      prompts.save_paths.push_back(link.string());
+      const std::string status = app->status.text();
+      w.save();
+      ASSERT_EQ(prompts.messages.size(), 1u);
+      EXPECT_EQ(prompts.messages[0].kind, "question");
+      EXPECT_EQ(prompts.messages[0].title, app->tr(w.title_key));
+      EXPECT_EQ(prompts.messages[0].text, app->tr("file_read_only", "path", link.string()));
+      EXPECT_TRUE(std::filesystem::is_symlink(link));
+      if (yes) {
+        EXPECT_NE(read_text(file), "old");
+        EXPECT_EQ(app->status.text(), app->tr(w.status_key, "path", link.string()));
+      } else {
+        EXPECT_EQ(read_text(file), "old");
+        EXPECT_EQ(app->status.text(), status);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -239,6 +243,149 @@ TEST_F(BatchTest, ProgramExitCodes) {
   EXPECT_EQ(status("--json missing.json"), 2);
   EXPECT_EQ(status("--report --json done.jsonl"), 2);
   EXPECT_EQ(status("--frobnicate"), 2);
+}
+
+// An output that takes `room` bytes and then fails, as a full disk does.
+class FullOutput : public std::streambuf {
+ public:
+  explicit FullOutput(std::size_t room) : room_(room) {}
+  std::string written;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (written.size() >= room_) return traits_type::eof();
+    written += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// A failed write of the results ends the run: no more lines are read, the reason is kept,
+// and the exit code says the results could not be written.
+TEST_F(BatchTest, AFailedOutputStopsTheRunWithExitCode3) {
+  FullOutput full(complete.size() + 200);
+  std::ostream out(&full);
+  std::ostringstream err;
+  BatchRunner runner(BatchOutput::json, out, err, f.options());
+  std::istringstream in(complete + "\n" + stopped + "\n" + manual + "\n" + complete + "\n");
+  int replayed = 0;
+  runner.set_design_hook([&replayed](ScrewConveyorApp&, const std::string&, int) { ++replayed; });
+  runner.run_stream(in, "<stdin>");
+  EXPECT_EQ(runner.counts().exit_code(), 3);
+  EXPECT_FALSE(runner.write_error().empty());
+  EXPECT_LE(replayed, 2);  // nothing is computed for an output that is gone
+  EXPECT_FALSE(runner.flush_output());
+}
+
+// Streamed JSON lines give what the same lines read whole give, and a hostile line among
+// them costs only itself.
+TEST_F(BatchTest, StreamedLinesGiveWhatWholeLinesGive) {
+  const std::string deep = "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string lines =
+      "\xEF\xBB\xBF" + complete + "\r\n" + deep + "\n\n" + stopped + "\n" + manual;
+  const Run whole = run(lines, BatchOutput::json);
+  std::ostringstream out, err;
+  BatchRunner runner(BatchOutput::json, out, err, f.options());
+  std::istringstream in(lines);
+  runner.run_stream(in, "designs.jsonl");
+  EXPECT_EQ(out.str(), whole.out);
+  EXPECT_EQ(err.str(), whole.err);
+  EXPECT_EQ(runner.counts().exit_code(), 2);
+  ASSERT_EQ(whole.lines.size(), 4u);
+  EXPECT_EQ(whole.lines[0]["status"], "complete");
+  EXPECT_EQ(whole.lines[1]["status"], "invalid");
+  EXPECT_NE(err.str().find("designs.jsonl:2: error: the values are nested more than 64 levels "
+                           "deep (at line:column 1:"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(whole.lines[3]["line"], 5);
+}
+
+// The built program: a write that fails is never reported as success, and hostile input
+// never crashes it.
+TEST_F(BatchTest, ProgramReportsFailedWritesAndSurvivesHostileInput) {
+  const std::filesystem::path dir = f.working();
+  write_bytes(dir / "done.jsonl", complete + "\n" + manual + "\n");
+  write_bytes(dir / "deep.json", "{\"deep\": " + std::string(200000, '[') +
+                                     std::string(200000, ']') + "}");
+  write_bytes(dir / "mixed.jsonl", complete + "\n{\"deep\": " + std::string(200000, '[') + "\n" +
+                                       manual + "\n");
+  const std::string exe = ORVAN_BATCH_EXE;
+  auto status = [&](const std::string& args) {
+    const std::string command =
+        "cd '" + dir.string() + "' && '" + exe + "' " + args + " 2> err.txt";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a crash is -1
+  };
+  const struct {
+    const char* args;
+    int exit_code;
+    const char* said;
+  } cases[] = {
+      {"--json done.jsonl > /dev/full", 3, "cannot write the results: No space left on device"},
+      {"--report done.jsonl > /dev/full", 3, "cannot write the results: No space left on device"},
+      {"--json done.jsonl >&-", 3, "cannot write the results: Bad file descriptor"},
+      {"--json deep.json > out.txt", 2, "deep.json: error: the values are nested more than 64"},
+      {"--pdf '' done.jsonl > out.txt", 2, "--pdf: error: the folder name is empty."},
+      {"--json < mixed.jsonl > out.txt", 2, "<stdin>:2: error: the values are nested"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(status(c.args), c.exit_code) << read_text(dir / "err.txt");
+    EXPECT_NE(read_text(dir / "err.txt").find(c.said), std::string::npos)
+        << read_text(dir / "err.txt");
+  }
+  // The lines around the deep one were computed and written (the last case's output).
+  std::istringstream out(read_text(dir / "out.txt"));
+  std::vector<std::string> statuses;
+  for (std::string line; std::getline(out, line);)
+    statuses.push_back(Json::parse(line)["status"].get<std::string>());
+  EXPECT_EQ(statuses, (std::vector<std::string>{"complete", "invalid", "complete"}));
+}
+
+// The first result comes out while the input is still open: each line is answered before
+// the next is read.
+TEST_F(BatchTest, ProgramAnswersEachLineBeforeTheInputEnds) {
+  int to_child[2], from_child[2];
+  ASSERT_EQ(::pipe(to_child), 0);
+  ASSERT_EQ(::pipe(from_child), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(to_child[0], 0);
+    ::dup2(from_child[1], 1);
+    for (const int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) ::close(fd);
+    ::execl(ORVAN_BATCH_EXE, ORVAN_BATCH_EXE, "--json", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(to_child[0]);
+  ::close(from_child[1]);
+  const std::string first = complete + "\n";
+  ASSERT_EQ(::write(to_child[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
+  // The input stays open: a program that read everything first would never answer. The
+  // wait only keeps a broken build from hanging the test run.
+  pollfd ready{from_child[0], POLLIN, 0};
+  const int polled = ::poll(&ready, 1, 120000);
+  std::string answer;
+  char buffer[4096];
+  while (polled > 0 && answer.find('\n') == std::string::npos) {
+    const ssize_t got = ::read(from_child[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    answer.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(to_child[1]);
+  std::string rest;
+  for (ssize_t got; (got = ::read(from_child[0], buffer, sizeof buffer)) > 0;)
+    rest.append(buffer, static_cast<std::size_t>(got));
+  ::close(from_child[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_EQ(polled, 1) << "no result while the input was open";
+  EXPECT_EQ(Json::parse(answer.substr(0, answer.find('\n')))["status"], "complete");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

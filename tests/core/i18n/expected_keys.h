@@ -48,6 +48,9 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "design_error_type_integer", "design_error_type_boolean", "design_error_type_text",
     "design_error_type_list", "design_error_type_object", "design_error_type_version",
     "design_error_range", "design_error_option", "design_error_unknown", "design_error_gap",
+    "design_error_depth", "design_error_duplicate", "file_read_only", "custom_fragment_moved",
+    "database_not_file", "file_kind_folder", "file_kind_fifo", "file_kind_device",
+    "file_kind_socket", "file_kind_other",
 };
 
 inline const std::vector<std::string_view> STEP2_KEYS{
@@ -189,7 +192,7 @@ inline const std::vector<std::string_view> REPORT_KEYS{
     "report_chart_allowable_torque", "report_chart_motor_torque", "report_chart_limiting",
     "report_chart_margin", "report_chart_checks", "report_chart_calculated", "report_chart_limit",
     "report_chart_deflection", "report_chart_expansion", "report_chart_not_calculated",
-    "report_chart_passes", "report_chart_fails",
+    "report_chart_passes", "report_chart_fails", "report_range_to", "report_per",
 };
 
 inline const std::vector<std::string_view> ABOUT_KEYS{

@@ -42,9 +42,10 @@ TEST(AppendSafety, FilesWhoseRowsCannotAllBeReadAreRefusedUntouched) {
     WriteFault fault;
     std::size_t line;
   } cases[] = {
-      {"last row ends inside an open quote", HEADER + "Old,,,,,,,,,,,,,\r\nBad,\"never closed\r\n",
+      // A quote opened further up than the last line is damage, not an interrupted save.
+      {"a middle row opens a quote", HEADER + "Old,,,,,,,,,,,,,\r\nBad,\"never closed\r\nNext\r\n",
        WriteFault::open_quote, 3},
-      {"open quote after LF-only lines", HEADER + "A\nB\n\"x\ny", WriteFault::open_quote, 4},
+      {"open quote after LF-only lines", HEADER + "A\nB\n\"x\ny\nz\n", WriteFault::open_quote, 4},
       {"header in the wrong case", "bulk material,notes\r\nOld,x\r\n", WriteFault::bad_header, 1},
       {"header without the name column", "Name,Notes\r\nOld,x\r\n", WriteFault::bad_header, 1},
       {"header with undecodable bytes", "Bulk Material\xFF\r\nOld\r\n", WriteFault::bad_utf8, 1},
@@ -60,6 +61,40 @@ TEST(AppendSafety, FilesWhoseRowsCannotAllBeReadAreRefusedUntouched) {
     EXPECT_EQ(r.fault, c.fault);
     EXPECT_EQ(r.line, c.line);
     EXPECT_EQ(test::read_bytes(file), c.bytes);
+  }
+}
+
+// What an interrupted save leaves at the end goes whole to a side file beside the table,
+// the table is cut back to its last complete row and the new row follows.
+TEST(AppendSafety, UnfinishedLastRowIsMovedAsideAndTheSaveGoesOn) {
+  const std::string old_rows = HEADER + "Old,,,,,,,,,,,,,\r\n";
+  const struct {
+    const char* label;
+    std::string before;
+    std::string fragment;
+  } cases[] = {
+      {"quote opened on the last line", old_rows, "Bad,\"never closed\r\n"},
+      {"cut inside a quoted field with a line break", old_rows, "Bad,\"line 1\nline"},
+      {"last line without its break and short of columns", old_rows, "Torn,<0.5,<12"},
+      {"after the byte-order mark", std::string(test::BOM) + HEADER, "Torn,\"ab"},
+      {"only the quote of a new field", old_rows, "Torn,x,\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempDir dir;
+    const auto file = dir / "t.csv";
+    test::write_bytes(file, c.before + c.fragment);
+    const WriteResult r = append_material_row(file, row("New"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(test::read_bytes(file), c.before + "New,,,,,,,,,,,,,\r\n");
+    ASSERT_FALSE(r.fragment.empty());
+    EXPECT_EQ(r.fragment.parent_path(), dir.path());
+    EXPECT_TRUE(r.fragment.filename().string().starts_with("t.csv.unfinished-"));
+    EXPECT_EQ(test::read_bytes(r.fragment), c.fragment);
+    // The next save finds nothing to move.
+    const WriteResult again = append_material_row(file, row("Newer"));
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.fragment.empty());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "core/i18n/catalogue.h"
 #include "model_test_support.h"
 
 namespace orvan::test {
@@ -244,11 +245,11 @@ TEST_F(CustomTest, DamagedCustomFileIsRefusedNamingFileAndLineInBothLanguages) {
   } cases[] = {
       {"open quote",
        "en",
-       header + "Old,,,,,,,,,,,,,\r\nBad,\"open\r\n",
+       header + "Old,,,,,,,,,,,,,\r\nBad,\"open\r\nNext,,,\r\n",
        {"line 3", "never closed", "values stay in Step 1"}},
       {"open quote",
        "pt",
-       header + "Old,,,,,,,,,,,,,\r\nBad,\"open\r\n",
+       header + "Old,,,,,,,,,,,,,\r\nBad,\"open\r\nNext,,,\r\n",
        {"linha 3", "nunca é fechado", "continuam na Etapa 1"}},
       {"wrong-case header", "en", "bulk material\r\nOld\r\n", {"\"Bulk Material\" column"}},
       {"undecodable bytes", "pt", header + "Ol\xFF\r\n", {"linha 2", "UTF-8"}},
@@ -269,6 +270,36 @@ TEST_F(CustomTest, DamagedCustomFileIsRefusedNamingFileAndLineInBothLanguages) {
     EXPECT_EQ(file(), c.bytes);
     EXPECT_EQ(app->status.text(), status);
     EXPECT_EQ(app->step1.screen.material_combo.text(), "Refused clay");
+  }
+}
+
+// An interrupted save's torn last row goes to a side file; the save goes on and the status
+// says where the row went, in the interface language.
+TEST_F(CustomTest, TornLastRowIsMovedAsideAndTheSaveGoesOn) {
+  const std::string header = "\xEF\xBB\xBF" + header_line() + "\r\n";
+  const std::string complete = header + "Old,,,,,,,,,,,,,\r\n";
+  const std::string torn = "Torn,\"" + std::string(200000, 'x');
+  for (const char* language : {"en", "pt"}) {
+    SCOPED_TRACE(language);
+    write_bytes(f.custom_table(), complete + torn);
+    prompts.messages.clear();
+    app->set_language(language);
+    enter_manual(std::string("Clay ") + language);
+    app->save_custom_material();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(file(), complete + "Clay " + language +
+                          ",<0.5,<12.7,62.428,74.914,1000.000,1200.000,30A,1.500,,I,II,III,"
+                          "\"A, V, •\"\r\n")
+        << file().size();
+    std::vector<std::filesystem::path> sides;
+    for (const auto& e : std::filesystem::directory_iterator(f.custom_table().parent_path()))
+      if (e.path().filename().string().starts_with("Custom_Bulk_Materials.csv.unfinished-"))
+        sides.push_back(e.path());
+    ASSERT_EQ(sides.size(), 1u);
+    EXPECT_EQ(read_bytes(sides[0]), torn);
+    const std::string said = tr(language, "custom_fragment_moved", {{"path", sides[0].string()}});
+    EXPECT_NE(app->status.text().find(said), std::string::npos) << app->status.text();
+    std::filesystem::remove(sides[0]);
   }
 }
 

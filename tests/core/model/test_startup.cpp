@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "model_test_support.h"
@@ -168,6 +170,33 @@ TEST(Startup, UnreadableReferenceTableSaysWhereAndFallsBackToManualEntry) {
     EXPECT_TRUE(app->state().custom_material_mode);
     EXPECT_NE(app->find_material("Cement"), nullptr);
     EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
+  }
+}
+
+// Something that is not a file where the table belongs is named for what it is, not taken
+// for a missing table.
+TEST(Startup, NotAFileWhereTheReferenceTableBelongsIsNamed) {
+  const struct {
+    const char* kind;
+    const char* language;
+    const char* shown;
+  } cases[] = {{"folder", "en", " is a folder, not a file."},
+               {"fifo", "en", " is a named pipe (FIFO), not a file."},
+               {"folder", "pt", " é uma pasta, não um arquivo."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.language);
+    Folders f;
+    const auto table = f.program() / "Bulk_Material_Table.csv";
+    if (std::string_view(c.kind) == "folder")
+      std::filesystem::create_directories(table);
+    else
+      ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
+    auto app = f.make_app(nullptr);
+    app->set_language(c.language);
+    EXPECT_FALSE(app->reference_database_available());
+    EXPECT_NE(app->status.text().find(table.string() + c.shown), std::string::npos)
+        << app->status.text();
+    EXPECT_TRUE(app->state().custom_material_mode);
   }
 }
 

@@ -109,7 +109,7 @@ TEST(ValueInDesignUnits, TwoUnitValuesLeadWithTheDesignsUnit) {
       {"30B / 30.0%", false, "30B / 30.0%", "30B / 30.0%"},
   };
   for (const Case& c : cases) {
-    ReportRow row{ReportRowKind::value, "report_required_mass", c.value, c.two_units};
+    ReportRow row{ReportRowKind::value, "report_required_mass", c.value, c.two_units, {}};
     EXPECT_EQ(value_in_design_units(row, "metric"), c.metric) << c.value;
     EXPECT_EQ(value_in_design_units(row, "imperial"), c.imperial) << c.value;
   }
