@@ -9,10 +9,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -70,43 +70,72 @@ double seconds_since(Clock::time_point start) {
 }
 
 #ifdef ORVAN_BATCH_EXE
-// Runs orvan-batch --json with `copies` times `lines` fed to its standard input through a
-// pipe (nothing on disk) and its output thrown away. Seconds and the peak resident size in
-// MiB, or a negative time when it could not run.
-std::pair<double, double> run_on_stdin(const std::string& lines, int copies) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return {-1, 0};
+// The process's peak resident size so far (its own, from /proc), in MiB. The system's
+// figure for a finished child also counts the parent's memory it was forked from.
+double peak_mib(pid_t pid) {
+  std::ifstream status(fmt::format("/proc/{}/status", pid));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;  // kB
+  return 0;
+}
+
+struct ProcessRun {
+  double seconds = -1;  // negative: it could not run
+  double peak_mib = 0;
+};
+
+// Runs orvan-batch with `args`, standard output into `out`; with `input`, `copies` times
+// it is fed to its standard input through a pipe (nothing on disk). The peak is read while
+// it runs, at every write and every few milliseconds until it ends.
+ProcessRun run_batch(std::vector<std::string> args, const fs::path& out,
+                     const std::string* input = nullptr, int copies = 0) {
+  int pipe_fds[2] = {-1, -1};
+  if (input != nullptr && ::pipe(pipe_fds) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], 0);
-  posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string exe = ORVAN_BATCH_EXE, json = "--json";
-  char* argv[] = {exe.data(), json.data(), nullptr};
+  if (input != nullptr) {
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], 0);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+  }
+  const std::string out_path = out.string();
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  std::string exe = ORVAN_BATCH_EXE;
+  std::vector<char*> argv{exe.data()};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   const auto start = Clock::now();
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+  const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe_fds[0]);
+  if (input != nullptr) ::close(pipe_fds[0]);
   if (spawned != 0) {
-    ::close(pipe_fds[1]);
-    return {-1, 0};
+    if (input != nullptr) ::close(pipe_fds[1]);
+    return {};
   }
-  const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
-  for (int i = 0; i < copies; ++i) {
-    std::string_view left = lines;
-    while (!left.empty()) {
-      const ssize_t put = ::write(pipe_fds[1], left.data(), left.size());
-      if (put <= 0) break;
-      left.remove_prefix(static_cast<std::size_t>(put));
+  ProcessRun run;
+  if (input != nullptr) {
+    const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
+    for (int i = 0; i < copies; ++i) {
+      std::string_view left = *input;
+      while (!left.empty()) {
+        const ssize_t put =
+            ::write(pipe_fds[1], left.data(), std::min<std::size_t>(left.size(), 1 << 20));
+        if (put <= 0) break;
+        left.remove_prefix(static_cast<std::size_t>(put));
+        run.peak_mib = std::max(run.peak_mib, peak_mib(pid));
+      }
     }
+    ::close(pipe_fds[1]);
+    std::signal(SIGPIPE, old_handler);
   }
-  ::close(pipe_fds[1]);
   int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
-  std::signal(SIGPIPE, old_handler);
-  return {seconds_since(start), usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    run.peak_mib = std::max(run.peak_mib, peak_mib(pid));
+    ::usleep(5000);
+  }
+  run.seconds = seconds_since(start);
+  return run;
 }
 #endif
 
@@ -168,24 +197,21 @@ int main(int argc, char** argv) {
 #ifdef ORVAN_BATCH_EXE
   {
     // Three runs: this machine's speed swings from one second to the next.
-    const std::string command = fmt::format("exec '{}' --json '{}' > '{}'", ORVAN_BATCH_EXE,
-                                            file.string(), (dir / "out.jsonl").string());
     for (int run = 1; run <= 3; ++run) {
-      const auto start = Clock::now();
-      const int status = std::system(command.c_str());
-      const double seconds = seconds_since(start);
-      rusage usage{};
-      ::getrusage(RUSAGE_CHILDREN, &usage);  // the largest child so far: these runs
-      row(fmt::format("orvan-batch --json FILE (whole process) #{}", run), seconds, DESIGNS,
-          usage.ru_maxrss / 1024.0);
-      if (status == -1) fmt::print("could not run {}\n", ORVAN_BATCH_EXE);
+      const ProcessRun r = run_batch({"--json", file.string()}, dir / "out.jsonl");
+      if (r.seconds < 0) {
+        fmt::print("could not run {}\n", ORVAN_BATCH_EXE);
+        break;
+      }
+      row(fmt::format("orvan-batch --json FILE (whole process) #{}", run), r.seconds, DESIGNS,
+          r.peak_mib);
     }
     constexpr int COPIES = 20;  // 200,000 lines
-    const auto [seconds, peak] = run_on_stdin(lines, COPIES);
-    if (seconds < 0)
+    const ProcessRun r = run_batch({"--json"}, "/dev/null", &lines, COPIES);
+    if (r.seconds < 0)
       fmt::print("could not run {}\n", ORVAN_BATCH_EXE);
     else
-      row("orvan-batch --json < 200,000 lines (stdin)", seconds, DESIGNS * COPIES, peak);
+      row("orvan-batch --json < 200,000 lines (stdin)", r.seconds, DESIGNS * COPIES, r.peak_mib);
   }
 #endif
   std::error_code ec;
