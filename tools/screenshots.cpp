@@ -55,6 +55,10 @@ class PrintedPrompts : public Prompts {
   }
   std::optional<std::string> ask_save_path(const SaveRequest&) override { return std::nullopt; }
   std::optional<std::string> ask_open_path(const SaveRequest&) override { return std::nullopt; }
+  SaveChoice ask_save_choice(const SaveChoiceRequest& r) override {
+    print("save choice", r.title, r.text);
+    return SaveChoice::cancel;
+  }
 
  private:
   static void print(const char* kind, const std::string& title, const std::string& text) {

@@ -67,6 +67,11 @@ class RecordingPrompts : public Prompts {
     shown.push_back({"open", r.title, r.proposed_name});
     return open_path;
   }
+  SaveChoice choice = SaveChoice::cancel;
+  SaveChoice ask_save_choice(const SaveChoiceRequest& r) override {
+    shown.push_back({"save_choice", r.title, r.text});
+    return choice;
+  }
 };
 
 // Model + main window over a temporary folder tree: resources/ holds the table,

@@ -48,6 +48,9 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "design_error_type_integer", "design_error_type_boolean", "design_error_type_text",
     "design_error_type_list", "design_error_type_object", "design_error_type_version",
     "design_error_range", "design_error_option", "design_error_unknown", "design_error_gap",
+    "untitled", "unsaved_title", "unsaved_changes", "save", "discard", "undo", "redo",
+    "recent_designs", "no_recent_designs", "shortcut_tip", "previous_step", "next_step",
+    "command_line_help", "command_line_design",
 };
 
 inline const std::vector<std::string_view> STEP2_KEYS{
