@@ -50,7 +50,7 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "design_error_range", "design_error_option", "design_error_unknown", "design_error_gap",
     "untitled", "unsaved_title", "unsaved_changes", "save", "discard", "undo", "redo",
     "recent_designs", "no_recent_designs", "shortcut_tip", "previous_step", "next_step",
-    "command_line_help", "command_line_design",
+    "command_line_help", "command_line_design", "workflow_steps",
 };
 
 inline const std::vector<std::string_view> STEP2_KEYS{

@@ -97,6 +97,13 @@ void TagTitle::paintEvent(QPaintEvent*) {
   layout.draw(&painter, contentsRect().topLeft());
 }
 
+void TagTitle::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  const QMargins margins = contentsMargins();
+  const int needed = heightForWidth(contentsRect().width()) + margins.top() + margins.bottom();
+  if (minimumHeight() != needed) setMinimumHeight(needed);
+}
+
 void SpecialTagsView::rebuild() {
   const auto& rows = ctx_.app().step1.screen.special_tags.rows();
   if (tags_) {

@@ -31,6 +31,9 @@ class TagTitle : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The frames above it ask only for the height of the natural width: once placed narrower,
+  // the title asks for the height its lines take there, so that no line is cut off.
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 class SpecialTagsView : public QFrame {
