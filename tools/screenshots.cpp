@@ -125,8 +125,8 @@ bool shoot_save_choice(MainWindow& main_window, ScrewConveyorApp& app, const QDi
   bool ok = false;
   QTimer::singleShot(0, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ok = save_shot(box, out, QStringLiteral("save_choice_") +
-                                   QString::fromStdString(app.state().language));
+      ok = save_shot(box, out,
+                     QStringLiteral("save_choice_") + QString::fromStdString(app.state().language));
       box->reject();
     }
   });
@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
                    "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
   }
-  qputenv("ORVAN_SETTINGS_FILE", platform_dir.filePath(QStringLiteral("settings.ini")).toLocal8Bit());
+  qputenv("ORVAN_SETTINGS_FILE",
+          platform_dir.filePath(QStringLiteral("settings.ini")).toLocal8Bit());
   QApplication application(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR [--scaled]\n", argv[0]);

@@ -181,11 +181,11 @@ inline void use_offscreen_platform(const QTemporaryDir& scratch, int width = 192
 }  // namespace orvan::test
 
 // Test main that always runs offscreen, also when started by hand.
-#define ORVAN_GUI_TEST_MAIN(TestClass)                \
-  int main(int argc, char** argv) {                   \
-    QTemporaryDir scratch;                            \
-    orvan::test::use_offscreen_platform(scratch);     \
-    QApplication application(argc, argv);             \
-    TestClass test;                                   \
-    return QTest::qExec(&test, argc, argv);           \
+#define ORVAN_GUI_TEST_MAIN(TestClass)            \
+  int main(int argc, char** argv) {               \
+    QTemporaryDir scratch;                        \
+    orvan::test::use_offscreen_platform(scratch); \
+    QApplication application(argc, argv);         \
+    TestClass test;                               \
+    return QTest::qExec(&test, argc, argv);       \
   }

@@ -65,8 +65,9 @@ class AccessibilityTest : public QObject {
         // Every page is walked as it is shown, whether its step is open yet or not.
         wb.window->notebook()->widget(i)->show();
         const QStringList missing = unnamed(wb.window.get());
-        QVERIFY2(missing.isEmpty(), qPrintable(QString::fromLatin1(language) + QStringLiteral(": ") +
-                                                 missing.join(QStringLiteral(", "))));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QString::fromLatin1(language) + QStringLiteral(": ") +
+                            missing.join(QStringLiteral(", "))));
       }
     }
   }
@@ -90,7 +91,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(ToolTip::of(caption));
     QCOMPARE(density->accessibleDescription(), ToolTip::of(caption)->text());
     wb.window->set_language("pt");
-    for (const Case& c : cases) QCOMPARE(c.widget->accessibleName(), caption_for(c.widget, wb.window.get()));
+    for (const Case& c : cases)
+      QCOMPARE(c.widget->accessibleName(), caption_for(c.widget, wb.window.get()));
     QCOMPARE(wb.find<QWidget>("unit_combo")->accessibleName(), u8("Unidades"));
     QCOMPARE(density->accessibleName(), caption->text().simplified());
     QCOMPARE(density->accessibleDescription(), ToolTip::of(caption)->text());

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
@@ -22,11 +24,13 @@
 #include "gui/materials/characteristics_dialog.h"
 #include "gui/materials/material_table_window.h"
 #include "gui/project/project_dialog.h"
+#include "gui/steps/step1/characteristic_tags_view.h"
 #include "gui/ui/header_bar.h"
 #include "gui/ui/qt_prompts.h"
 #include "gui/ui/tooltip.h"
 #include "gui/ui/user_settings.h"
 #include "gui/ui/view_context.h"
+#include "gui/ui/wrapping_check_box.h"
 #include "gui_fixture.h"
 
 using namespace orvan;
@@ -176,7 +180,8 @@ class DesktopHabitsTest : public QObject {
     press(wb, QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(capacity->entry()->text(), after);
     // Back to before the material: Step 2 locks again and the material field is empty.
-    while (wb.window->action("undo_action")->isEnabled()) wb.window->action("undo_action")->trigger();
+    while (wb.window->action("undo_action")->isEnabled())
+      wb.window->action("undo_action")->trigger();
     settle();
     QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 0);
     QVERIFY(!wb.find<QTabBar>("tab_bar")->isTabEnabled(1));
@@ -220,13 +225,14 @@ class DesktopHabitsTest : public QObject {
       if (!c.button) continue;
       const ToolTip* tip = ToolTip::of(wb.find<QPushButton>(c.button));
       QVERIFY2(tip, c.button);
-      QVERIFY2(tip->text().contains(key.toString(QKeySequence::NativeText)), qPrintable(tip->text()));
+      QVERIFY2(tip->text().contains(key.toString(QKeySequence::NativeText)),
+               qPrintable(tip->text()));
     }
     const ToolTip* report_tip = ToolTip::of(wb.find<QPushButton>("export_button"));
     QVERIFY(report_tip &&
-            report_tip->text() ==
-                u8("Shortcut: ") + wb.window->action("export_report_action")->shortcut().toString(
-                                       QKeySequence::NativeText));
+            report_tip->text() == u8("Shortcut: ") + wb.window->action("export_report_action")
+                                                         ->shortcut()
+                                                         .toString(QKeySequence::NativeText));
     // The keys do what the buttons do.
     wb.prompts.save_path = work(wb, "report.txt").string();
     press(wb, wb.window->action("export_report_action")->shortcut());
@@ -345,9 +351,8 @@ class DesktopHabitsTest : public QObject {
       QCOMPARE(window->windowType(), Qt::Dialog);
       const QPoint offset = window->geometry().center() - wb.window->geometry().center();
       QVERIFY2(offset.manhattanLength() <= 12,
-               qPrintable(window->objectName() + QStringLiteral(" off by %1, %2")
-                                                      .arg(offset.x())
-                                                      .arg(offset.y())));
+               qPrintable(window->objectName() +
+                          QStringLiteral(" off by %1, %2").arg(offset.x()).arg(offset.y())));
     };
     wb.window->show_about();
     settle();
@@ -375,6 +380,45 @@ class DesktopHabitsTest : public QObject {
     check_modal();
     edit_special_characteristics(wb.window.get(), *wb.app);
     QCOMPARE(checked.size(), 4);
+  }
+
+  // The smallest window, in both languages: the Step 1 review caption whole, every tag
+  // title with all its lines, every column of the Step 2 candidate table in view.
+  void the_smallest_window_shows_every_text() {
+    Workbench wb;
+    wb.window->resize(MainWindow::MIN_WIDTH, MainWindow::MIN_HEIGHT);
+    open_step2(wb);
+    wb.window->build_all_pages();
+    for (const char* language : {"en", "pt"}) {
+      wb.window->set_language(language);
+      for (const int tab : {0, 1}) {
+        wb.window->context().run([&wb, tab] { wb.app->select_tab(tab); });
+        for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
+      }
+      wb.window->context().run([&wb] { wb.app->select_tab(0); });
+      for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
+      auto* review =
+          qobject_cast<WrappingCheckBox*>(wb.find<QWidget>("special_review_check")->parentWidget());
+      QVERIFY(review);
+      QLabel* caption = review->caption();
+      QCOMPARE(caption->text(), QString::fromStdString(wb.app->tr("review_special")));
+      QVERIFY2(caption->height() >= caption->heightForWidth(caption->width()), language);
+      const QList<TagTitle*> titles = wb.window->findChildren<TagTitle*>();
+      QVERIFY(!titles.isEmpty());
+      for (const TagTitle* title : titles) {
+        QVERIFY2(
+            title->contentsRect().height() >= title->heightForWidth(title->contentsRect().width()),
+            qPrintable(title->text()));
+      }
+      wb.window->context().run([&wb] { wb.app->select_tab(1); });
+      for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
+      auto* table = wb.find<QTreeWidget>("candidate_table");
+      QVERIFY(table && table->isVisible());
+      QVERIFY2(table->header()->length() <= table->viewport()->width(),
+               qPrintable(QStringLiteral("%1 > %2")
+                              .arg(table->header()->length())
+                              .arg(table->viewport()->width())));
+    }
   }
 
   // The program's command line, as the desktop starts it.

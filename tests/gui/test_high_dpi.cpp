@@ -55,8 +55,9 @@ class HighDpiTest : public QObject {
       // Layout requests travel one parent per pass.
       for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
       const QSize minimum = wb.window->minimumSize();
-      QVERIFY2(minimum.width() <= free.width() && minimum.height() <= free.height(),
-               qPrintable(QStringLiteral("minimum %1 × %2").arg(minimum.width()).arg(minimum.height())));
+      QVERIFY2(
+          minimum.width() <= free.width() && minimum.height() <= free.height(),
+          qPrintable(QStringLiteral("minimum %1 × %2").arg(minimum.width()).arg(minimum.height())));
       QVERIFY(wb.window->width() <= free.width() && wb.window->height() <= free.height());
       for (const char* name : {"export_pdf_button", "export_button", "about_button", "lang_pt",
                                "status_bar", "next_button", "reset_button", "save_custom_button"}) {
@@ -69,9 +70,8 @@ class HighDpiTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  const QByteArray scale = qEnvironmentVariableIsSet("ORVAN_TEST_SCALE")
-                               ? qgetenv("ORVAN_TEST_SCALE")
-                               : QByteArray("2");
+  const QByteArray scale =
+      qEnvironmentVariableIsSet("ORVAN_TEST_SCALE") ? qgetenv("ORVAN_TEST_SCALE") : QByteArray("2");
   qputenv("QT_SCALE_FACTOR", scale);
   QTemporaryDir scratch;
   use_offscreen_platform(scratch, 1920, 1080);

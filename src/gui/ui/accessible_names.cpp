@@ -95,7 +95,8 @@ QString plain(QString text) {
 }  // namespace
 
 QString caption_for(const QWidget* widget, const QWidget* root) {
-  if (auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget);
+      button && !button->text().isEmpty())
     return plain(button->text());
   if (const QLabel* label = caption_label(widget, root)) return plain(label->text());
   // A table or list under a heading box is named by the heading.
@@ -117,7 +118,8 @@ void name_for_screen_readers(QWidget* root) {
     auto* button = qobject_cast<QAbstractButton*>(widget);
     const QString caption =
         button && !button->text().isEmpty() ? QString() : caption_for(widget, root);
-    if (!caption.isEmpty() && widget->accessibleName() != caption) widget->setAccessibleName(caption);
+    if (!caption.isEmpty() && widget->accessibleName() != caption)
+      widget->setAccessibleName(caption);
     const ToolTip* tip = ToolTip::of(widget);
     if (!tip) {
       if (const QLabel* label = caption_label(widget, root)) tip = ToolTip::of(label);

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
@@ -164,7 +164,8 @@ void MainWindow::build_actions() {
   add_action("next_step_action", {K(Qt::CTRL | Qt::Key_PageDown)}, [this] { step_tab(+1); });
   add_action("previous_step_action", {K(Qt::CTRL | Qt::Key_PageUp)}, [this] { step_tab(-1); });
   // Undo and redo also from the context menu of the header and of the step tabs.
-  for (QWidget* widget : {static_cast<QWidget*>(header_), static_cast<QWidget*>(notebook_->tabBar())}) {
+  for (QWidget* widget :
+       {static_cast<QWidget*>(header_), static_cast<QWidget*>(notebook_->tabBar())}) {
     widget->setContextMenuPolicy(Qt::ActionsContextMenu);
     widget->addAction(undo_action);
     widget->addAction(redo_action);
@@ -176,8 +177,8 @@ void MainWindow::build_actions() {
   };
   const std::pair<const char*, QString> tips[] = {
       {"open_design_button", keys_of("open_action", this)},
-      {"save_design_button", keys_of("save_action", this) + QStringLiteral(", ") +
-                                 keys_of("save_as_action", this)},
+      {"save_design_button",
+       keys_of("save_action", this) + QStringLiteral(", ") + keys_of("save_as_action", this)},
       {"about_button", keys_of("about_action", this)},
       {"export_button", keys_of("export_report_action", this)},
       {"export_pdf_button", keys_of("export_pdf_action", this)},
@@ -203,8 +204,8 @@ void MainWindow::apply_texts() {
   action("previous_step_action")->setText(ctx_->tr("previous_step"));
   for (const ShortcutTip& tip : shortcut_tips_) {
     if (tip.tip)
-      tip.tip->set_text(QString::fromStdString(
-          app_.tr("shortcut_tip", "name", tip.keys.toStdString())));
+      tip.tip->set_text(
+          QString::fromStdString(app_.tr("shortcut_tip", "name", tip.keys.toStdString())));
   }
   name_for_screen_readers(this);
   show_history_state();
@@ -374,9 +375,8 @@ void MainWindow::fill_recent_menu(QMenu* menu) {
   for (const QString& path : recent) {
     // "&1 name — folder": the number is the menu's own key.
     const QFileInfo info(path);
-    QAction* entry = menu->addAction(QStringLiteral("&%1 %2 — %3")
-                                         .arg(++number)
-                                         .arg(info.fileName(), info.absolutePath()));
+    QAction* entry = menu->addAction(
+        QStringLiteral("&%1 %2 — %3").arg(++number).arg(info.fileName(), info.absolutePath()));
     entry->setData(path);
     connect(entry, &QAction::triggered, this, [this, path] { open_design_file(path); });
   }

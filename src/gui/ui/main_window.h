@@ -87,8 +87,7 @@ class MainWindow : public QMainWindow {
  private:
   void build_notebook();
   void build_actions();
-  QAction* add_action(const char* name, const QList<QKeySequence>& keys,
-                      std::function<void()> run);
+  QAction* add_action(const char* name, const QList<QKeySequence>& keys, std::function<void()> run);
   // Title, modified mark and the undo/redo actions' state from the history.
   void show_history_state();
   // Texts that follow the language but are not in the caption registry.

@@ -1,10 +1,10 @@
 #include "gui/ui/qt_prompts.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QPushButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include "gui/ui/user_settings.h"

@@ -18,9 +18,7 @@ struct Point {
 
 class HistoryTest : public DesignTest {
  protected:
-  Point point() {
-    return {capture_design(*app), app->build_report_text(), screens_of(*app)};
-  }
+  Point point() { return {capture_design(*app), app->build_report_text(), screens_of(*app)}; }
   void expect_at(const Point& p, const std::string& where) {
     EXPECT_EQ(capture_design(*app), p.doc) << where;
     EXPECT_EQ(first_difference(app->build_report_text(), p.report), "") << where;

@@ -177,8 +177,7 @@ TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
       "record_loaded",       "custom_saved",      "number_refused",      "no_data_folder",
       "custom_write_failed", "file_line",         "database_unreadable", "database_unreadable_file",
       "design_open_failed",  "pdf_render_failed", "report_continued",    "report_units",
-      "report_chart_margin", "report_version",    "unsaved_changes",
-      "shortcut_tip"};
+      "report_chart_margin", "report_version",    "unsaved_changes",     "shortcut_tip"};
   const std::set<std::string_view> with_path = {
       "report_saved",         "material_storage",    "file_line",
       "custom_open_quote",    "custom_bad_text",     "custom_bad_header",

@@ -41,7 +41,8 @@ QWidget* Step1Page::build_action_row() {
   Captions& captions = ctx.captions();
 
   QPushButton* reset = captions._button(
-      row, "reset", [&ctx, &app] {
+      row, "reset",
+      [&ctx, &app] {
         ctx.run([&ctx, &app] {
           if (ctx.settle_changes()) app.step1.reset(/*clear_material=*/true);
         });

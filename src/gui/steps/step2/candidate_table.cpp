@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/palette.h"
@@ -13,7 +14,9 @@ namespace orvan {
 namespace {
 
 constexpr int COLUMN_WIDTHS[] = {52, 58, 76, 72, 64, 68, 88};
+constexpr int COLUMNS = 7;
 constexpr int ROWS = 8;  // the standard diameters
+constexpr int CELL_PADDING = 10;
 
 }  // namespace
 
@@ -32,10 +35,10 @@ CandidateTable::CandidateTable(ViewContext& ctx, QWidget* parent) : QTreeWidget(
                           "candidate_col_status"})
     headings << ctx.tr(key);
   setHeaderLabels(headings);
-  header()->setMinimumSectionSize(42);
+  header()->setMinimumSectionSize(24);
   header()->setStretchLastSection(false);
   header()->setDefaultAlignment(Qt::AlignCenter);
-  for (int i = 0; i < 7; ++i) setColumnWidth(i, COLUMN_WIDTHS[i]);
+  for (int i = 0; i < COLUMNS; ++i) setColumnWidth(i, COLUMN_WIDTHS[i]);
   QList<QTreeWidgetItem*> items;
   for (int r = 0; r < ROWS; ++r) {
     auto* item = new QTreeWidgetItem;
@@ -82,6 +85,39 @@ void CandidateTable::draw() {
     scrollToItem(item);
   } else {
     clearSelection();
+  }
+  fit_columns();
+}
+
+void CandidateTable::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  fit_columns();
+}
+
+void CandidateTable::fit_columns() {
+  int needed[COLUMNS];
+  int natural_total = 0, needed_total = 0;
+  const QFontMetrics heading(header()->font());
+  const QFontMetrics cells(font());
+  for (int c = 0; c < COLUMNS; ++c) {
+    int width = heading.horizontalAdvance(headerItem()->text(c));
+    for (int r = 0; r < topLevelItemCount(); ++r) {
+      const QTreeWidgetItem* item = topLevelItem(r);
+      if (!item->isHidden()) width = std::max(width, cells.horizontalAdvance(item->text(c)));
+    }
+    needed[c] = std::min(width + CELL_PADDING, COLUMN_WIDTHS[c]);
+    natural_total += COLUMN_WIDTHS[c];
+    needed_total += needed[c];
+  }
+  const int available = viewport()->width();
+  // The spare width above what the cells need, shared in proportion to what each column
+  // would take beyond it; with no room even for that, the scroll bar shows the rest.
+  const int spare = std::clamp(available - needed_total, 0, natural_total - needed_total);
+  const int extra_total = natural_total - needed_total;
+  for (int c = 0; c < COLUMNS; ++c) {
+    const int extra = COLUMN_WIDTHS[c] - needed[c];
+    const int width = needed[c] + (extra_total > 0 ? extra * spare / extra_total : 0);
+    if (columnWidth(c) != width) setColumnWidth(c, width);
   }
 }
 

@@ -16,8 +16,14 @@ class CandidateTable : public QTreeWidget {
  public:
   CandidateTable(ViewContext& ctx, QWidget* parent);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void draw();
+  // In a narrow window the columns give up their spare width first, down to what their
+  // heading and cells need, so that every column stays in view.
+  void fit_columns();
 
   ViewContext& ctx_;
 };
