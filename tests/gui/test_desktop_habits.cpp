@@ -268,6 +268,11 @@ class DesktopHabitsTest : public QObject {
            !table->model()->index(row, 0).data().toString().contains(u8("Sand")))
       ++row;
     QVERIFY(row < table->model()->rowCount());
+    // Named for screen readers like the main window's fields.
+    QCOMPARE(table->accessibleName(), window->windowTitle());
+    QCOMPARE(
+        window->findChild<QLineEdit*>(QStringLiteral("material_table_search"))->accessibleName(),
+        QString::fromStdString(wb.app->tr("search")));
     table->setFocus();
     table->setCurrentIndex(table->model()->index(row, 0));
     QTest::keyClick(table, Qt::Key_Return);

@@ -12,6 +12,7 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "gui/materials/material_table_model.h"
+#include "gui/ui/accessible_names.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/window_placement.h"
@@ -34,8 +35,10 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(app.tr("view_table")));
   resize(1280, 720);
-  connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this,
-          [this] { captions_.apply(); });
+  connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this, [this] {
+    captions_.apply();
+    name_widgets();
+  });
 
   // Escape closes the window, wherever the focus is inside it.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -103,6 +106,13 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
 
   fill();
   search_->setFocus();
+  name_widgets();
+}
+
+void MaterialTableWindow::name_widgets() {
+  // The table has no caption of its own: the window's title says what it is.
+  table_->setAccessibleName(windowTitle());
+  name_for_screen_readers(this);
 }
 
 void MaterialTableWindow::fill() { model_->set_search(search_->text()); }
