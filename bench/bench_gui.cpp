@@ -338,6 +338,9 @@ int main(int argc, char** argv) {
   // Undo and redo on the completed design: one change after completion, undone and redone
   // in turn, each to the whole window repainted.
   ctx.run([&app] {
+    // The temperature edits left an expansion with no allowance for it: level them first.
+    app->step5.screen.lower_temp_spin.set_value(20.0);
+    app->step5.screen.upper_temp_spin.set_value(20.0);
     app->step5.on_wear_review_toggled(true);
     app->step5.on_review_toggled(true);
     app->complete_step5();
