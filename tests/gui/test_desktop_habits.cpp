@@ -393,6 +393,13 @@ class DesktopHabitsTest : public QObject {
     Workbench wb;
     wb.window->resize(MainWindow::MIN_WIDTH, MainWindow::MIN_HEIGHT);
     open_step2(wb);
+    // Candidate rows, failing ones among them: their cells are wider than the headings.
+    wb.window->context().run([&wb] {
+      wb.app->step2.screen.required_capacity_spin.set_value(10.0);
+      wb.app->step2.screen.conveyor_length_spin.set_value(12.0);
+      wb.app->step2.screen.inclination_spin.set_value(20.0);
+    });
+    QVERIFY(wb.app->step2.screen.candidates.rows().size() > 2);
     wb.window->build_all_pages();
     for (const char* language : {"en", "pt"}) {
       wb.window->set_language(language);
@@ -420,7 +427,8 @@ class DesktopHabitsTest : public QObject {
       auto* table = wb.find<QTreeWidget>("candidate_table");
       QVERIFY(table && table->isVisible());
       QVERIFY2(table->header()->length() <= table->viewport()->width(),
-               qPrintable(QStringLiteral("%1 > %2")
+               qPrintable(QStringLiteral("%1: %2 > %3")
+                              .arg(QString::fromLatin1(language))
                               .arg(table->header()->length())
                               .arg(table->viewport()->width())));
     }

@@ -4,7 +4,9 @@
 // green and FAIL rows in light red, the selected candidate highlighted. Its eight rows
 // are made once and only rewritten afterwards.
 
+#include <QFont>
 #include <QTreeWidget>
+#include <optional>
 
 namespace orvan {
 
@@ -26,6 +28,9 @@ class CandidateTable : public QTreeWidget {
   void fit_columns();
 
   ViewContext& ctx_;
+  std::optional<QFont> normal_font_;
+  QFont normal_heading_font_;
+  bool fitting_ = false;
 };
 
 }  // namespace orvan
