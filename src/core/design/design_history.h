@@ -18,8 +18,9 @@ namespace orvan {
 
 class DesignHistory {
  public:
-  // Enough for an afternoon's edits; each entry is a few kilobytes.
-  static constexpr std::size_t LIMIT = 200;
+  // Enough for an afternoon's edits; an entry holds a whole session, about 40 kB on a
+  // completed design, so the history stays within a few megabytes.
+  static constexpr std::size_t LIMIT = 100;
 
   explicit DesignHistory(ScrewConveyorApp& app);
 

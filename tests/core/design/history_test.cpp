@@ -107,6 +107,23 @@ TEST_F(HistoryTest, UndoKeepsTheLanguageAndTheTabInView) {
   EXPECT_EQ(app->state().bearing_code, DesignStep3{}.bearing);
 }
 
+// The oldest changes give way once the history is full.
+TEST_F(HistoryTest, KeepsTheLatestChangesUpToItsLimit) {
+  DesignHistory history(*app);
+  drive({.last_step = 2});
+  history.record();
+  for (std::size_t i = 0; i < DesignHistory::LIMIT + 5; ++i) {
+    app->step2.screen.conveyor_length_spin.set_value(5.0 + 0.01 * static_cast<double>(i));
+    ASSERT_TRUE(history.record());
+  }
+  std::size_t undone = 0;
+  while (history.undo()) ++undone;
+  EXPECT_EQ(undone, DesignHistory::LIMIT - 1);
+  // The start, the driven design and the first five changes are gone: the oldest entry
+  // left is the sixth length change.
+  EXPECT_NEAR(app->state().internal_conveyor_length_m, 5.05, 1e-9);
+}
+
 TEST_F(HistoryTest, ModifiedMeansDifferentFromTheDocumentLastSavedOrOpened) {
   DesignHistory history(*app);
   EXPECT_FALSE(history.modified());
