@@ -418,6 +418,10 @@ class DesktopHabitsTest : public QObject {
       const QList<TagTitle*> titles = wb.window->findChildren<TagTitle*>();
       QVERIFY(!titles.isEmpty());
       for (const TagTitle* title : titles) {
+        // No word is broken: each fits the title's width whole.
+        for (const QString& word : title->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+          QVERIFY2(title->fontMetrics().horizontalAdvance(word) <= title->contentsRect().width(),
+                   qPrintable(word));
         QVERIFY2(
             title->contentsRect().height() >= title->heightForWidth(title->contentsRect().width()),
             qPrintable(title->text()));

@@ -44,13 +44,20 @@ class SpecialTagsView : public QFrame {
 
   QLabel* empty_note() const { return note_; }
 
+ protected:
+  // Three tags a row where their titles' words fit whole, fewer in a narrow column.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void rebuild();
+  int tags_per_row(int width) const;
 
   ViewContext& ctx_;
   QGridLayout* grid_;
   QLabel* note_;
   QWidget* tags_ = nullptr;
+  int per_row_ = MAX_PER_ROW;
+  static constexpr int MAX_PER_ROW = 3;
 };
 
 }  // namespace orvan
