@@ -1,6 +1,7 @@
 // Latency of the real main window, offscreen: start-up to the window shown, one Step 1
 // edit (a density typed and confirmed) to the widgets redrawn, a language switch with
-// every caption redrawn, and the resident memory after start-up; then the material table
+// every caption redrawn, undo and redo on a completed design, and the resident memory
+// after start-up; then the material table
 // window and drop-down over a generated table of 100,000 rows (`--materials N` runs only
 // that part, with N rows). Prints a table.
 //
@@ -334,6 +335,31 @@ int main(int argc, char** argv) {
     app->step5.screen.lower_temp_spin.set_value(i % 2 ? 10.0 : 15.0);
     app->step5.screen.upper_temp_spin.set_value(i % 2 ? 60.0 : 80.0);
   });
+  // Undo and redo on the completed design: one change after completion, undone and redone
+  // in turn, each to the whole window repainted.
+  ctx.run([&app] {
+    // The temperature edits left an expansion with no allowance for it: level them first.
+    app->step5.screen.lower_temp_spin.set_value(20.0);
+    app->step5.screen.upper_temp_spin.set_value(20.0);
+    app->step5.on_wear_review_toggled(true);
+    app->step5.on_review_toggled(true);
+    app->complete_step5();
+  });
+  const bool completed_ok = app->state().step5_completed;
+  ctx.run([&app] { app->step5.screen.span_spin.set_value(2.0); });
+  std::vector<double> undo_times, redo_times;
+  for (int i = 0; i < 11; ++i) {
+    auto start = Clock::now();
+    window.undo();
+    window.grab();
+    undo_times.push_back(ms_since(start));
+    start = Clock::now();
+    window.redo();
+    window.grab();
+    redo_times.push_back(ms_since(start));
+  }
+  const Stats undo_paint = stats(undo_times);
+  const Stats redo_paint = stats(redo_times);
   std::vector<double> all_tabs_switches;
   for (int i = 0; i < 10; ++i) {
     const auto start = Clock::now();
@@ -378,6 +404,9 @@ int main(int argc, char** argv) {
   print_ms("Step 5 both temperatures incl. repaint", temperature_edit, "< 16 ms");
   if (!step4_ok || !step5_ok)
     std::printf("warning: Step 4 or Step 5 was not reached; their figures are on a locked tab\n");
+  print_ms("undo on a completed design incl. repaint", undo_paint, "< 16 ms");
+  print_ms("redo on a completed design incl. repaint", redo_paint, "< 16 ms");
+  if (!completed_ok) std::printf("warning: the design was not completed before undo and redo\n");
   print_ms("language switch, all tabs built, incl. repaint", all_tabs_lang, "< 50 ms");
   if (!later_ok)
     std::printf("warning: Step 2 did not complete; Step 3 figures are on a locked tab\n");

@@ -5,13 +5,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/design/design_file.h"
+#include "core/design/design_history.h"
 #include "core/state/prompts.h"
 #include "gui/about/about_window.h"
 #include "gui/materials/characteristics_dialog.h"
@@ -19,6 +26,7 @@
 #include "gui/project/project_dialog.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/main_window.h"
+#include "gui/ui/qt_prompts.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 #include "shots.h"
@@ -55,6 +63,10 @@ class PrintedPrompts : public Prompts {
   }
   std::optional<std::string> ask_save_path(const SaveRequest&) override { return std::nullopt; }
   std::optional<std::string> ask_open_path(const SaveRequest&) override { return std::nullopt; }
+  SaveChoice ask_save_choice(const SaveChoiceRequest& r) override {
+    print("save choice", r.title, r.text);
+    return SaveChoice::cancel;
+  }
 
  private:
   static void print(const char* kind, const std::string& title, const std::string& text) {
@@ -74,13 +86,79 @@ bool orvan::save_shot(QWidget* widget, const QDir& out, const QString& name) {
   return ok;
 }
 
+namespace {
+
+// The main window as it opens on a desktop scaled by QT_SCALE_FACTOR: as large as the
+// screen's free area, Step 1 with a material and Step 2 open, in both languages.
+bool shoot_scaled(MainWindow& main_window, ScrewConveyorApp& app, const QDir& out) {
+  const QString scale = QString::number(
+      qRound(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble() * 100));
+  main_window.show();
+  main_window.resize(main_window.screen()->availableGeometry().size());
+  ViewContext& ctx = main_window.context();
+  ctx.run([&] {
+    app.step1.screen.material_combo.set_text("Cement, Portland");
+    app.step1.load_selected_material();
+  });
+  bool ok = true;
+  for (const char* language : {"en", "pt"}) {
+    main_window.set_language(language);
+    ctx.run([&] { app.select_tab(0); });
+    ok &= save_shot(&main_window, out,
+                    QStringLiteral("scale%1_step1_%2").arg(scale, QString::fromLatin1(language)));
+  }
+  ctx.run([&] {
+    app.step1.on_special_review_changed(true);
+    app.go_to_step2();
+  });
+  ok &= save_shot(&main_window, out, QStringLiteral("scale%1_step2_pt").arg(scale));
+  main_window.set_language("en");
+  ok &= save_shot(&main_window, out, QStringLiteral("scale%1_step2_en").arg(scale));
+  return ok;
+}
+
+// "Save / Discard / Cancel" as the window asks it before a modified design is replaced.
+bool shoot_save_choice(MainWindow& main_window, ScrewConveyorApp& app, const QDir& out) {
+  QtPrompts real(&main_window);
+  Prompts& printed = app.prompts();
+  app.set_prompts(&real);
+  bool ok = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ok = save_shot(box, out,
+                     QStringLiteral("save_choice_") + QString::fromStdString(app.state().language));
+      box->reject();
+    }
+  });
+  settle_unsaved_changes(app, main_window.history());
+  app.set_prompts(&printed);
+  return ok;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A desktop's 1920 × 1080 screen, not the offscreen platform's 800 × 600; with
+  // QT_SCALE_FACTOR the window sees less of it, as on a scaled desktop. Settings (recent
+  // designs, folders) go to the scratch folder, never the user's own.
+  QTemporaryDir platform_dir;
+  if (qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")) ==
+      QLatin1String("offscreen")) {
+    const QString config = platform_dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+      file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920,
+                   "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  }
+  qputenv("ORVAN_SETTINGS_FILE",
+          platform_dir.filePath(QStringLiteral("settings.ini")).toLocal8Bit());
   QApplication application(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR [--scaled]\n", argv[0]);
     return 2;
   }
+  const bool scaled_only = argc > 2 && std::string(argv[2]) == "--scaled";
   QDir out(QString::fromLocal8Bit(argv[1]));
   if (!out.mkpath(QStringLiteral("."))) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
@@ -104,6 +182,7 @@ int main(int argc, char** argv) {
   app.set_prompts(&prompts);
   main_window.resize(MainWindow::START_WIDTH, MainWindow::START_HEIGHT);
   ViewContext& ctx = main_window.context();
+  if (scaled_only) return shoot_scaled(main_window, app, out) ? 0 : 1;
   bool ok = save(&main_window, out, QStringLiteral("main_step1_empty"));
 
   // A record with several special codes, the bullet among them, loaded as the user would.
@@ -120,6 +199,7 @@ int main(int argc, char** argv) {
     app.step1.load_selected_material();
   });
   ok &= save(&main_window, out, QStringLiteral("main_step1_loaded"));
+  ok &= shoot_save_choice(main_window, app, out);
   // An open drop-down list, as wide as its longest entry needs.
   if (auto* flow = main_window.findChild<QComboBox*>(QStringLiteral("flow_combo"))) {
     flow->showPopup();

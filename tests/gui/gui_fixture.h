@@ -67,6 +67,11 @@ class RecordingPrompts : public Prompts {
     shown.push_back({"open", r.title, r.proposed_name});
     return open_path;
   }
+  SaveChoice choice = SaveChoice::cancel;
+  SaveChoice ask_save_choice(const SaveChoiceRequest& r) override {
+    shown.push_back({"save_choice", r.title, r.text});
+    return choice;
+  }
 };
 
 // Model + main window over a temporary folder tree: resources/ holds the table,
@@ -83,6 +88,8 @@ struct Workbench {
     fs::create_directories(root / "resources");
     fs::create_directories(root / "home");
     fs::create_directories(root / "work");
+    // Recent designs and last folders of this workbench only.
+    qputenv("ORVAN_SETTINGS_FILE", (root / "settings.ini").string().c_str());
     if (with_table) {
       QFile f(QString::fromStdString((root / "resources" / "Bulk_Material_Table.csv").string()));
       if (f.open(QIODevice::WriteOnly)) f.write(FIXTURE_TABLE);
@@ -151,11 +158,34 @@ inline QString u8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace orvan::test
 
+namespace orvan::test {
+
+// Runs offscreen on one screen of `width` × `height` (a desktop's 1920 × 1080 unless a
+// test asks for another), and keeps the settings in `scratch`, never the user's own.
+inline void use_offscreen_platform(const QTemporaryDir& scratch, int width = 1920,
+                                   int height = 1080) {
+  const QString config = scratch.filePath(QStringLiteral("screens.json"));
+  QFile file(config);
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                              "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+  }
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  qputenv("ORVAN_SETTINGS_FILE", scratch.filePath(QStringLiteral("settings.ini")).toLocal8Bit());
+}
+
+}  // namespace orvan::test
+
 // Test main that always runs offscreen, also when started by hand.
-#define ORVAN_GUI_TEST_MAIN(TestClass)       \
-  int main(int argc, char** argv) {          \
-    qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    QApplication application(argc, argv);    \
-    TestClass test;                          \
-    return QTest::qExec(&test, argc, argv);  \
+#define ORVAN_GUI_TEST_MAIN(TestClass)            \
+  int main(int argc, char** argv) {               \
+    QTemporaryDir scratch;                        \
+    orvan::test::use_offscreen_platform(scratch); \
+    QApplication application(argc, argv);         \
+    TestClass test;                               \
+    return QTest::qExec(&test, argc, argv);       \
   }

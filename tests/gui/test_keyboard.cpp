@@ -142,12 +142,13 @@ class KeyboardTest : public QObject {
     flow->repaint();
     QVERIFY(flow->toolTip().isEmpty());
 
-    // The review box stays on one line.
+    // The review box's caption is the one text of the row: it wraps rather than losing its
+    // end, so it reads whole in the smallest window.
     auto* review = wb.find<WrappingCheckBox>("special_review_check_row");
     QVERIFY(review);
-    QVERIFY(!review->caption()->wordWrap());
+    QVERIFY(review->caption()->wordWrap());
   }
 };
 
-QTEST_MAIN(KeyboardTest)
+ORVAN_GUI_TEST_MAIN(KeyboardTest)
 #include "test_keyboard.moc"

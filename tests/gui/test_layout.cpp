@@ -93,5 +93,5 @@ class LayoutTest : public QObject {
   }
 };
 
-QTEST_MAIN(LayoutTest)
+ORVAN_GUI_TEST_MAIN(LayoutTest)
 #include "test_layout.moc"

@@ -22,7 +22,8 @@ class MainWindowTest : public QObject {
  private slots:
   void start_up_shows_an_empty_step1_with_later_tabs_locked() {
     Workbench wb;
-    QCOMPARE(wb.window->windowTitle(), u8("Orvan Screw Conveyor Calculation v0.91"));
+    QCOMPARE(wb.window->windowTitle(), u8("Untitled[*] — Orvan Screw Conveyor Calculation v0.91"));
+    QVERIFY(!wb.window->isWindowModified());
     QVERIFY(wb.window->minimumSize() == QSize(1220, 760));
 
     auto* tabs = wb.find<QTabBar>("tab_bar");
@@ -96,7 +97,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(wb.find<QPushButton>("lang_pt"), Qt::LeftButton);
     QCOMPARE(wb.find<QLabel>("title_label")->text(),
              u8("Engenharia de Transportador Helicoidal Orvan"));
-    QCOMPARE(wb.window->windowTitle(), u8("Orvan Screw Conveyor Calculation v0.91"));
+    QCOMPARE(wb.window->windowTitle(), u8("Sem título[*] — Orvan Screw Conveyor Calculation v0.91"));
     QCOMPARE(wb.find<QLabel>("units_label")->text(), u8("Unidades"));
     QCOMPARE(wb.find<QPushButton>("about_button")->text(), u8("Sobre"));
     QCOMPARE(items(wb.find<QComboBox>("unit_combo")),
@@ -175,8 +176,11 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(wb.find<QPushButton>("lang_pt"), Qt::LeftButton);
     QCOMPARE(wb.find<QPushButton>("open_design_button")->text(), u8("Abrir projeto…"));
     wb.prompts.open_path = path.string();
+    // The language is part of the document: the switched design is a modified one.
+    wb.prompts.choice = SaveChoice::discard;
     QTest::mouseClick(wb.find<QPushButton>("open_design_button"), Qt::LeftButton);
     QCOMPARE(wb.prompts.shown.back().kind, std::string("open"));
+    QCOMPARE(wb.prompts.shown.at(wb.prompts.shown.size() - 2).kind, std::string("save_choice"));
     QCOMPARE(wb.app->state().language, std::string("en"));
     QCOMPARE(wb.find<QPushButton>("open_design_button")->text(), u8("Open design…"));
     QCOMPARE(wb.find<QPushButton>("save_design_button")->text(), u8("Save design…"));

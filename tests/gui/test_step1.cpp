@@ -208,7 +208,10 @@ class Step1Test : public QObject {
     Workbench wb;
     QVERIFY(choose(wb.find<QComboBox>("material_combo"), u8("Sand, Dry")));
     QCOMPARE(text_of(wb, "density_min_spin"), u8("1441.7"));
+    // The loaded material made the design a modified one: Reset asks first.
+    wb.prompts.choice = SaveChoice::discard;
     QTest::mouseClick(wb.find<QPushButton>("reset_button"), Qt::LeftButton);
+    QCOMPARE(wb.prompts.shown.back().kind, std::string("save_choice"));
     QCOMPARE(text_of(wb, "material_combo"), QString());
     QCOMPARE(text_of(wb, "density_min_spin"), u8("0.0"));
     QCOMPARE(text_of(wb, "validation_check_material"), u8("● Required"));

@@ -248,5 +248,5 @@ class WorkflowTest : public QObject {
   }
 };
 
-QTEST_MAIN(WorkflowTest)
+ORVAN_GUI_TEST_MAIN(WorkflowTest)
 #include "test_workflow.moc"

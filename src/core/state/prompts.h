@@ -19,6 +19,14 @@ struct SaveRequest {
   std::string proposed_name;
 };
 
+// "Save / Discard / Cancel" before something would replace a design that was changed.
+enum class SaveChoice { save, discard, cancel };
+struct SaveChoiceRequest {
+  std::string title;
+  std::string text;
+  std::string save_label, discard_label, cancel_label;
+};
+
 class Prompts {
  public:
   virtual ~Prompts() = default;
@@ -30,6 +38,7 @@ class Prompts {
   virtual std::optional<std::string> ask_save_path(const SaveRequest& request) = 0;
   // The file chosen to open (title, types and folder as for saving), nothing when cancelled.
   virtual std::optional<std::string> ask_open_path(const SaveRequest& request) = 0;
+  virtual SaveChoice ask_save_choice(const SaveChoiceRequest& request) = 0;
 };
 
 // Answers "no" and cancels; shows nothing. Used until a front end plugs in its own.
@@ -41,6 +50,7 @@ class SilentPrompts : public Prompts {
   bool ask_yes_no(const std::string&, const std::string&) override { return false; }
   std::optional<std::string> ask_save_path(const SaveRequest&) override { return std::nullopt; }
   std::optional<std::string> ask_open_path(const SaveRequest&) override { return std::nullopt; }
+  SaveChoice ask_save_choice(const SaveChoiceRequest&) override { return SaveChoice::cancel; }
 };
 
 // Asks where to save; a name typed without an extension gets `request.default_extension`,

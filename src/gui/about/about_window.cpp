@@ -19,6 +19,7 @@
 #include "gui/about/about_document.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/theme.h"
+#include "gui/ui/window_placement.h"
 
 namespace orvan {
 
@@ -62,7 +63,7 @@ TagStyle style_of(AboutTag tag) {
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* main_window, ScrewConveyorApp& app)
-    : QWidget(main_window, Qt::Window), captions_(app) {
+    : QWidget(main_window, Qt::Dialog | Qt::WindowCloseButtonHint), captions_(app) {
   setObjectName(QStringLiteral("about_window"));
   setAttribute(Qt::WA_DeleteOnClose);
   // Title and document stay in the language of this moment until the window is reopened.
@@ -164,6 +165,7 @@ void show_about_window(QWidget* main_window, ScrewConveyorApp& app) {
     return;
   }
   open_window = new AboutWindow(main_window, app);
+  centre_over(open_window, main_window);
   open_window->show();
   open_window->text_area()->setFocus();
 }

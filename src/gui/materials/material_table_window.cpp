@@ -12,8 +12,10 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "gui/materials/material_table_model.h"
+#include "gui/ui/accessible_names.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/theme.h"
+#include "gui/ui/window_placement.h"
 
 namespace orvan {
 
@@ -25,7 +27,7 @@ constexpr std::array<int, 9> COLUMN_WIDTHS = {270, 110, 130, 90, 70, 110, 70, 80
 
 MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp& app,
                                          std::function<void()> after_apply)
-    : QWidget(main_window, Qt::Window),
+    : QWidget(main_window, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       app_(app),
       after_apply_(std::move(after_apply)),
       captions_(app) {
@@ -33,8 +35,10 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(app.tr("view_table")));
   resize(1280, 720);
-  connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this,
-          [this] { captions_.apply(); });
+  connect(&LanguageHub::instance(), &LanguageHub::languageChanged, this, [this] {
+    captions_.apply();
+    name_widgets();
+  });
 
   // Escape closes the window, wherever the focus is inside it.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -93,9 +97,22 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   connect(search_, &QLineEdit::textChanged, this, &MaterialTableWindow::fill);
   connect(table_, &QTreeView::doubleClicked, this,
           [this](const QModelIndex& index) { use_row(index); });
+  // Return on a selected row uses it, as a double click does.
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* use = new QShortcut(QKeySequence(key), table_);
+    use->setContext(Qt::WidgetShortcut);
+    connect(use, &QShortcut::activated, this, [this] { use_selected(); });
+  }
 
   fill();
   search_->setFocus();
+  name_widgets();
+}
+
+void MaterialTableWindow::name_widgets() {
+  // The table has no caption of its own: the window's title says what it is.
+  table_->setAccessibleName(windowTitle());
+  name_for_screen_readers(this);
 }
 
 void MaterialTableWindow::fill() { model_->set_search(search_->text()); }
@@ -119,6 +136,7 @@ void MaterialTableWindow::use_row(const QModelIndex& index) {
 QWidget* show_material_table(QWidget* main_window, ScrewConveyorApp& app,
                              std::function<void()> after_apply) {
   auto* window = new MaterialTableWindow(main_window, app, std::move(after_apply));
+  centre_over(window, main_window);
   window->show();
   return window;
 }

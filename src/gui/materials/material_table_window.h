@@ -32,6 +32,8 @@ class MaterialTableWindow : public QWidget {
 
  private:
   void use_row(const QModelIndex& index);
+  // Screen-reader names from the captions, again after a language switch.
+  void name_widgets();
 
   ScrewConveyorApp& app_;
   std::function<void()> after_apply_;

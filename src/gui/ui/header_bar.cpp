@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
@@ -111,6 +113,20 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   QPushButton* open = captions._button(this, "open_design", actions.open_design, 0,
                                        QStringLiteral("open_design_button"));
   row->addWidget(open, 0, Qt::AlignVCenter);
+  // The recent designs: a narrow menu button against Open design…, which keeps its click.
+  recent_ = new QToolButton(this);
+  recent_->setObjectName(QStringLiteral("recent_designs_button"));
+  recent_->setArrowType(Qt::DownArrow);
+  recent_->setPopupMode(QToolButton::InstantPopup);
+  recent_->setMinimumHeight(open->sizeHint().height());
+  auto* recent_menu = new QMenu(recent_);
+  recent_menu->setObjectName(QStringLiteral("recent_designs_menu"));
+  recent_->setMenu(recent_menu);
+  auto fill_recent = actions.fill_recent;
+  connect(recent_menu, &QMenu::aboutToShow, this, [fill_recent, recent_menu] {
+    if (fill_recent) fill_recent(recent_menu);
+  });
+  row->addWidget(recent_, 0, Qt::AlignVCenter);
   row->addSpacing(6);
   QPushButton* save = captions._button(this, "save_design", actions.save_design, 0,
                                        QStringLiteral("save_design_button"));

@@ -10,7 +10,9 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace orvan {
 
@@ -28,12 +30,15 @@ class HeaderBar : public QWidget {
     std::function<void()> save_design;
     std::function<void()> edit_project;
     std::function<void()> export_pdf;
+    // Lists the recent designs in the menu of the button beside Open design…
+    std::function<void(QMenu*)> fill_recent;
   };
 
   HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent = nullptr);
 
   QLabel* title_label() const { return title_; }
   QComboBox* unit_combo() const { return unit_combo_; }
+  QToolButton* recent_button() const { return recent_; }
 
   // "EN 🇬🇧": the flag as regional-indicator letters when some font can draw them,
   // otherwise the two plain letters, so the button never shows empty boxes.
@@ -43,6 +48,7 @@ class HeaderBar : public QWidget {
   QLabel* title_;
   QLabel* subtitle_;
   QComboBox* unit_combo_;
+  QToolButton* recent_ = nullptr;
 };
 
 }  // namespace orvan

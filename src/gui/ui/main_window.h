@@ -4,15 +4,22 @@
 // from the application model.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QAction;
+class QMenu;
 class QTabWidget;
 
 namespace orvan {
 
+class DesignHistory;
 class HeaderBar;
+class ToolTip;
 class OrvanStatusBar;
 class QtPrompts;
 class ScrewConveyorApp;
@@ -49,9 +56,25 @@ class MainWindow : public QMainWindow {
   void set_language(const std::string& code);
   void export_report();
   void show_about();
-  void save_design();
-  // Opening may switch the language: the captions follow the opened design.
+  // To the design's own file; asks where when `ask` is true or the design has none yet.
+  void save_design(bool ask = true);
+  // Opening may switch the language: the captions follow the opened design. Both first
+  // settle a modified design (Save / Discard / Cancel).
   void open_design();
+  void open_design_file(const QString& path);
+  void undo();
+  void redo();
+  // Selects the next (previous) step whose tab is open, round the end.
+  void step_tab(int direction);
+
+  DesignHistory& history() { return *history_; }
+  // The window's shortcuts by object name ("undo_action", "open_action", ...).
+  QAction* action(const char* name) const;
+  // The recent designs as the header's menu lists them.
+  void fill_recent_menu(QMenu* menu);
+  // The smallest size that still fits `available` (a screen's free area): the usual
+  // minimum, or less on a small or scaled screen, whose step columns scroll instead.
+  static QSize minimum_for(const QSize& available);
 
  signals:
   // The window was closed: the program ends with it.
@@ -59,13 +82,28 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void build_notebook();
+  void build_actions();
+  QAction* add_action(const char* name, const QList<QKeySequence>& keys, std::function<void()> run);
+  // Title, modified mark and the undo/redo actions' state from the history.
+  void show_history_state();
+  // Texts that follow the language but are not in the caption registry.
+  void apply_texts();
+  void opened(bool done, const std::string& language_before);
+  void fit_to_screen();
 
   ScrewConveyorApp& app_;
   std::unique_ptr<QtPrompts> prompts_;
   std::unique_ptr<ViewContext> ctx_;
+  std::unique_ptr<DesignHistory> history_;
+  struct ShortcutTip {
+    QPointer<ToolTip> tip;
+    QString keys;
+  };
+  std::vector<ShortcutTip> shortcut_tips_;
   HeaderBar* header_ = nullptr;
   QTabWidget* notebook_ = nullptr;
   OrvanStatusBar* status_bar_ = nullptr;

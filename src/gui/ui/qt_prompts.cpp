@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+
+#include "gui/ui/user_settings.h"
 
 namespace orvan {
 
@@ -28,6 +32,24 @@ bool QtPrompts::ask_yes_no(const std::string& title, const std::string& text) {
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
+SaveChoice QtPrompts::ask_save_choice(const SaveChoiceRequest& request) {
+  QMessageBox box(QMessageBox::Warning, q(request.title), q(request.text), QMessageBox::NoButton,
+                  parent_);
+  box.setObjectName(QStringLiteral("save_choice_box"));
+  QPushButton* save = box.addButton(q(request.save_label), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(q(request.discard_label), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(q(request.cancel_label), QMessageBox::RejectRole);
+  save->setObjectName(QStringLiteral("save_choice_save"));
+  discard->setObjectName(QStringLiteral("save_choice_discard"));
+  cancel->setObjectName(QStringLiteral("save_choice_cancel"));
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveChoice::save;
+  if (box.clickedButton() == discard) return SaveChoice::discard;
+  return SaveChoice::cancel;
+}
+
 QString QtPrompts::filter_text(const SaveRequest& request) {
   QStringList filters;
   for (const auto& [label, pattern] : request.file_types) {
@@ -48,10 +70,14 @@ std::optional<std::string> ask_path(QWidget* parent, const SaveRequest& request,
   QString suffix = q(request.default_extension);
   if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
   if (save && !suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
-  dialog.setDirectory(QDir::currentPath());
+  // Each kind of file starts where the last one of its kind went.
+  const QString kind = q(request.default_extension);
+  dialog.setDirectory(UserSettings::last_folder(kind));
   if (save) dialog.selectFile(q(request.proposed_name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first().toStdString();
+  const QString chosen = dialog.selectedFiles().first();
+  UserSettings::set_last_folder(kind, QFileInfo(chosen).absolutePath());
+  return chosen.toStdString();
 }
 }  // namespace
 

@@ -19,6 +19,7 @@ class QtPrompts : public Prompts {
   bool ask_yes_no(const std::string& title, const std::string& text) override;
   std::optional<std::string> ask_save_path(const SaveRequest& request) override;
   std::optional<std::string> ask_open_path(const SaveRequest& request) override;
+  SaveChoice ask_save_choice(const SaveChoiceRequest& request) override;
 
   // "Label (*.txt)" entries joined for the file dialog.
   static QString filter_text(const SaveRequest& request);

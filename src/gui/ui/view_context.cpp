@@ -23,7 +23,15 @@ void ViewContext::run(const std::function<void()>& action) {
   }
   --depth_;
   // A nested action (a dialog run from an action) redraws once, at the outermost level.
-  if (depth_ == 0) refresh();
+  if (depth_ != 0) return;
+  if (after_action_) {
+    try {
+      after_action_();
+    } catch (const std::exception& e) {
+      app_.prompts().error(APP_TITLE, e.what());
+    }
+  }
+  refresh();
 }
 
 void ViewContext::refresh(bool force) { binders_.refresh(force); }

@@ -33,12 +33,23 @@ class ViewContext {
 
   QString tr(const std::string& key) const;
 
+  // Runs after every outermost action, before the redraw: the main window keeps the
+  // design's history there, so that every committed change is recorded wherever it came
+  // from.
+  void set_after_action(std::function<void()> after) { after_action_ = std::move(after); }
+  // Before an action that would replace the open design (Reset material): Save / Discard /
+  // Cancel when it was modified. True when the action may go on.
+  void set_settle_changes(std::function<bool()> settle) { settle_changes_ = std::move(settle); }
+  bool settle_changes() const { return !settle_changes_ || settle_changes_(); }
+
  private:
   ScrewConveyorApp& app_;
   QPointer<QWidget> main_window_;
   Captions captions_;
   Binders binders_;
   int depth_ = 0;
+  std::function<void()> after_action_;
+  std::function<bool()> settle_changes_;
 };
 
 }  // namespace orvan

@@ -51,6 +51,9 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "design_error_depth", "design_error_duplicate", "file_read_only", "custom_fragment_moved",
     "database_not_file", "file_kind_folder", "file_kind_fifo", "file_kind_device",
     "file_kind_socket", "file_kind_other",
+    "untitled", "unsaved_title", "unsaved_changes", "save", "discard", "undo", "redo",
+    "recent_designs", "no_recent_designs", "shortcut_tip", "previous_step", "next_step",
+    "command_line_help", "command_line_design", "workflow_steps",
 };
 
 inline const std::vector<std::string_view> STEP2_KEYS{

@@ -178,7 +178,7 @@ TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
       "custom_write_failed", "file_line",         "database_unreadable", "database_unreadable_file",
       "design_open_failed",  "pdf_render_failed", "report_continued",    "report_units",
       "report_chart_margin", "report_version",    "database_not_file",   "choices_reset",
-      "options_replaced"};
+      "options_replaced",    "unsaved_changes",   "shortcut_tip"};
   const std::set<std::string_view> with_path = {
       "report_saved",         "material_storage",      "file_line",
       "custom_open_quote",    "custom_bad_text",       "custom_bad_header",

@@ -110,6 +110,16 @@ class RecordingPrompts : public Prompts {
   }
   std::optional<SaveRequest> last_open_request;
 
+  // Save / Discard / Cancel answers from their own queue; an empty queue cancels.
+  std::deque<SaveChoice> choices;
+  SaveChoice ask_save_choice(const SaveChoiceRequest& request) override {
+    add("save_choice", request.title, request.text);
+    if (choices.empty()) return SaveChoice::cancel;
+    const SaveChoice c = choices.front();
+    choices.pop_front();
+    return c;
+  }
+
   std::size_t count(std::string_view kind) const {
     std::size_t n = 0;
     for (const auto& m : messages) n += m.kind == kind;

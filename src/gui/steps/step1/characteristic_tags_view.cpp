@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/app/screw_conveyor_app.h"
@@ -97,8 +98,38 @@ void TagTitle::paintEvent(QPaintEvent*) {
   layout.draw(&painter, contentsRect().topLeft());
 }
 
+void TagTitle::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  const QMargins margins = contentsMargins();
+  const int needed = heightForWidth(contentsRect().width()) + margins.top() + margins.bottom();
+  if (minimumHeight() != needed) setMinimumHeight(needed);
+}
+
+int SpecialTagsView::tags_per_row(int width) const {
+  // Not laid out yet: the usual three, put right by the first resize.
+  if (!isVisible() || width <= 0) return MAX_PER_ROW;
+  const QFontMetrics metrics(font());
+  int widest_word = TagTitle::MINIMUM_WIDTH;
+  for (const ListRow& row : ctx_.app().step1.screen.special_tags.rows()) {
+    if (row.cells.size() < 2) continue;
+    for (const QString& word : q(row.cells[1]).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      widest_word = std::max(widest_word, metrics.horizontalAdvance(word) + 1);
+  }
+  // A tag: its button, the spacing, its title; the frame's and grid's margins once.
+  const int button = width_of_chars(font(), 4, 8);
+  const int tag = button + 4 + widest_word + 4;
+  const int room = width - 2 * frameWidth() - 2 - 8;
+  return std::clamp(room / tag, 1, MAX_PER_ROW);
+}
+
+void SpecialTagsView::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (tags_ && tags_per_row(width()) != per_row_) rebuild();
+}
+
 void SpecialTagsView::rebuild() {
   const auto& rows = ctx_.app().step1.screen.special_tags.rows();
+  per_row_ = tags_per_row(width());
   if (tags_) {
     // Out of the window now, deleted later: the button being pressed may be the one that
     // asked for this rebuild.
@@ -120,8 +151,8 @@ void SpecialTagsView::rebuild() {
     const std::string code = row.cells.empty() ? std::string() : row.cells[0];
     const QString title = row.cells.size() > 1 ? q(row.cells[1]) : q(code);
     const QString description = row.cells.size() > 2 ? q(row.cells[2]) : QString();
-    const int r = static_cast<int>(i / 3);
-    const int c = static_cast<int>(i % 3) * 2;
+    const int r = static_cast<int>(i) / per_row_;
+    const int c = static_cast<int>(i) % per_row_ * 2;
 
     auto* button = new QPushButton(q(code), tags_);
     button->setObjectName(QStringLiteral("special_tag_") + tag_name(code));
@@ -142,7 +173,7 @@ void SpecialTagsView::rebuild() {
     new ToolTip(label, description);
     grid->addWidget(label, r, c + 1, Qt::AlignTop | Qt::AlignLeft);
   }
-  for (int c = 1; c < 6; c += 2) grid->setColumnStretch(c, 1);
+  for (int c = 1; c < 2 * per_row_; c += 2) grid->setColumnStretch(c, 1);
   layout()->addWidget(tags_);
   // New buttons join the end of the focus chain; Tab must reach them where they are
   // shown, between the fields above and "Edit characteristics".

@@ -31,6 +31,9 @@ class TagTitle : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The frames above it ask only for the height of the natural width: once placed narrower,
+  // the title asks for the height its lines take there, so that no line is cut off.
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 class SpecialTagsView : public QFrame {
@@ -41,13 +44,20 @@ class SpecialTagsView : public QFrame {
 
   QLabel* empty_note() const { return note_; }
 
+ protected:
+  // Three tags a row where their titles' words fit whole, fewer in a narrow column.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void rebuild();
+  int tags_per_row(int width) const;
 
   ViewContext& ctx_;
   QGridLayout* grid_;
   QLabel* note_;
   QWidget* tags_ = nullptr;
+  int per_row_ = MAX_PER_ROW;
+  static constexpr int MAX_PER_ROW = 3;
 };
 
 }  // namespace orvan

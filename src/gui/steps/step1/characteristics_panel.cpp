@@ -76,7 +76,7 @@ void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
   WrappingCheckBox* review = bound_check(
       ctx, inner, s.special_review_check, "review_special",
       [&app](bool checked) { app.step1.on_special_review_changed(checked); },
-      QStringLiteral("special_review_check"), /*single_line=*/true);
+      QStringLiteral("special_review_check"));
   review->set_caption_font(orvan_font(11, true));
   fill_background(review, FormGrid::row_background(12));
   grid.add_spanning(12, review, QMargins(7, 6, 7, 6));

@@ -41,7 +41,12 @@ QWidget* Step1Page::build_action_row() {
   Captions& captions = ctx.captions();
 
   QPushButton* reset = captions._button(
-      row, "reset", [&ctx, &app] { ctx.run([&app] { app.step1.reset(/*clear_material=*/true); }); },
+      row, "reset",
+      [&ctx, &app] {
+        ctx.run([&ctx, &app] {
+          if (ctx.settle_changes()) app.step1.reset(/*clear_material=*/true);
+        });
+      },
       16, QStringLiteral("reset_button"));
   QPushButton* save = captions._button(
       row, "save_custom", [&ctx, &app] { ctx.run([&app] { app.save_custom_material(); }); }, 19,
