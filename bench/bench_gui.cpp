@@ -164,8 +164,32 @@ Stats measure_startup(const char* self, const char* mode, int runs, double& rss_
 
 }  // namespace
 
+// Every process of the bench draws on a desktop's 1920 × 1080 screen, as the engineer's
+// window does; the offscreen platform's own 800 × 600 screen would make the main window fit
+// itself to it. The children inherit the setting (and the scratch settings file).
+void use_desktop_screen() {
+  if (qEnvironmentVariableIsSet("ORVAN_BENCH_SCREEN")) return;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orvan-bench-gui-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "screens.json")
+      << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080, )"
+      << R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (dir / "screens.json").string()).c_str());
+  qputenv("ORVAN_SETTINGS_FILE", (dir / "settings.ini").string().c_str());
+  qputenv("ORVAN_BENCH_SCREEN", dir.string().c_str());
+  // The process that made the folder removes it when it ends.
+  static const struct Remove {
+    std::filesystem::path dir;
+    ~Remove() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } remove{dir};
+}
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  use_desktop_screen();
   if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return startup_child(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--empty-child") == 0) return empty_child(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--label-child") == 0) return label_child(argc, argv);
