@@ -140,7 +140,8 @@ class ScrewConveyorApp final : private StepHost {
 
   // ---- report ----
   void export_report();
-  std::string build_report_text() const;  // _build_report_text
+  // The whole workflow as the text report, Step 1 read as shown.
+  std::string build_report_text() const;
   // The report as data, for the PDF layout (Step 1 as shown, like the text report).
   ReportDocument build_report_document() const;
   // "Export PDF…": the save dialog, then `renderer`'s bytes written atomically.
@@ -168,9 +169,10 @@ class ScrewConveyorApp final : private StepHost {
   void mark_step3_dirty();
   void mark_step4_dirty();
   void mark_step5_dirty();
-  // _lock_later_steps, _lock_steps_after_step2 ...: locks every step after `step`.
+  // Locks every step after `step` (a step model asks when its own inputs change).
   void lock_steps_after(int step) override { lock_from(step); }
-  void refresh_tab_captions();  // _refresh_tab_captions
+  // Tab captions with the ✓ of each completed step, in the current language.
+  void refresh_tab_captions();
   void select_tab(int index);
   int selected_tab() const { return selected_tab_; }
   // A reference: the main window binds to the counter itself and reads it at each refresh.
@@ -200,7 +202,8 @@ class ScrewConveyorApp final : private StepHost {
   void update_step5_numeric_displays() override;
 
   std::string picked_unit_system() const;  // what the unit selector shows
-  void load_material_database();           // _load_material_database
+  // Reads the reference and custom tables found at start-up into the material list.
+  void load_material_database();
   void lock_from(int changed_step);
   void go_forward(int step);
   // Completes the validated `step` and opens the next one; `work_out_next` also sets the

@@ -32,6 +32,7 @@ SaveRequest design_request(const ScrewConveyorApp& app, const char* title_key, b
 }  // namespace
 
 bool save_design_to(ScrewConveyorApp& app, const std::filesystem::path& path) {
+  // A value still being typed is saved as shown, confirmed as Return would confirm it.
   app.commit_pending_edits();
   const std::string text = design_to_json(capture_design(app));
   const FileWriteResult written =
@@ -60,8 +61,6 @@ std::optional<std::filesystem::path> ask_design_open_path(ScrewConveyorApp& app)
 }  // namespace
 
 bool save_design(ScrewConveyorApp& app) {
-  // Typed values are confirmed before the dialog, as the click on the button would.
-  app.commit_pending_edits();
   const std::optional<std::filesystem::path> chosen = ask_design_save_path(app);
   return chosen && save_design_to(app, *chosen);
 }

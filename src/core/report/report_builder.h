@@ -35,7 +35,7 @@ inline constexpr const char* PDF_REPORT_FILE_NAME = "Orvan_Screw_Conveyor_Calcul
 // completed for Step 2, and so on), with the charts of Steps 2, 4 and 5.
 ReportDocument build_report_document(const ReportSources& sources);
 
-// _build_report_text: the text layout of the document. Its sections also show a later step
+// The text layout of the document. Its sections also show a later step
 // while that step still has results (Step 3 always, being calculated at start-up).
 std::string build_report_text(const ReportSources& sources);
 

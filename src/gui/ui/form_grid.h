@@ -33,10 +33,10 @@ class FormGrid {
   QGridLayout* layout() const { return grid_; }
   static QColor row_background(int row);
 
-  // _add_row_label: caption of `key`; its tooltip is the key's own text, else that of
+  // The caption of `key`; its tooltip is the key's own text, else that of
   // `tooltip_key`, else none.
   QLabel* add_row_label(int row, const std::string& key, const std::string& tooltip_key = {});
-  // _readonly_entry: read-only field in column 1.
+  // A read-only field in column 1.
   QLineEdit* readonly_entry(const TextField& field, int row, const QString& name,
                             int width_chars = 24);
   // Any widget in column 1, stretched across it.

@@ -77,12 +77,14 @@ class Step1Model {
   void apply_special_dialog(const std::set<std::string>& ticked);
 
   // ---- units and language ----
-  void capture_displays_to_internal();  // _capture_numeric_displays_to_internal
+  // The numeric fields read, in the shown unit system, into the SI state.
+  void capture_displays_to_internal();
   void update_numeric_displays();
   // Typed text that is not a number comes back as the last accepted value before a unit
   // switch rewrites the fields; the status bar says so.
   void revert_unreadable_numbers();
-  void render_combo_values();  // _render_all_combo_values
+  // Every drop-down drawn again from its code, in the current language.
+  void render_combo_values();
   // Texts the program itself wrote into the material and code fields (the custom entry,
   // the "no reference code" note), so that a language switch can re-word them.
   struct ProgramNotes {

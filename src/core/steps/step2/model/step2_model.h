@@ -78,8 +78,10 @@ class Step2Model {
   void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
   void mark_dirty() { host_.mark_step_dirty(2); }
   Step2Inputs gather_inputs(bool reset_operating_speed) const;
-  void update_control_states();           // _update_step2_control_states
-  void update_incline_review_controls();  // _update_incline_review_controls
+  // What is enabled follows the pitch, selection mode and trough; the incline review
+  // boxes follow the inclination.
+  void update_control_states();
+  void update_incline_review_controls();
   void render_flight_combo();
   void show_calculation_displays();
   void fill_candidate_table();

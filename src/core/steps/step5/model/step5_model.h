@@ -64,7 +64,8 @@ class Step5Model {
   int screw_diameter_in() const;     // candidate's diameter, else the selected one
   double coupling_shaft_in() const;  // shaft of the Step 4 results, 0 without
   std::string recommended_series_letter() const;
-  ComponentTableEntry component_table_entry() const;  // _component_table_entry
+  // The component-series table row of the selected diameter, shaft and series.
+  ComponentTableEntry component_table_entry() const;
 
  private:
   DesignState& state() { return host_.state(); }
@@ -75,8 +76,9 @@ class Step5Model {
   // Shows the picked text and keeps the previous code when the text is no option.
   void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
   void reread_option_boxes();
-  void render_screw_construction_options();  // _render_screw_construction_options
-  void update_control_states();              // _update_step5_control_states
+  // The constructions the selected diameter and series offer.
+  void render_screw_construction_options();
+  void update_control_states();
   void write_result_displays(const Step5Results& r);
   void update_construction_notes(const Step5Results& r);
   void update_summary();
