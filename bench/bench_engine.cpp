@@ -69,7 +69,7 @@ ChainResult run_chain(const Design& d) {
                          c.step2.selected_candidate->pipe_od_in};
   }
   TorqueInput t;
-  t.joint_code = std::string(recommended_joint_code(pipe, c.step2.selected_diameter_in));
+  t.joint_code = recommended_joint_code(pipe, c.step2.selected_diameter_in);
   t.motor_kw = c.step3.selected_motor_kw;
   t.operating_rpm = c.step2.operating_rpm;
   c.step4 = calculate_torque(t);
@@ -83,7 +83,7 @@ ChainResult run_chain(const Design& d) {
   s.shaft_diameter_in = c.step4.shaft_diameter_in;
   s.pipe_inertia_in4 = c.step4.pipe_inertia_in4;
   s.component_series_code = "B";
-  s.deflection_mode_code = "calculate";
+  s.deflection_mode_code = option::DeflectionMode::calculate;
   s.unsupported_span_m = 3.0;
   s.screw_weight_kg = 150.0;
   s.upper_temp_c = 120.0;
@@ -135,7 +135,7 @@ void BM_Step5Only(benchmark::State& state) {
   s.conveyor_length_m = 10.0;
   s.shaft_diameter_in = base.step4.shaft_diameter_in;
   s.pipe_inertia_in4 = base.step4.pipe_inertia_in4;
-  s.deflection_mode_code = "calculate";
+  s.deflection_mode_code = option::DeflectionMode::calculate;
   s.unsupported_span_m = 3.0;
   s.screw_weight_kg = 150.0;
   s.upper_temp_c = 120.0;

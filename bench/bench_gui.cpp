@@ -330,9 +330,8 @@ int main(int argc, char** argv) {
     app->go_to_step3();
   });
   const Stats bearing_edit = timed_edits(11, [&app](int i) {
-    app->step3.on_bearing_selected(
-        orvan::_option_display("en", orvan::BEARING_OPTIONS,
-                               i % 2 ? std::string_view("none") : std::string_view("bronze")));
+    app->step3.on_bearing_selected(i % 2 ? orvan::option::Bearing::none
+                                         : orvan::option::Bearing::bronze);
   });
   // Step 4: the bolt grade and the section count.
   ctx.run([&app] {
@@ -342,8 +341,7 @@ int main(int argc, char** argv) {
   const bool step4_ok = app->selected_tab() == 3;
   const Stats bolt_edit = timed_edits(11, [&app](int i) {
     app->step4.on_bolt_grade_selected(
-        orvan::_option_display("en", orvan::BOLT_GRADE_OPTIONS,
-                               orvan::BOLT_GRADE_OPTIONS[static_cast<std::size_t>(i % 2)].code));
+        *orvan::option_at<orvan::option::BoltGrade>(static_cast<std::size_t>(i % 2)));
   });
   const Stats sections_edit =
       timed_edits(11, [&app](int i) { app->step4.screen.section_count_spin.set_value(2 + i % 2); });

@@ -25,7 +25,7 @@ orvan::PowerInput power_input() {
 
 orvan::TorqueInput torque_input(double motor_kw) {
   orvan::TorqueInput in;
-  in.joint_code = std::string(orvan::recommended_joint_code(orvan::CandidatePipe{9, 2.375}, 0));
+  in.joint_code = orvan::recommended_joint_code(orvan::CandidatePipe{9, 2.375}, 0);
   in.motor_kw = motor_kw;
   in.operating_rpm = 81.0;
   return in;

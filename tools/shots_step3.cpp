@@ -65,13 +65,11 @@ bool shoot_step3(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   ViewContext& ctx = window.context();
   ctx.run([&] {
     enter_step3(app);
-    app.step3.on_drive_mechanism_selected(
-        _option_display(app.state().language, DRIVE_OPTIONS, "vbelt"));
+    app.step3.on_drive_mechanism_selected(option::Drive::vbelt);
     app.step3.add_drive_mechanism();
-    app.step3.on_drive_mechanism_selected(
-        _option_display(app.state().language, DRIVE_OPTIONS, "helical_double"));
+    app.step3.on_drive_mechanism_selected(option::Drive::helical_double);
     app.step3.add_drive_mechanism();
-    app.step3.on_bearing_selected(_option_display(app.state().language, BEARING_OPTIONS, "bronze"));
+    app.step3.on_bearing_selected(option::Bearing::bronze);
     app.step3.on_review_toggled(true);
   });
   bool ok = shot(&window, out, QStringLiteral("step3_metric_en"));
@@ -81,8 +79,7 @@ bool shoot_step3(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   ok &= shot(&window, out, QStringLiteral("step3_imperial_pt"));
   window.set_language("en");
   ctx.run([&] {
-    app.step3.on_motor_mode_selected(
-        _option_display(app.state().language, MOTOR_MODE_OPTIONS, "manual"));
+    app.step3.on_motor_mode_selected(option::MotorMode::manual);
     app.step3.step_standard_motor(+1);
   });
   ok &= shot(&window, out, QStringLiteral("step3_imperial_en_manual"));

@@ -90,7 +90,7 @@ bool shoot_step4(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
 
   // The smallest joint with one A307 bolt cannot carry the drive's torque.
   ctx.run([&] {
-    app.step4.on_joint_selected(_option_display(app.state().language, JOINT_OPTIONS, "j1"));
+    app.step4.on_joint_selected(option::Joint::j1);
     app.step4.screen.bolt_count_spin.set_text_from_user("1", 1);
     app.step4.screen.bolt_count_spin.validate_and_call();
   });
@@ -128,14 +128,12 @@ bool shoot_reset_notice(MainWindow& window, ScrewConveyorApp& app, const QDir& o
     app.step2.screen.inclination_spin.set_value(0.0);  // the earlier pictures' 10° incline
     app.step2.on_review_toggled(true);
     app.go_to_step3();
-    app.step3.on_motor_mode_selected(
-        _option_display(app.state().language, MOTOR_MODE_OPTIONS, "auto"));
+    app.step3.on_motor_mode_selected(option::MotorMode::automatic);
     app.step3.on_review_toggled(true);
     app.go_to_step4();
     const std::string& language = app.state().language;
-    app.step4.on_bolt_grade_selected(_option_display(language, BOLT_GRADE_OPTIONS, "A325"));
-    app.step4.on_shaft_material_selected(
-        _option_display(language, SHAFT_MATERIAL_OPTIONS, "C1045"));
+    app.step4.on_bolt_grade_selected(option::BoltGrade::a325);
+    app.step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
     app.step1.screen.mf_selected_spin.set_value(app.step1.selected_material_factor() + 0.1);
     walk_to_step4();
   });

@@ -29,7 +29,7 @@ void reach_step5(ScrewConveyorApp& app) {
   s.selected_candidate = candidate;
   s.selected_diameter_in = 12;
   s.internal_conveyor_length_m = 20.0;
-  s.joint_code = "j2_7_16";
+  s.joint_code = option::Joint::j2_7_16;
   TorqueInput torque;
   torque.joint_code = s.joint_code;
   torque.motor_kw = 5.5;
@@ -77,8 +77,8 @@ bool shoot_step5(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   ctx.run([&] {
     app.step5.on_hardfacing_toggled(true);
     app.step5.on_rider_bars_toggled(true);
-    app.step5.on_fixed_end_selected(app.tr("opposite_end"));
-    app.step5.on_trough_material_selected(app.tr("material_stainless"));
+    app.step5.on_fixed_end_selected(option::FixedEnd::opposite);
+    app.step5.on_trough_material_selected(option::ExpansionMaterial::stainless);
     app.step5.screen.upper_temp_spin.set_value(120.0);
     app.step5.screen.allowance_spin.set_value(40.0);
   });
@@ -100,7 +100,7 @@ bool shoot_step5(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
 
   // The worked example that must be referred to the manufacturer.
   ctx.run([&] {
-    app.step5.on_deflection_mode_selected(app.tr("deflection_calculate"));
+    app.step5.on_deflection_mode_selected(option::DeflectionMode::calculate);
     app.step5.screen.span_spin.set_value(4.0);
     app.step5.screen.weight_spin.set_value(500.0);
   });

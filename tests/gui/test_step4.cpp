@@ -138,7 +138,7 @@ class Step4Test : public QObject {
     enter_step4(wb);
     QVERIFY(choose(wb.find<QComboBox>("joint_combo"),
                    u8("3 in shaft / 4 in Sch. 40 pipe / 3/4 in bolt")));
-    QCOMPARE(wb.app->state().joint_code, std::string("j3_4"));
+    QCOMPARE(wb.app->state().joint_code, option::Joint::j3_4);
     QCOMPARE(text_of(wb, "t3_value"), u8("4858.348 N·m / 43,000 in·lbf"));
     QCOMPARE(text_of(wb, "allowable_torque_value"), u8("1852.951 N·m / 16,400 in·lbf"));
     QVERIFY(choose(wb.find<QComboBox>("removable_key_combo"), u8("Yes")));
@@ -234,8 +234,8 @@ class Step4Test : public QObject {
     restore_earlier_steps(wb);
     QApplication::processEvents();
     const auto& s = wb.app->state();
-    QCOMPARE(s.joint_code, std::string("j3_3_5"));
-    QCOMPARE(s.bolt_grade_code, std::string("A325"));
+    QCOMPARE(s.joint_code, option::Joint::j3_3_5);
+    QCOMPARE(s.bolt_grade_code, option::BoltGrade::a325);
     QCOMPARE(text_of(wb, "bolt_count_spin"), u8("3"));
     QCOMPARE(text_of(wb, "t1_value"), t1);
     QCOMPARE(text_of(wb, "joint_combo"),

@@ -44,7 +44,7 @@ class Step5Test : public QObject {
       s.selected_candidate = candidate;
       s.selected_diameter_in = 12;
       s.internal_conveyor_length_m = 20.0;
-      s.joint_code = "j2_7_16";
+      s.joint_code = option::Joint::j2_7_16;
       TorqueInput torque;
       torque.joint_code = s.joint_code;
       torque.motor_kw = 3.0;

@@ -53,16 +53,15 @@ void complete_steps_2_to_5(Workbench& wb) {
   if (!wb.app->state().step4_results->passes) {
     wb.window->context().run([&wb] {
       const std::string& language = wb.app->state().language;
-      wb.app->step4.on_joint_selected(_option_display(language, JOINT_OPTIONS, "j2_7_16"));
+      wb.app->step4.on_joint_selected(option::Joint::j2_7_16);
     });
     settle();
   }
   if (!wb.app->state().step4_results->passes) {
     wb.window->context().run([&wb] {
       const std::string& language = wb.app->state().language;
-      wb.app->step4.on_shaft_material_selected(
-          _option_display(language, SHAFT_MATERIAL_OPTIONS, "C1045"));
-      wb.app->step4.on_bolt_grade_selected(_option_display(language, BOLT_GRADE_OPTIONS, "A325"));
+      wb.app->step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
+      wb.app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
     });
     settle();
   }
@@ -223,7 +222,7 @@ class WorkflowTest : public QObject {
     settle();
     wb.window->context().run([&wb] {
       const std::string& language = wb.app->state().language;
-      wb.app->step4.on_bolt_grade_selected(_option_display(language, BOLT_GRADE_OPTIONS, "A325"));
+      wb.app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
     });
     settle();
     QVERIFY(!notice->isVisible());
@@ -243,7 +242,7 @@ class WorkflowTest : public QObject {
     QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 3);
     QVERIFY(notice->isVisible());
     QVERIFY2(notice->text().contains(u8("Coupling-bolt grade")), qPrintable(notice->text()));
-    QCOMPARE(wb.app->state().bolt_grade_code, std::string("A307"));
+    QCOMPARE(wb.app->state().bolt_grade_code, option::BoltGrade::a307);
     QVERIFY(!tab_text(wb, 3).startsWith(u8("✓ ")));
   }
 };

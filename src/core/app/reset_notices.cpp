@@ -9,6 +9,11 @@ namespace {
 
 std::string flag(bool on) { return on ? "1" : "0"; }
 
+template <OptionEnum E>
+std::string code(const E& value) {
+  return std::string(to_code(value));
+}
+
 }  // namespace
 
 ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
@@ -19,27 +24,27 @@ ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
     case 3:
       return {{"power_density", choice_number(s.internal_power_density_kg_m3)}};
     case 4:
-      return {{"standard_joint", s.joint_code},
-              {"bolt_grade", s.bolt_grade_code},
+      return {{"standard_joint", code(s.joint_code)},
+              {"bolt_grade", code(s.bolt_grade_code)},
               {"bolt_count", std::to_string(s.bolt_count)},
-              {"removable_key", s.removable_key_code},
-              {"shaft_material", s.shaft_material_code},
+              {"removable_key", code(s.removable_key_code)},
+              {"shaft_material", code(s.shaft_material_code)},
               {"section_count", std::to_string(s.section_count)}};
     case 5: {
       Step5Screen& w = step5.screen;
       return {{"selected_component_series", s.component_series_code},
-              {"deflection_mode", s.deflection_mode_code},
+              {"deflection_mode", code(s.deflection_mode_code)},
               {"unsupported_span", choice_number(s.internal_unsupported_span_m)},
               {"screw_section_weight", choice_number(s.internal_screw_weight_kg)},
               {"elastic_modulus", choice_number(s.internal_elastic_modulus_pa)},
               {"lower_temperature", choice_number(s.internal_lower_temp_c)},
               {"upper_temperature", choice_number(s.internal_upper_temp_c)},
-              {"screw_material", s.screw_material_code},
-              {"trough_material", s.trough_material_code},
-              {"fixed_end", s.fixed_end_code},
+              {"screw_material", code(s.screw_material_code)},
+              {"trough_material", code(s.trough_material_code)},
+              {"fixed_end", code(s.fixed_end_code)},
               {"available_expansion", choice_number(s.internal_expansion_allowance_m)},
-              {"enclosure_class", s.enclosure_code},
-              {"shaft_seal", s.seal_code},
+              {"enclosure_class", code(s.enclosure_code)},
+              {"shaft_seal", code(s.seal_code)},
               {"hardfacing", flag(w.hardfacing_check.checked())},
               {"replaceable_liner", flag(w.liner_check.checked())},
               {"wide_clearance", flag(w.wide_clearance_check.checked())},

@@ -4,6 +4,7 @@
 // the display key in the current language; a picked text maps back to its code.
 
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -29,207 +30,332 @@ struct DriveOption {
 using OptionList = std::span<const OptionEntry>;
 using DriveOptionList = std::span<const DriveOption>;
 
-namespace option_data {
+// Each list is written once, as an X-macro row per option: X(enumerator, code, display
+// key). From it come the `option::` enum class used inside the program, the code written in
+// design documents and the catalogue key of the text the screens show.
 
-// ---- Step 1 ----
-inline constexpr std::array<OptionEntry, 6> particle_mode{{
-    {"numeric", "numeric"},
-    {"irregular", "irregular"},
-    {"fibrous", "fibrous"},
-    {"shredded", "shredded"},
-    {"scraps", "scraps"},
-    {"not_specified", "not_specified"},
-}};
-inline constexpr std::array<OptionEntry, 4> lump_behavior{{
-    {"hard", "hard"},
-    {"degradable", "degradable"},
-    {"easily_broken", "easily_broken"},
-    {"not_applicable", "not_applicable"},
-}};
-inline constexpr std::array<OptionEntry, 3> lump_class{{
-    {"1", "class1"},
-    {"2", "class2"},
-    {"3", "class3"},
-}};
-inline constexpr std::array<OptionEntry, 4> density_source{{
-    {"table", "selected_from_table"},
-    {"laboratory", "laboratory"},
-    {"plant", "plant"},
-    {"estimate", "estimate"},
-}};
-inline constexpr std::array<OptionEntry, 4> flow{{
-    {"I", "flow_I"},
-    {"II", "flow_II"},
-    {"III", "flow_III"},
-    {"IV", "flow_IV"},
-}};
-inline constexpr std::array<OptionEntry, 3> abrasion{{
-    {"I", "abrasion_I"},
-    {"II", "abrasion_II"},
-    {"III", "abrasion_III"},
-}};
-inline constexpr std::array<OptionEntry, 3> corrosion{{
-    {"I", "corrosion_I"},
-    {"II", "corrosion_II"},
-    {"III", "corrosion_III"},
-}};
-inline constexpr std::array<OptionEntry, 5> trough{{
-    {"15", "trough_15"},
-    {"30A", "trough_30A"},
-    {"30B", "trough_30B"},
-    {"45", "trough_45"},
-    {"custom", "trough_custom"},
-}};
-inline constexpr std::array<OptionEntry, 5> mf_source{{
-    {"table", "selected_from_table"},
-    {"user", "user_defined"},
-    {"laboratory", "laboratory"},
-    {"operational", "operational"},
-    {"manufacturer", "manufacturer"},
-}};
+template <class E>
+struct OptionTraits;
 
-// ---- Step 2 ----
-inline constexpr std::array<OptionEntry, 3> conveyor_type{{
-    {"shafted", "standard_shafted"},
-    {"feeder", "screw_feeder"},
-    {"shaftless", "shaftless"},
-}};
-inline constexpr std::array<OptionEntry, 2> capacity_basis{{
-    {"mass", "mass_capacity"},
-    {"volume", "volume_capacity"},
-}};
-inline constexpr std::array<OptionEntry, 2> housing{{
-    {"u", "u_trough"},
-    {"tubular", "tubular"},
-}};
-inline constexpr std::array<OptionEntry, 5> pitch{{
-    {"standard", "standard_pitch"},
-    {"short", "short_pitch"},
-    {"half", "half_pitch"},
-    {"long", "long_pitch"},
-    {"custom", "custom_pitch"},
-}};
-inline constexpr std::array<OptionEntry, 4> flight{{
-    {"standard", "standard_flight"},
-    {"cut", "cut_flight"},
-    {"cut_folded", "cut_folded"},
-    {"ribbon", "ribbon_flight"},
-}};
-inline constexpr std::array<OptionEntry, 2> selection_mode{{
-    {"auto", "automatic"},
-    {"manual", "manual"},
-}};
+#define ORVAN_OPTION_ENUMERATOR(name, ...) name,
+#define ORVAN_OPTION_ENTRY(name, code, key, ...) OptionEntry{code, key},
+#define ORVAN_DRIVE_ENTRY(name, code, key, efficiency) DriveOption{code, key, efficiency},
+#define ORVAN_OPTION_LIST(Enum, list, LIST)                                               \
+  namespace option {                                                                      \
+  enum class Enum : std::uint8_t { LIST(ORVAN_OPTION_ENUMERATOR) };                       \
+  }                                                                                       \
+  namespace option_data {                                                                 \
+  inline constexpr auto list = std::to_array<OptionEntry>({LIST(ORVAN_OPTION_ENTRY)});    \
+  }                                                                                       \
+  template <>                                                                             \
+  struct OptionTraits<option::Enum> {                                                     \
+    static constexpr OptionList entries = option_data::list;                              \
+  };
+#define ORVAN_DRIVE_OPTION_LIST(Enum, list, LIST)                                         \
+  namespace option {                                                                      \
+  enum class Enum : std::uint8_t { LIST(ORVAN_OPTION_ENUMERATOR) };                       \
+  }                                                                                       \
+  namespace option_data {                                                                 \
+  inline constexpr auto list = std::to_array<DriveOption>({LIST(ORVAN_DRIVE_ENTRY)});     \
+  /* the list without its efficiencies, so that the generic operations accept it */       \
+  inline constexpr auto list##_entries = std::to_array<OptionEntry>({LIST(ORVAN_OPTION_ENTRY)}); \
+  }                                                                                       \
+  template <>                                                                             \
+  struct OptionTraits<option::Enum> {                                                     \
+    static constexpr OptionList entries = option_data::list##_entries;                    \
+  };
 
-// ---- Step 3 ----
-inline constexpr std::array<OptionEntry, 13> bearing{{
-    {"none", "no_hanger"},
-    {"ball", "bearing_ball"},
-    {"babbitt", "bearing_babbitt"},
-    {"bronze", "bearing_bronze"},
-    {"graphite", "bearing_graphite"},
-    {"phenolic", "bearing_phenolic"},
-    {"oil_bronze", "bearing_oil_bronze"},
-    {"oil_wood", "bearing_oil_wood"},
-    {"plastic", "bearing_plastic"},
-    {"nylon", "bearing_nylon"},
-    {"teflon", "bearing_teflon"},
-    {"hard_iron", "bearing_hard_iron"},
-    {"alloy_sleeve", "bearing_alloy_sleeve"},
-}};
-inline constexpr std::array<OptionEntry, 2> efficiency_mode{{
-    {"mechanisms", "eff_from_mechanisms"},
-    {"manual", "eff_manual"},
-}};
-inline constexpr std::array<OptionEntry, 2> motor_mode{{
-    {"auto", "motor_auto"},
-    {"manual", "motor_manual"},
-}};
-inline constexpr std::array<DriveOption, 16> drive{{
-    {"vbelt", "drive_vbelt", 0.94},
-    {"chain_open", "drive_chain_open", 0.93},
-    {"chain_oil", "drive_chain_oil", 0.94},
-    {"helical_single", "drive_helical_single", 0.95},
-    {"helical_double", "drive_helical_double", 0.94},
-    {"helical_triple", "drive_helical_triple", 0.93},
-    {"shaft_single", "drive_shaft_single", 0.95},
-    {"shaft_double", "drive_shaft_double", 0.94},
-    {"worm_low", "drive_worm_low", 0.9},
-    {"worm_medium", "drive_worm_medium", 0.7},
-    {"worm_high", "drive_worm_high", 0.5},
-    {"bevel_enclosed", "drive_bevel_enclosed", 0.93},
-    {"spur_enclosed", "drive_spur_enclosed", 0.93},
-    {"bevel_open", "drive_bevel_open", 0.9},
-    {"spur_open", "drive_spur_open", 0.9},
-    {"cast_spur", "drive_cast_spur", 0.85},
-}};
-// The drive list without its efficiencies, so that the generic operations accept it.
-inline constexpr std::array<OptionEntry, drive.size()> drive_entries = [] {
-  std::array<OptionEntry, drive.size()> out{};
-  for (std::size_t i = 0; i < drive.size(); ++i) out[i] = {drive[i].code, drive[i].key};
-  return out;
-}();
+// clang-format off
+#define ORVAN_PARTICLE_MODE_OPTIONS(X) \
+  X(numeric, "numeric", "numeric") \
+  X(irregular, "irregular", "irregular") \
+  X(fibrous, "fibrous", "fibrous") \
+  X(shredded, "shredded", "shredded") \
+  X(scraps, "scraps", "scraps") \
+  X(not_specified, "not_specified", "not_specified")
 
-// ---- Step 4 ----
-inline constexpr std::array<OptionEntry, 7> joint{{
-    {"j1", "joint_1"},
-    {"j1_5", "joint_1_5"},
-    {"j2", "joint_2"},
-    {"j2_7_16", "joint_2_7_16"},
-    {"j3_3_5", "joint_3_3_5"},
-    {"j3_4", "joint_3_4"},
-    {"j3_7_16", "joint_3_7_16"},
-}};
-inline constexpr std::array<OptionEntry, 2> bolt_grade{{
-    {"A307", "bolt_a307"},
-    {"A325", "bolt_a325"},
-}};
-inline constexpr std::array<OptionEntry, 2> yes_no{{
-    {"no", "no_option"},
-    {"yes", "yes_option"},
-}};
-inline constexpr std::array<OptionEntry, 2> shaft_material{{
-    {"C1018", "shaft_c1018"},
-    {"C1045", "shaft_c1045"},
-}};
+ORVAN_OPTION_LIST(ParticleMode, particle_mode, ORVAN_PARTICLE_MODE_OPTIONS)
 
-// ---- Step 5 ----
-inline constexpr std::array<OptionEntry, 4> component_series{{
-    {"A", "series_a"},
-    {"B", "series_b"},
-    {"C", "series_c"},
-    {"D", "series_d"},
-}};
-inline constexpr std::array<OptionEntry, 2> deflection_mode{{
-    {"standard", "deflection_standard"},
-    {"calculate", "deflection_calculate"},
-}};
-inline constexpr std::array<OptionEntry, 2> screw_construction{{
-    {"helicoid", "helicoid_option"},
-    {"sectional", "sectional_option"},
-}};
-inline constexpr std::array<OptionEntry, 3> expansion_material{{
-    {"carbon", "material_carbon"},
-    {"stainless", "material_stainless"},
-    {"aluminum", "material_aluminum"},
-}};
-inline constexpr std::array<OptionEntry, 2> fixed_end{{
-    {"drive", "drive_end"},
-    {"opposite", "opposite_end"},
-}};
-inline constexpr std::array<OptionEntry, 4> enclosure{{
-    {"IE", "enclosure_ie"},
-    {"IIE", "enclosure_iie"},
-    {"IIIE", "enclosure_iiie"},
-    {"IVE", "enclosure_ive"},
-}};
-inline constexpr std::array<OptionEntry, 4> seal{{
-    {"lip", "seal_lip"},
-    {"felt", "seal_felt"},
-    {"waste", "seal_waste"},
-    {"specialist", "seal_specialist"},
-}};
+#define ORVAN_LUMP_BEHAVIOR_OPTIONS(X) \
+  X(hard, "hard", "hard") \
+  X(degradable, "degradable", "degradable") \
+  X(easily_broken, "easily_broken", "easily_broken") \
+  X(not_applicable, "not_applicable", "not_applicable")
 
-}  // namespace option_data
+ORVAN_OPTION_LIST(LumpBehavior, lump_behavior, ORVAN_LUMP_BEHAVIOR_OPTIONS)
+
+#define ORVAN_LUMP_CLASS_OPTIONS(X) \
+  X(class1, "1", "class1") \
+  X(class2, "2", "class2") \
+  X(class3, "3", "class3")
+
+ORVAN_OPTION_LIST(LumpClass, lump_class, ORVAN_LUMP_CLASS_OPTIONS)
+
+#define ORVAN_DENSITY_SOURCE_OPTIONS(X) \
+  X(table, "table", "selected_from_table") \
+  X(laboratory, "laboratory", "laboratory") \
+  X(plant, "plant", "plant") \
+  X(estimate, "estimate", "estimate")
+
+ORVAN_OPTION_LIST(DensitySource, density_source, ORVAN_DENSITY_SOURCE_OPTIONS)
+
+#define ORVAN_FLOW_OPTIONS(X) \
+  X(class_i, "I", "flow_I") \
+  X(class_ii, "II", "flow_II") \
+  X(class_iii, "III", "flow_III") \
+  X(class_iv, "IV", "flow_IV")
+
+ORVAN_OPTION_LIST(Flow, flow, ORVAN_FLOW_OPTIONS)
+
+#define ORVAN_ABRASION_OPTIONS(X) \
+  X(class_i, "I", "abrasion_I") \
+  X(class_ii, "II", "abrasion_II") \
+  X(class_iii, "III", "abrasion_III")
+
+ORVAN_OPTION_LIST(Abrasion, abrasion, ORVAN_ABRASION_OPTIONS)
+
+#define ORVAN_CORROSION_OPTIONS(X) \
+  X(class_i, "I", "corrosion_I") \
+  X(class_ii, "II", "corrosion_II") \
+  X(class_iii, "III", "corrosion_III")
+
+ORVAN_OPTION_LIST(Corrosion, corrosion, ORVAN_CORROSION_OPTIONS)
+
+// The CEMA speed classes are the four standard trough-loading categories, with the same texts.
+#define ORVAN_SPEED_CLASS_OPTIONS(X) \
+  X(c15, "15", "trough_15") \
+  X(c30A, "30A", "trough_30A") \
+  X(c30B, "30B", "trough_30B") \
+  X(c45, "45", "trough_45")
+#define ORVAN_TROUGH_OPTIONS(X) ORVAN_SPEED_CLASS_OPTIONS(X) X(custom, "custom", "trough_custom")
+
+ORVAN_OPTION_LIST(Trough, trough, ORVAN_TROUGH_OPTIONS)
+
+#define ORVAN_MF_SOURCE_OPTIONS(X) \
+  X(table, "table", "selected_from_table") \
+  X(user, "user", "user_defined") \
+  X(laboratory, "laboratory", "laboratory") \
+  X(operational, "operational", "operational") \
+  X(manufacturer, "manufacturer", "manufacturer")
+
+ORVAN_OPTION_LIST(MfSource, mf_source, ORVAN_MF_SOURCE_OPTIONS)
+
+#define ORVAN_CONVEYOR_TYPE_OPTIONS(X) \
+  X(shafted, "shafted", "standard_shafted") \
+  X(feeder, "feeder", "screw_feeder") \
+  X(shaftless, "shaftless", "shaftless")
+
+ORVAN_OPTION_LIST(ConveyorType, conveyor_type, ORVAN_CONVEYOR_TYPE_OPTIONS)
+
+#define ORVAN_CAPACITY_BASIS_OPTIONS(X) \
+  X(mass, "mass", "mass_capacity") \
+  X(volume, "volume", "volume_capacity")
+
+ORVAN_OPTION_LIST(CapacityBasis, capacity_basis, ORVAN_CAPACITY_BASIS_OPTIONS)
+
+#define ORVAN_HOUSING_OPTIONS(X) \
+  X(u, "u", "u_trough") \
+  X(tubular, "tubular", "tubular")
+
+ORVAN_OPTION_LIST(Housing, housing, ORVAN_HOUSING_OPTIONS)
+
+#define ORVAN_PITCH_OPTIONS(X) \
+  X(standard, "standard", "standard_pitch") \
+  X(short_pitch, "short", "short_pitch") \
+  X(half_pitch, "half", "half_pitch") \
+  X(long_pitch, "long", "long_pitch") \
+  X(custom, "custom", "custom_pitch")
+
+ORVAN_OPTION_LIST(Pitch, pitch, ORVAN_PITCH_OPTIONS)
+
+#define ORVAN_FLIGHT_OPTIONS(X) \
+  X(standard, "standard", "standard_flight") \
+  X(cut, "cut", "cut_flight") \
+  X(cut_folded, "cut_folded", "cut_folded") \
+  X(ribbon, "ribbon", "ribbon_flight")
+
+ORVAN_OPTION_LIST(Flight, flight, ORVAN_FLIGHT_OPTIONS)
+
+#define ORVAN_SELECTION_MODE_OPTIONS(X) \
+  X(automatic, "auto", "automatic") \
+  X(manual, "manual", "manual")
+
+ORVAN_OPTION_LIST(SelectionMode, selection_mode, ORVAN_SELECTION_MODE_OPTIONS)
+ORVAN_OPTION_LIST(SpeedClass, speed_class, ORVAN_SPEED_CLASS_OPTIONS)
+
+#define ORVAN_BEARING_OPTIONS(X) \
+  X(none, "none", "no_hanger") \
+  X(ball, "ball", "bearing_ball") \
+  X(babbitt, "babbitt", "bearing_babbitt") \
+  X(bronze, "bronze", "bearing_bronze") \
+  X(graphite, "graphite", "bearing_graphite") \
+  X(phenolic, "phenolic", "bearing_phenolic") \
+  X(oil_bronze, "oil_bronze", "bearing_oil_bronze") \
+  X(oil_wood, "oil_wood", "bearing_oil_wood") \
+  X(plastic, "plastic", "bearing_plastic") \
+  X(nylon, "nylon", "bearing_nylon") \
+  X(teflon, "teflon", "bearing_teflon") \
+  X(hard_iron, "hard_iron", "bearing_hard_iron") \
+  X(alloy_sleeve, "alloy_sleeve", "bearing_alloy_sleeve")
+
+ORVAN_OPTION_LIST(Bearing, bearing, ORVAN_BEARING_OPTIONS)
+
+#define ORVAN_EFFICIENCY_MODE_OPTIONS(X) \
+  X(mechanisms, "mechanisms", "eff_from_mechanisms") \
+  X(manual, "manual", "eff_manual")
+
+ORVAN_OPTION_LIST(EfficiencyMode, efficiency_mode, ORVAN_EFFICIENCY_MODE_OPTIONS)
+
+#define ORVAN_MOTOR_MODE_OPTIONS(X) \
+  X(automatic, "auto", "motor_auto") \
+  X(manual, "manual", "motor_manual")
+
+ORVAN_OPTION_LIST(MotorMode, motor_mode, ORVAN_MOTOR_MODE_OPTIONS)
+
+#define ORVAN_DRIVE_OPTIONS(X) \
+  X(vbelt, "vbelt", "drive_vbelt", 0.94) \
+  X(chain_open, "chain_open", "drive_chain_open", 0.93) \
+  X(chain_oil, "chain_oil", "drive_chain_oil", 0.94) \
+  X(helical_single, "helical_single", "drive_helical_single", 0.95) \
+  X(helical_double, "helical_double", "drive_helical_double", 0.94) \
+  X(helical_triple, "helical_triple", "drive_helical_triple", 0.93) \
+  X(shaft_single, "shaft_single", "drive_shaft_single", 0.95) \
+  X(shaft_double, "shaft_double", "drive_shaft_double", 0.94) \
+  X(worm_low, "worm_low", "drive_worm_low", 0.9) \
+  X(worm_medium, "worm_medium", "drive_worm_medium", 0.7) \
+  X(worm_high, "worm_high", "drive_worm_high", 0.5) \
+  X(bevel_enclosed, "bevel_enclosed", "drive_bevel_enclosed", 0.93) \
+  X(spur_enclosed, "spur_enclosed", "drive_spur_enclosed", 0.93) \
+  X(bevel_open, "bevel_open", "drive_bevel_open", 0.9) \
+  X(spur_open, "spur_open", "drive_spur_open", 0.9) \
+  X(cast_spur, "cast_spur", "drive_cast_spur", 0.85)
+
+ORVAN_DRIVE_OPTION_LIST(Drive, drive, ORVAN_DRIVE_OPTIONS)
+
+#define ORVAN_JOINT_OPTIONS(X) \
+  X(j1, "j1", "joint_1") \
+  X(j1_5, "j1_5", "joint_1_5") \
+  X(j2, "j2", "joint_2") \
+  X(j2_7_16, "j2_7_16", "joint_2_7_16") \
+  X(j3_3_5, "j3_3_5", "joint_3_3_5") \
+  X(j3_4, "j3_4", "joint_3_4") \
+  X(j3_7_16, "j3_7_16", "joint_3_7_16")
+
+ORVAN_OPTION_LIST(Joint, joint, ORVAN_JOINT_OPTIONS)
+
+#define ORVAN_BOLT_GRADE_OPTIONS(X) \
+  X(a307, "A307", "bolt_a307") \
+  X(a325, "A325", "bolt_a325")
+
+ORVAN_OPTION_LIST(BoltGrade, bolt_grade, ORVAN_BOLT_GRADE_OPTIONS)
+
+#define ORVAN_YES_NO_OPTIONS(X) \
+  X(no, "no", "no_option") \
+  X(yes, "yes", "yes_option")
+
+ORVAN_OPTION_LIST(YesNo, yes_no, ORVAN_YES_NO_OPTIONS)
+
+#define ORVAN_SHAFT_MATERIAL_OPTIONS(X) \
+  X(c1018, "C1018", "shaft_c1018") \
+  X(c1045, "C1045", "shaft_c1045")
+
+ORVAN_OPTION_LIST(ShaftMaterial, shaft_material, ORVAN_SHAFT_MATERIAL_OPTIONS)
+
+#define ORVAN_COMPONENT_SERIES_OPTIONS(X) \
+  X(a, "A", "series_a") \
+  X(b, "B", "series_b") \
+  X(c, "C", "series_c") \
+  X(d, "D", "series_d")
+
+ORVAN_OPTION_LIST(ComponentSeries, component_series, ORVAN_COMPONENT_SERIES_OPTIONS)
+
+#define ORVAN_DEFLECTION_MODE_OPTIONS(X) \
+  X(standard, "standard", "deflection_standard") \
+  X(calculate, "calculate", "deflection_calculate")
+
+ORVAN_OPTION_LIST(DeflectionMode, deflection_mode, ORVAN_DEFLECTION_MODE_OPTIONS)
+
+#define ORVAN_SCREW_CONSTRUCTION_OPTIONS(X) \
+  X(helicoid, "helicoid", "helicoid_option") \
+  X(sectional, "sectional", "sectional_option")
+
+ORVAN_OPTION_LIST(ScrewConstruction, screw_construction, ORVAN_SCREW_CONSTRUCTION_OPTIONS)
+
+#define ORVAN_EXPANSION_MATERIAL_OPTIONS(X) \
+  X(carbon, "carbon", "material_carbon") \
+  X(stainless, "stainless", "material_stainless") \
+  X(aluminum, "aluminum", "material_aluminum")
+
+ORVAN_OPTION_LIST(ExpansionMaterial, expansion_material, ORVAN_EXPANSION_MATERIAL_OPTIONS)
+
+#define ORVAN_FIXED_END_OPTIONS(X) \
+  X(drive, "drive", "drive_end") \
+  X(opposite, "opposite", "opposite_end")
+
+ORVAN_OPTION_LIST(FixedEnd, fixed_end, ORVAN_FIXED_END_OPTIONS)
+
+#define ORVAN_ENCLOSURE_OPTIONS(X) \
+  X(ie, "IE", "enclosure_ie") \
+  X(iie, "IIE", "enclosure_iie") \
+  X(iiie, "IIIE", "enclosure_iiie") \
+  X(ive, "IVE", "enclosure_ive")
+
+ORVAN_OPTION_LIST(Enclosure, enclosure, ORVAN_ENCLOSURE_OPTIONS)
+
+#define ORVAN_SEAL_OPTIONS(X) \
+  X(lip, "lip", "seal_lip") \
+  X(felt, "felt", "seal_felt") \
+  X(waste, "waste", "seal_waste") \
+  X(specialist, "specialist", "seal_specialist")
+
+ORVAN_OPTION_LIST(Seal, seal, ORVAN_SEAL_OPTIONS)
+
+// clang-format on
+
+#undef ORVAN_OPTION_LIST
+#undef ORVAN_DRIVE_OPTION_LIST
+#undef ORVAN_OPTION_ENTRY
+#undef ORVAN_DRIVE_ENTRY
+#undef ORVAN_OPTION_ENUMERATOR
+
+// An option enum: one of the coded lists above.
+template <class E>
+concept OptionEnum = requires { OptionTraits<E>::entries; };
+
+template <OptionEnum E>
+inline constexpr OptionList option_entries = OptionTraits<E>::entries;
+
+// The code a design document stores.
+template <OptionEnum E>
+constexpr std::string_view to_code(E value) {
+  return OptionTraits<E>::entries[static_cast<std::size_t>(value)].code;
+}
+// The catalogue key of the option's text.
+template <OptionEnum E>
+constexpr std::string_view display_key(E value) {
+  return OptionTraits<E>::entries[static_cast<std::size_t>(value)].key;
+}
+// The option a code names; none for an unknown or empty code.
+template <OptionEnum E>
+constexpr std::optional<E> from_code(std::string_view code) {
+  const OptionList list = OptionTraits<E>::entries;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].code == code) return static_cast<E>(i);
+  }
+  return std::nullopt;
+}
+// The option at `index` of its list (a combo box's row), none past the end.
+template <OptionEnum E>
+constexpr std::optional<E> option_at(std::size_t index) {
+  if (index >= OptionTraits<E>::entries.size()) return std::nullopt;
+  return static_cast<E>(index);
+}
+// The code of an option that may be unset: empty when unset.
+template <OptionEnum E>
+constexpr std::string_view to_code(const std::optional<E>& value) {
+  return value ? to_code(*value) : std::string_view();
+}
+
 
 inline constexpr OptionList PARTICLE_MODE_OPTIONS = option_data::particle_mode;
 inline constexpr OptionList LUMP_BEHAVIOR_OPTIONS = option_data::lump_behavior;
@@ -247,8 +373,7 @@ inline constexpr OptionList HOUSING_OPTIONS = option_data::housing;
 inline constexpr OptionList PITCH_OPTIONS = option_data::pitch;
 inline constexpr OptionList FLIGHT_OPTIONS = option_data::flight;
 inline constexpr OptionList SELECTION_MODE_OPTIONS = option_data::selection_mode;
-// The CEMA speed classes are the four standard trough-loading categories, with the same texts.
-inline constexpr OptionList SPEED_CLASS_OPTIONS = OptionList(option_data::trough).first(4);
+inline constexpr OptionList SPEED_CLASS_OPTIONS = option_data::speed_class;
 
 inline constexpr OptionList BEARING_OPTIONS = option_data::bearing;
 inline constexpr OptionList EFFICIENCY_MODE_OPTIONS = option_data::efficiency_mode;
@@ -286,6 +411,17 @@ std::string _option_display(std::string_view language, DriveOptionList list, std
 std::string_view _option_code(std::string_view language, OptionList list, std::string_view text);
 std::string_view _option_code(std::string_view language, DriveOptionList list,
                               std::string_view text);
+
+// The text of an option in `language`.
+template <OptionEnum E>
+std::string option_display(std::string_view language, E value) {
+  return _option_display(language, option_entries<E>, to_code(value));
+}
+// Sets `target` to the option `code` names; an unknown code leaves it as it is.
+template <OptionEnum E>
+void assign_from_code(E& target, std::string_view code) {
+  if (const std::optional<E> value = from_code<E>(code)) target = *value;
+}
 
 // The combo-box entries: the texts of all entries in list order.
 // The same texts, made once per list and language and shared (a field handed the same

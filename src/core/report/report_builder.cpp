@@ -60,6 +60,14 @@ class Rows {
   std::string text(std::string_view key) const { return tr(language_, key); }
   std::string yes_no(bool yes) const { return text(yes ? "yes" : "no"); }
   // The option text of `code`, or "—" when the list has no such code.
+  template <OptionEnum E>
+  std::string option(E value) const {
+    return option(option_entries<E>, to_code(value));
+  }
+  template <OptionEnum E>
+  std::string option(const std::optional<E>& value) const {
+    return option(option_entries<E>, to_code(value));
+  }
   std::string option(OptionList list, std::string_view code) const {
     const std::string shown = _option_display(language_, list, code);
     return shown.empty() ? "—" : shown;
@@ -210,15 +218,15 @@ ReportSection step3_section(const ReportSources& s) {
       std::find(TABLE_DIAMETERS.begin(), TABLE_DIAMETERS.end(), diameter) != TABLE_DIAMETERS.end();
   out.both("report_actual_volume", volume_display(r.q_design_m3_h));
   out.both("report_power_density", format_density_both_units(r.density_kg_m3));
-  out.value("report_hanger_bearing", out.option(BEARING_OPTIONS, st.bearing_code));
+  out.value("report_hanger_bearing", out.option(st.bearing_code));
   out.value("report_fb", fixed(r.fb, 4));
   out.value(tabled ? "report_fd_table" : "report_fd_regression", fixed(r.fd, 4));
   out.value("report_ff", fixed(r.ff, 4));
   out.value("report_fm", fixed(r.fm, 4));
   out.value("report_fp", fixed(r.fp, 4));
   out.value("report_fi", fixed(r.fi, 6));
-  out.value("report_efficiency_mode", out.option(EFFICIENCY_MODE_OPTIONS, st.efficiency_mode_code));
-  if (st.efficiency_mode_code == "mechanisms") {
+  out.value("report_efficiency_mode", out.option(st.efficiency_mode_code));
+  if (st.efficiency_mode_code == option::EfficiencyMode::mechanisms) {
     if (st.drive_mechanisms.empty()) {
       out.note(out.text("direct_drive_note"));
     } else {
@@ -235,7 +243,7 @@ ReportSection step3_section(const ReportSources& s) {
   out.value("report_fo", fixed(r.overload, 6));
   out.both("report_overload_power", power_display(r.overload_power_kw));
   out.both("report_required_power", power_display(r.required_kw));
-  out.value("report_motor_mode", out.option(MOTOR_MODE_OPTIONS, st.motor_mode_code));
+  out.value("report_motor_mode", out.option(st.motor_mode_code));
   out.both("report_motor_power", power_display(r.selected_motor_kw));
   out.value("report_motor_margin", percent(r.motor_margin, 2));
   out.value("report_step3_reviewed", out.yes_no(s.step3.screen.review_check.checked()));
@@ -257,11 +265,11 @@ ReportSection step4_section(const ReportSources& s) {
   out.value("report_operating_speed",
             fixed(s.step2.screen.operating_rpm_spin.get_value(), 3) + " rpm");
   out.both("report_motor_torque", torque_display(r.required_torque_nm));
-  out.value("report_joint", out.option(JOINT_OPTIONS, st.joint_code));
-  out.value("report_bolt_grade", out.option(BOLT_GRADE_OPTIONS, st.bolt_grade_code));
+  out.value("report_joint", out.option(st.joint_code));
+  out.value("report_bolt_grade", out.option(st.bolt_grade_code));
   out.value("report_bolt_count", std::to_string(st.bolt_count));
-  out.value("report_removable_key", out.option(YES_NO_OPTIONS, st.removable_key_code));
-  out.value("report_shaft_material", out.option(SHAFT_MATERIAL_OPTIONS, st.shaft_material_code));
+  out.value("report_removable_key", out.option(st.removable_key_code));
+  out.value("report_shaft_material", out.option(st.shaft_material_code));
   out.both("report_t1", torque_display(r.t1_nm));
   out.both("report_t2", torque_display(r.t2_nm));
   out.both("report_t3", torque_display(r.t3_nm));
@@ -294,7 +302,7 @@ ReportSection step5_section(const ReportSources& s) {
   out.value("report_screw_number", f.screw_number.text());
   out.value("report_cover", f.cover_thickness.text());
   out.value("report_trough_thickness", f.trough_thickness.text());
-  out.value("report_deflection_mode", out.option(DEFLECTION_MODE_OPTIONS, st.deflection_mode_code));
+  out.value("report_deflection_mode", out.option(st.deflection_mode_code));
   out.both("report_span", length_display(st.internal_unsupported_span_m));
   out.both("report_screw_weight", fixed(st.internal_screw_weight_kg, 3) + " kg / " +
                                       fixed(st.internal_screw_weight_kg / KG_PER_LB, 3) + " lb");
@@ -314,16 +322,14 @@ ReportSection step5_section(const ReportSources& s) {
       fixed(st.internal_lower_temp_c, 2) + " to " + fixed(st.internal_upper_temp_c, 2) + " °C",
       fixed(st.internal_lower_temp_c, 2) + to + fixed(st.internal_upper_temp_c, 2) + " °C / " +
           fahrenheit(st.internal_lower_temp_c) + to + fahrenheit(st.internal_upper_temp_c) + " °F");
-  out.value("report_screw_material",
-            out.option(EXPANSION_MATERIAL_OPTIONS, st.screw_material_code));
-  out.value("report_trough_material",
-            out.option(EXPANSION_MATERIAL_OPTIONS, st.trough_material_code));
+  out.value("report_screw_material", out.option(st.screw_material_code));
+  out.value("report_trough_material", out.option(st.trough_material_code));
   out.both("report_screw_expansion", f.screw_expansion.text());
   out.both("report_trough_expansion", f.trough_expansion.text());
   out.both("report_differential", f.differential_expansion.text());
   out.both("report_required_allowance", f.required_allowance.text());
   out.both("report_available_allowance", length_small_display(st.internal_expansion_allowance_m));
-  out.value("report_fixed_end", out.option(FIXED_END_OPTIONS, st.fixed_end_code));
+  out.value("report_fixed_end", out.option(st.fixed_end_code));
   out.value("report_wear", f.wear_recommendation.text());
   const std::pair<const CheckField*, const char*> provisions[] = {
       {&f.hardfacing_check, "hardfacing"},
@@ -334,8 +340,8 @@ ReportSection step5_section(const ReportSources& s) {
   for (const auto& [check, key] : provisions)
     if (check->checked()) ticked += (ticked.empty() ? "" : ", ") + out.text(key);
   out.value("report_wear_provisions", ticked.empty() ? "—" : ticked);
-  out.value("report_enclosure", out.option(ENCLOSURE_OPTIONS, st.enclosure_code));
-  out.value("report_seal", out.option(SEAL_OPTIONS, st.seal_code));
+  out.value("report_enclosure", out.option(st.enclosure_code));
+  out.value("report_seal", out.option(st.seal_code));
   out.value("report_wear_review", out.yes_no(f.wear_review_check.checked()));
   out.value("report_step5_reviewed", out.yes_no(f.review_check.checked()));
   out.note(out.text("maintenance_wear_note"));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/i18n/options.h"
 #include "core/materials/material_record.h"
 #include "core/state/project_info.h"
 #include "core/steps/step2/step2_sizing.h"
@@ -78,11 +79,12 @@ struct DesignState {
   }
 
   // ---- Step 3 ----
-  std::string bearing_code = "none";
-  std::string efficiency_mode_code = "mechanisms";
-  std::string drive_mechanism_code = "vbelt";
+  option::Bearing bearing_code = option::Bearing::none;
+  option::EfficiencyMode efficiency_mode_code = option::EfficiencyMode::mechanisms;
+  option::Drive drive_mechanism_code = option::Drive::vbelt;
+  // The added mechanisms' codes, in the order added.
   std::vector<std::string> drive_mechanisms;
-  std::string motor_mode_code = "auto";
+  option::MotorMode motor_mode_code = option::MotorMode::automatic;
   double internal_power_density_kg_m3 = 0.0;
   double internal_selected_motor_kw = 0.0;
   // step3_results: the last power calculation, absent before the first one (its
@@ -90,11 +92,11 @@ struct DesignState {
   std::optional<PowerResult> step3_results;
 
   // ---- Step 4 ----
-  std::string joint_code = "j1_5";
-  std::string bolt_grade_code = "A307";
+  option::Joint joint_code = option::Joint::j1_5;
+  option::BoltGrade bolt_grade_code = option::BoltGrade::a307;
   int bolt_count = 2;
-  std::string removable_key_code = "no";
-  std::string shaft_material_code = "C1018";
+  option::YesNo removable_key_code = option::YesNo::no;
+  option::ShaftMaterial shaft_material_code = option::ShaftMaterial::c1018;
   int section_count = 1;
   // step4_results: absent until Step 4 calculates, and again after a lock.
   std::optional<TorqueResult> step4_results;
@@ -102,18 +104,18 @@ struct DesignState {
   // ---- Step 5 ----
   std::string component_series_code = "A";
   std::string screw_construction_code = "helicoid";
-  std::string deflection_mode_code = "standard";
+  option::DeflectionMode deflection_mode_code = option::DeflectionMode::standard;
   double internal_unsupported_span_m = 0.0;
   double internal_screw_weight_kg = 0.0;
   double internal_elastic_modulus_pa = 200000000000.0;
   double internal_lower_temp_c = 20.0;
   double internal_upper_temp_c = 20.0;
   double internal_expansion_allowance_m = 0.0;
-  std::string screw_material_code = "carbon";
-  std::string trough_material_code = "carbon";
-  std::string fixed_end_code = "drive";
-  std::string enclosure_code = "IE";
-  std::string seal_code = "lip";
+  option::ExpansionMaterial screw_material_code = option::ExpansionMaterial::carbon;
+  option::ExpansionMaterial trough_material_code = option::ExpansionMaterial::carbon;
+  option::FixedEnd fixed_end_code = option::FixedEnd::drive;
+  option::Enclosure enclosure_code = option::Enclosure::ie;
+  option::Seal seal_code = option::Seal::lip;
   // step5_results: absent until Step 5 calculates, and again after a lock.
   std::optional<Step5Results> step5_results;
 };

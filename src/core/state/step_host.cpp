@@ -71,11 +71,16 @@ std::string StepHost::tooltip_text(std::string_view key) const {
 }
 
 void StepHost::configure_combo(ComboField& combo, OptionList list, const std::string& code) const {
+  configure_combo_at(combo, list, option_index(list, code));
+}
+
+void StepHost::configure_combo_at(ComboField& combo, OptionList list,
+                                  std::optional<std::size_t> index) const {
   // The shown text is taken from the shared list, so that an unchanged pick copies nothing.
   const auto texts = shared_option_texts(state().language, list);
   combo.set_entries(texts);
-  if (const auto i = option_index(list, code))
-    combo.set_text((*texts)[*i]);
+  if (index && *index < texts->size())
+    combo.set_text((*texts)[*index]);
   else
     combo.set_text(std::string());
 }

@@ -61,6 +61,19 @@ QComboBox* bound_combo(ViewContext& ctx, QWidget* parent, const ComboField& fiel
   return box;
 }
 
+QComboBox* bound_indexed_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
+                               std::function<void(std::size_t)> on_pick, const QString& name) {
+  auto* box = new ElidingComboBox(parent);
+  box->setObjectName(name);
+  box->setFocusPolicy(Qt::StrongFocus);
+  ctx.binders().bind(field, box, [box, &field] { draw_combo(box, field); });
+  QObject::connect(box, &QComboBox::activated, box, [&ctx, on_pick](int index) {
+    if (index < 0) return;
+    ctx.run([&] { on_pick(static_cast<std::size_t>(index)); });
+  });
+  return box;
+}
+
 QLineEdit* bound_readonly_entry(ViewContext& ctx, QWidget* parent, const TextField& field,
                                 const QString& name, int width_chars) {
   auto* entry = new ReadOnlyEntry(parent);

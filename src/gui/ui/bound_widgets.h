@@ -5,8 +5,12 @@
 // changes) to the given handler.
 
 #include <QString>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "core/i18n/options.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +34,20 @@ class WrappingCheckBox;
 // ends in "…" and shows whole in the tooltip.
 QComboBox* bound_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
                        std::function<void(const std::string&)> on_pick, const QString& name);
+// The same for a list of options (its entries in list order): `on_pick` gets the row.
+QComboBox* bound_indexed_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
+                               std::function<void(std::size_t)> on_pick, const QString& name);
+// The same for the list of option `E`: `on_pick` gets the picked option.
+template <OptionEnum E>
+QComboBox* bound_option_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
+                              std::function<void(E)> on_pick, const QString& name) {
+  return bound_indexed_combo(
+      ctx, parent, field,
+      [on_pick = std::move(on_pick)](std::size_t row) {
+        if (const std::optional<E> picked = option_at<E>(row)) on_pick(*picked);
+      },
+      name);
+}
 // Redraws entries, shown text and enabled state (also used by the editable material list).
 void draw_combo(QComboBox* box, const ComboField& field);
 

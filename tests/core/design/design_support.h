@@ -52,7 +52,7 @@ struct DesignPlan {
   double capacity = 20.0;       // in the capacity unit shown
   double length = 10.0;         // m or ft
   bool manual_choices = false;  // manual diameter, speed, motor, drives, bolts, wear boxes
-  int last_step = 5;  // the step whose review is ticked last (1: none; 6: completed)
+  int last_step = 5;            // the step whose review is ticked last (1: none; 6: completed)
 };
 
 class DesignTest : public ::testing::Test {
@@ -98,11 +98,11 @@ class DesignTest : public ::testing::Test {
 
     if (plan.manual_choices) {
       for (const char* drive : {"helical_double", "chain_oil"}) {
-        a.step3.on_drive_mechanism_selected(_option_display(plan.language, DRIVE_OPTIONS, drive));
+        a.step3.on_drive_mechanism_selected(*from_code<option::Drive>(drive));
         a.step3.add_drive_mechanism();
       }
-      a.step3.on_bearing_selected(text_of(BEARING_OPTIONS, "bronze"));
-      a.step3.on_motor_mode_selected(text_of(MOTOR_MODE_OPTIONS, "manual"));
+      a.step3.on_bearing_selected(option::Bearing::bronze);
+      a.step3.on_motor_mode_selected(option::MotorMode::manual);
       // A rating up in metric; the imperial design's coupling has no room for one.
       if (a.state().unit_system == "metric") a.step3.step_standard_motor(+1);
     }
@@ -112,8 +112,8 @@ class DesignTest : public ::testing::Test {
     ASSERT_TRUE(a.state().step3_completed) << a.step3.screen.summary.text();
 
     if (plan.manual_choices) {
-      a.step4.on_bolt_grade_selected(text_of(BOLT_GRADE_OPTIONS, "A325"));
-      a.step4.on_shaft_material_selected(text_of(SHAFT_MATERIAL_OPTIONS, "C1045"));
+      a.step4.on_bolt_grade_selected(option::BoltGrade::a325);
+      a.step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
     }
     if (plan.last_step == 4) return;
     a.step4.on_review_toggled(true);
@@ -126,7 +126,7 @@ class DesignTest : public ::testing::Test {
       const bool metric = a.state().unit_system == "metric";
       a.step5.screen.upper_temp_spin.set_value(metric ? 65.0 : 150.0);
       a.step5.screen.allowance_spin.set_value(metric ? 12.5 : 0.5);
-      a.step5.on_seal_selected(text_of(SEAL_OPTIONS, "felt"));
+      a.step5.on_seal_selected(option::Seal::felt);
     }
     a.step5.on_wear_review_toggled(true);
     a.step5.on_review_toggled(true);

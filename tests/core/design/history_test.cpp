@@ -55,10 +55,10 @@ TEST_F(HistoryTest, UndoesAndRedoesEveryCommittedChangeAcrossTheSteps) {
       {"length", [&] { a.step2.screen.conveyor_length_spin.set_value(12.0); }},
       {"Step 2 reviewed", [&] { a.step2.on_review_toggled(true); }},
       {"to Step 3", [&] { a.go_to_step3(); }},
-      {"bearing", [&] { a.step3.on_bearing_selected(text_of(BEARING_OPTIONS, "bronze")); }},
+      {"bearing", [&] { a.step3.on_bearing_selected(option::Bearing::bronze); }},
       {"Step 3 reviewed", [&] { a.step3.on_review_toggled(true); }},
       {"to Step 4", [&] { a.go_to_step4(); }},
-      {"bolt grade", [&] { a.step4.on_bolt_grade_selected(text_of(BOLT_GRADE_OPTIONS, "A325")); }},
+      {"bolt grade", [&] { a.step4.on_bolt_grade_selected(option::BoltGrade::a325); }},
       {"material reset", [&] { a.step1.reset(/*clear_material=*/true); }},
   };
   std::vector<Point> points{point()};
@@ -95,7 +95,7 @@ TEST_F(HistoryTest, UndoKeepsTheLanguageAndTheTabInView) {
   DesignHistory history(*app);
   drive({.last_step = 3});
   history.record();
-  app->step3.on_bearing_selected(text_of(BEARING_OPTIONS, "bronze"));
+  app->step3.on_bearing_selected(option::Bearing::bronze);
   history.record();
   app->select_tab(1);
   app->set_language("pt");
@@ -104,7 +104,7 @@ TEST_F(HistoryTest, UndoKeepsTheLanguageAndTheTabInView) {
   EXPECT_EQ(app->state().language, "pt");
   EXPECT_EQ(app->step3.screen.summary.text().find("Step"), std::string::npos);
   EXPECT_EQ(app->selected_tab(), 1);
-  EXPECT_EQ(app->state().bearing_code, DesignStep3{}.bearing);
+  EXPECT_EQ(to_code(app->state().bearing_code), DesignStep3{}.bearing);
 }
 
 // The oldest changes give way once the history is full.

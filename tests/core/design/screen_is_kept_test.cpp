@@ -110,8 +110,8 @@ class ScreenIsKeptTest : public DesignTest {
     a.step3.on_review_toggled(true);
     a.go_to_step4();
     ASSERT_TRUE(a.state().step3_completed);
-    a.step4.on_bolt_grade_selected(text_of(BOLT_GRADE_OPTIONS, "A325"));
-    a.step4.on_shaft_material_selected(text_of(SHAFT_MATERIAL_OPTIONS, "C1045"));
+    a.step4.on_bolt_grade_selected(option::BoltGrade::a325);
+    a.step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
     a.step4.on_review_toggled(true);
     a.go_to_step5();
     ASSERT_TRUE(a.state().step4_completed);
@@ -251,7 +251,7 @@ TEST_F(ScreenIsKeptTest, ResetChoicesAreNamed) {
   app->set_language("en");
 
   // Changing the step again ends its notice; the others stay.
-  app->step4.on_bolt_grade_selected(text_of(BOLT_GRADE_OPTIONS, "A325"));
+  app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
   EXPECT_EQ(app->step4.screen.reset_notice.text(), "");
   EXPECT_NE(app->step3.screen.reset_notice.text(), "");
 

@@ -256,3 +256,80 @@ TEST(OptionListCheck, ReportsEachKindOfProblem) {
 
 }  // namespace
 }  // namespace orvan
+
+namespace orvan {
+namespace {
+
+// Every option of `E`: its code names it again, its text is the list's text at its row,
+// and the unset option has no code.
+template <OptionEnum E>
+void expect_enum_matches_its_list(std::string_view name) {
+  SCOPED_TRACE(std::string(name));
+  const OptionList list = option_entries<E>;
+  ASSERT_FALSE(list.empty());
+  for (std::size_t row = 0; row < list.size(); ++row) {
+    const std::optional<E> option = option_at<E>(row);
+    ASSERT_TRUE(option.has_value());
+    EXPECT_EQ(to_code(*option), list[row].code);
+    EXPECT_EQ(display_key(*option), list[row].key);
+    EXPECT_EQ(from_code<E>(list[row].code), option);
+    for (std::string_view language : LANGUAGES)
+      EXPECT_EQ(option_display(language, *option), _option_display(language, list, list[row].code));
+  }
+  EXPECT_FALSE(option_at<E>(list.size()).has_value());
+  EXPECT_FALSE(from_code<E>("").has_value());
+  EXPECT_FALSE(from_code<E>("no such code").has_value());
+  EXPECT_EQ(to_code(std::optional<E>()), "");
+}
+
+TEST(OptionEnums, EveryEnumMatchesItsListRowForRow) {
+  expect_enum_matches_its_list<option::ParticleMode>("particle mode");
+  expect_enum_matches_its_list<option::LumpBehavior>("lump behaviour");
+  expect_enum_matches_its_list<option::LumpClass>("lump class");
+  expect_enum_matches_its_list<option::DensitySource>("density source");
+  expect_enum_matches_its_list<option::Flow>("flow");
+  expect_enum_matches_its_list<option::Abrasion>("abrasion");
+  expect_enum_matches_its_list<option::Corrosion>("corrosion");
+  expect_enum_matches_its_list<option::Trough>("trough");
+  expect_enum_matches_its_list<option::MfSource>("mf source");
+  expect_enum_matches_its_list<option::ConveyorType>("conveyor type");
+  expect_enum_matches_its_list<option::CapacityBasis>("capacity basis");
+  expect_enum_matches_its_list<option::Housing>("housing");
+  expect_enum_matches_its_list<option::Pitch>("pitch");
+  expect_enum_matches_its_list<option::Flight>("flight");
+  expect_enum_matches_its_list<option::SelectionMode>("selection mode");
+  expect_enum_matches_its_list<option::SpeedClass>("speed class");
+  expect_enum_matches_its_list<option::Bearing>("bearing");
+  expect_enum_matches_its_list<option::EfficiencyMode>("efficiency mode");
+  expect_enum_matches_its_list<option::MotorMode>("motor mode");
+  expect_enum_matches_its_list<option::Drive>("drive");
+  expect_enum_matches_its_list<option::Joint>("joint");
+  expect_enum_matches_its_list<option::BoltGrade>("bolt grade");
+  expect_enum_matches_its_list<option::YesNo>("yes/no");
+  expect_enum_matches_its_list<option::ShaftMaterial>("shaft material");
+  expect_enum_matches_its_list<option::ComponentSeries>("component series");
+  expect_enum_matches_its_list<option::DeflectionMode>("deflection mode");
+  expect_enum_matches_its_list<option::ScrewConstruction>("screw construction");
+  expect_enum_matches_its_list<option::ExpansionMaterial>("expansion material");
+  expect_enum_matches_its_list<option::FixedEnd>("fixed end");
+  expect_enum_matches_its_list<option::Enclosure>("enclosure");
+  expect_enum_matches_its_list<option::Seal>("seal");
+}
+
+TEST(OptionEnums, CodesThatAreNoIdentifiersKeepTheirFileSpelling) {
+  // The enumerators are C++ names; the codes are what design documents hold.
+  EXPECT_EQ(to_code(option::Trough::c30A), "30A");
+  EXPECT_EQ(to_code(option::LumpClass::class2), "2");
+  EXPECT_EQ(to_code(option::Flow::class_iv), "IV");
+  EXPECT_EQ(to_code(option::Pitch::short_pitch), "short");
+  EXPECT_EQ(to_code(option::SelectionMode::automatic), "auto");
+  EXPECT_EQ(to_code(option::BoltGrade::a325), "A325");
+  EXPECT_EQ(to_code(option::Enclosure::iiie), "IIIE");
+  // The speed classes are the trough loadings without the custom one.
+  for (const option::SpeedClass c : {option::SpeedClass::c15, option::SpeedClass::c45})
+    EXPECT_EQ(from_code<option::Trough>(to_code(c)).has_value(), true);
+  EXPECT_FALSE(from_code<option::SpeedClass>("custom").has_value());
+}
+
+}  // namespace
+}  // namespace orvan

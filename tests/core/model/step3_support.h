@@ -126,14 +126,13 @@ class Step3Test : public ::testing::Test {
     return _option_display(app->state().language, list, code);
   }
   void pick_motor_mode(std::string_view code) {
-    app->step3.on_motor_mode_selected(text_of(MOTOR_MODE_OPTIONS, code));
+    app->step3.on_motor_mode_selected(*from_code<option::MotorMode>(code));
   }
   void pick_efficiency_mode(std::string_view code) {
-    app->step3.on_efficiency_mode_selected(text_of(EFFICIENCY_MODE_OPTIONS, code));
+    app->step3.on_efficiency_mode_selected(*from_code<option::EfficiencyMode>(code));
   }
   void add_drive(std::string_view code) {
-    app->step3.on_drive_mechanism_selected(
-        _option_display(app->state().language, DRIVE_OPTIONS, code));
+    app->step3.on_drive_mechanism_selected(*from_code<option::Drive>(code));
     app->step3.add_drive_mechanism();
   }
 

@@ -19,7 +19,7 @@ namespace orvan::test {
 
 struct Step5Design {
   int diameter_in = 12;
-  std::string joint_code = "j2_7_16";  // 2-7/16 in shaft, 3 in pipe, I = 3.02 in⁴
+  option::Joint joint_code = option::Joint::j2_7_16;  // 2-7/16 in shaft, 3 in pipe, I = 3.02 in⁴
   double length_m = 20.0;
 };
 
@@ -95,7 +95,7 @@ class Step5Test : public ::testing::Test {
   const Step5Results& results() { return *state().step5_results; }
 
   // Picks through the handlers, as the screen does.
-  void pick_mode(const char* key) { app->step5.on_deflection_mode_selected(tr(key)); }
+  void pick_mode(option::DeflectionMode mode) { app->step5.on_deflection_mode_selected(mode); }
   void pick_series(const char* letter) {
     app->step5.on_component_series_selected(
         _option_display(state().language, COMPONENT_SERIES_OPTIONS, letter));

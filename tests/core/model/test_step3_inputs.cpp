@@ -15,17 +15,14 @@ TEST_F(Step3Inputs, ChangingTheBearingClearsTheReviewAndPicksTheMotorAgain) {
   enter_step3();
   app->step3.on_review_toggled(true);
   ASSERT_TRUE(screen().next_button.enabled());
-  app->step3.on_bearing_selected(text_of(BEARING_OPTIONS, "hard_iron"));
-  EXPECT_EQ(app->state().bearing_code, "hard_iron");
+  app->step3.on_bearing_selected(option::Bearing::hard_iron);
+  EXPECT_EQ(app->state().bearing_code, option::Bearing::hard_iron);
   EXPECT_EQ(screen().bearing_factor.text(), "4.4000");
   EXPECT_FALSE(screen().review_check.checked());
   EXPECT_FALSE(screen().next_button.enabled());
   // The automatic motor follows the new required power (1.586 kW needs 2.2 kW).
   EXPECT_DOUBLE_EQ(results().selected_motor_kw, 2.2);
   EXPECT_EQ(status3("check_motor3"), "✓ Complete");
-  // A text that is no option falls back to no hanger.
-  app->step3.on_bearing_selected("Roller skates");
-  EXPECT_EQ(app->state().bearing_code, "none");
 }
 
 TEST_F(Step3Inputs, ChangeAfterCompletionLocksLaterSteps) {
@@ -33,7 +30,7 @@ TEST_F(Step3Inputs, ChangeAfterCompletionLocksLaterSteps) {
   app->step3.on_review_toggled(true);
   app->go_to_step4();
   ASSERT_TRUE(app->state().step3_completed);
-  app->step3.on_bearing_selected(text_of(BEARING_OPTIONS, "ball"));
+  app->step3.on_bearing_selected(option::Bearing::ball);
   EXPECT_FALSE(app->state().step3_completed);
   EXPECT_FALSE(app->step_tabs[3].enabled());
   EXPECT_EQ(app->status.text(), "Step 3 changed. Later steps require recalculation.");
@@ -47,7 +44,7 @@ TEST_F(Step3Inputs, ControlStatesFollowTheModes) {
   EXPECT_FALSE(screen().manual_efficiency_spin.enabled());
   EXPECT_FALSE(screen().motor_power_spin.enabled());
   pick_efficiency_mode("manual");
-  EXPECT_EQ(app->state().efficiency_mode_code, "manual");
+  EXPECT_EQ(app->state().efficiency_mode_code, option::EfficiencyMode::manual);
   for (bool on : {screen().drive_combo.enabled(), screen().add_mechanism_button.enabled(),
                   screen().clear_mechanisms_button.enabled(), screen().drive_up_button.enabled(),
                   screen().drive_down_button.enabled()})
@@ -58,10 +55,10 @@ TEST_F(Step3Inputs, ControlStatesFollowTheModes) {
   EXPECT_TRUE(app->state().drive_mechanisms.empty());
   pick_motor_mode("manual");
   EXPECT_TRUE(screen().motor_power_spin.enabled());
-  app->step3.on_efficiency_mode_selected("?");
-  EXPECT_EQ(app->state().efficiency_mode_code, "mechanisms");
-  app->step3.on_motor_mode_selected("?");
-  EXPECT_EQ(app->state().motor_mode_code, "auto");
+  pick_efficiency_mode("mechanisms");
+  EXPECT_EQ(app->state().efficiency_mode_code, option::EfficiencyMode::mechanisms);
+  pick_motor_mode("auto");
+  EXPECT_EQ(app->state().motor_mode_code, option::MotorMode::automatic);
   EXPECT_FALSE(screen().motor_power_spin.enabled());
 }
 
@@ -70,7 +67,7 @@ TEST_F(Step3Inputs, DriveListAddsNavigatesAndFollowsTheLanguage) {
   add_drive("vbelt");
   add_drive("chain_open");
   add_drive("worm_low");
-  EXPECT_EQ(app->state().drive_mechanism_code, "worm_low");
+  EXPECT_EQ(app->state().drive_mechanism_code, option::Drive::worm_low);
   ASSERT_EQ(screen().drive_list.rows().size(), 3u);
   EXPECT_EQ(screen().drive_list.rows()[0].cells[0], "V-belts and sheaves — 0.94");
   EXPECT_EQ(screen().drive_list.highlighted(), 2u);  // the new last row
@@ -206,10 +203,10 @@ TEST_F(Step3Inputs, HandlersIgnoreProgramWrites) {
   app->step3.on_review_toggled(true);
   {
     LoadingScope loading(app->state()._loading);
-    app->step3.on_bearing_selected(text_of(BEARING_OPTIONS, "nylon"));
+    app->step3.on_bearing_selected(option::Bearing::nylon);
     screen().power_density_spin.set_value(500.0);
   }
-  EXPECT_EQ(app->state().bearing_code, "none");
+  EXPECT_EQ(app->state().bearing_code, option::Bearing::none);
   EXPECT_TRUE(screen().review_check.checked());
   EXPECT_DOUBLE_EQ(results().density_kg_m3, 800.0);
 }

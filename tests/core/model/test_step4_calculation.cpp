@@ -28,7 +28,7 @@ class Step4CalculationTest : public ::testing::Test {
     return out;
   }
   void pick_joint(const char* code) {
-    app->step4.on_joint_selected(_option_display("en", JOINT_OPTIONS, code));
+    app->step4.on_joint_selected(*from_code<option::Joint>(code));
   }
 
   Folders f;
@@ -39,7 +39,7 @@ class Step4CalculationTest : public ::testing::Test {
 TEST_F(Step4CalculationTest, WorkedExamplePassesWithBoltShearLimiting) {
   // 5.5 kW at 100 rpm on a 12-in screw: joint j2, two A307 bolts, no key, C-1018.
   enter_step4(*app);
-  EXPECT_EQ(app->state().joint_code, "j2");
+  EXPECT_EQ(app->state().joint_code, option::Joint::j2);
   EXPECT_EQ(screen().material.text(), "Sand");
   EXPECT_EQ(screen().motor_power.text(), "5.5000 kW / 7.3756 hp");
   EXPECT_EQ(screen().operating_speed.text(), "100.000 rpm");
@@ -101,10 +101,10 @@ TEST_F(Step4CalculationTest, OneBoltOnTheSameJointFails) {
 
 TEST_F(Step4CalculationTest, A325MultipliesOnlyBoltShearAndTheShaftGoverns) {
   enter_step4(*app, {.diameter_in = 9});
-  EXPECT_EQ(app->state().joint_code, "j1_5");
+  EXPECT_EQ(app->state().joint_code, option::Joint::j1_5);
   type_unconfirmed(screen().bolt_count_spin, "3");
-  app->step4.on_bolt_grade_selected("ASTM A325 — high-strength; T1 = 2.5 × A307 value");
-  EXPECT_EQ(app->state().bolt_grade_code, "A325");
+  app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
+  EXPECT_EQ(app->state().bolt_grade_code, option::BoltGrade::a325);
   const TorqueResult& r = result();
   EXPECT_DOUBLE_EQ(r.t1_nm, 13725 * NM_PER_IN_LB);
   EXPECT_DOUBLE_EQ(r.t2_nm, 7500 * NM_PER_IN_LB);
@@ -120,18 +120,13 @@ TEST_F(Step4CalculationTest, RemovableKeyAndShaftMaterialChooseTheirColumns) {
   pick_joint("j3_4");
   EXPECT_DOUBLE_EQ(result().t3_nm, 43000 * NM_PER_IN_LB);
   EXPECT_DOUBLE_EQ(result().shaft_nm, 28350 * NM_PER_IN_LB);
-  app->step4.on_removable_key_selected("Yes");
-  EXPECT_EQ(app->state().removable_key_code, "yes");
+  app->step4.on_removable_key_selected(option::YesNo::yes);
+  EXPECT_EQ(app->state().removable_key_code, option::YesNo::yes);
   EXPECT_DOUBLE_EQ(result().t3_nm, 23650 * NM_PER_IN_LB);
-  app->step4.on_shaft_material_selected("AISI C-1045");
-  EXPECT_EQ(app->state().shaft_material_code, "C1045");
+  app->step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
+  EXPECT_EQ(app->state().shaft_material_code, option::ShaftMaterial::c1045);
   EXPECT_DOUBLE_EQ(result().shaft_nm, 35440 * NM_PER_IN_LB);
-  // A text that is no option keeps every code and shows the stored choice again.
-  app->step4.on_shaft_material_selected("AISI 4140");
-  EXPECT_EQ(app->state().shaft_material_code, "C1045");
   EXPECT_EQ(screen().shaft_material_combo.text(), "AISI C-1045");
-  app->step4.on_joint_selected("no such joint");
-  EXPECT_EQ(app->state().joint_code, "j3_4");
 }
 
 TEST_F(Step4CalculationTest, RecommendedJointFollowsTheCandidatePipe) {
@@ -144,20 +139,20 @@ TEST_F(Step4CalculationTest, RecommendedJointFollowsTheCandidatePipe) {
                         {20, "j3_3_5"},  {24, "j3_7_16"}, {0, "j1_5"}};
   for (const Case& c : cases) {
     set_earlier_steps(*app, {.diameter_in = c.diameter});
-    EXPECT_EQ(app->step4.recommended_joint_code(), c.joint) << c.diameter;
+    EXPECT_EQ(to_code(app->step4.recommended_joint_code()), c.joint) << c.diameter;
   }
   // Two joints share the 4.5-in pipe: the heavier shaft from 18 in up.
   CandidateResult candidate = *candidate_of(16);
   candidate.pipe_od_in = 4.5;
   app->state().selected_candidate = candidate;
-  EXPECT_EQ(app->step4.recommended_joint_code(), "j3_4");
+  EXPECT_EQ(to_code(app->step4.recommended_joint_code()), "j3_4");
   candidate.diameter_in = 18;
   app->state().selected_candidate = candidate;
-  EXPECT_EQ(app->step4.recommended_joint_code(), "j3_7_16");
+  EXPECT_EQ(to_code(app->step4.recommended_joint_code()), "j3_7_16");
   // Without a candidate the selected diameter decides.
   app->state().selected_candidate.reset();
   app->state().selected_diameter_in = 14;
-  EXPECT_EQ(app->step4.recommended_joint_code(), "j2_7_16");
+  EXPECT_EQ(to_code(app->step4.recommended_joint_code()), "j2_7_16");
 }
 
 TEST_F(Step4CalculationTest, EnteringRestoresTheDefaultsAndRecalculatingKeepsTheChoices) {
@@ -165,9 +160,9 @@ TEST_F(Step4CalculationTest, EnteringRestoresTheDefaultsAndRecalculatingKeepsThe
   EXPECT_EQ(app->state().section_count, 9);  // 30 m in 12-ft sections, rounded up
   EXPECT_EQ(section_lines().size(), 9u);
   pick_joint("j3_4");
-  app->step4.on_bolt_grade_selected("ASTM A325 — high-strength; T1 = 2.5 × A307 value");
-  app->step4.on_removable_key_selected("Yes");
-  app->step4.on_shaft_material_selected("AISI C-1045");
+  app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
+  app->step4.on_removable_key_selected(option::YesNo::yes);
+  app->step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
   type_unconfirmed(screen().bolt_count_spin, "3");
   type_unconfirmed(screen().section_count_spin, "4");
   app->step4.recalculate();
@@ -176,33 +171,25 @@ TEST_F(Step4CalculationTest, EnteringRestoresTheDefaultsAndRecalculatingKeepsThe
   set_earlier_steps(*app, {.diameter_in = 24, .length_m = 30.0});
   app->step4.sync_from_previous(/*reset_joint=*/false);
   app->step4.recalculate();
-  EXPECT_EQ(app->state().joint_code, "j3_4");
-  EXPECT_EQ(app->state().bolt_grade_code, "A325");
+  EXPECT_EQ(app->state().joint_code, option::Joint::j3_4);
+  EXPECT_EQ(app->state().bolt_grade_code, option::BoltGrade::a325);
   EXPECT_EQ(app->state().bolt_count, 3);
-  EXPECT_EQ(app->state().removable_key_code, "yes");
-  EXPECT_EQ(app->state().shaft_material_code, "C1045");
+  EXPECT_EQ(app->state().removable_key_code, option::YesNo::yes);
+  EXPECT_EQ(app->state().shaft_material_code, option::ShaftMaterial::c1045);
   EXPECT_EQ(app->state().section_count, 4);
   EXPECT_EQ(screen().screw_diameter.text(), "609.6 mm (24 in)");
 
   // Entering again restores every default.
   app->step4.sync_from_previous(/*reset_joint=*/true);
   app->step4.recalculate();
-  EXPECT_EQ(app->state().joint_code, "j3_7_16");
-  EXPECT_EQ(app->state().bolt_grade_code, "A307");
+  EXPECT_EQ(app->state().joint_code, option::Joint::j3_7_16);
+  EXPECT_EQ(app->state().bolt_grade_code, option::BoltGrade::a307);
   EXPECT_EQ(app->state().bolt_count, 2);
   EXPECT_EQ(screen().bolt_count_spin.text(), "2");
-  EXPECT_EQ(app->state().removable_key_code, "no");
-  EXPECT_EQ(app->state().shaft_material_code, "C1018");
+  EXPECT_EQ(app->state().removable_key_code, option::YesNo::no);
+  EXPECT_EQ(app->state().shaft_material_code, option::ShaftMaterial::c1018);
   EXPECT_EQ(app->state().section_count, 9);
   EXPECT_EQ(screen().section_count_spin.text(), "9");
-}
-
-TEST_F(Step4CalculationTest, AnUnknownJointCodeIsRecommendedAgain) {
-  enter_step4(*app);
-  app->state().joint_code = "j9";
-  app->step4.recalculate();
-  EXPECT_EQ(app->state().joint_code, "j2");
-  EXPECT_EQ(step4_row(*app, "check_joint4"), "✓ Complete");
 }
 
 TEST_F(Step4CalculationTest, SectionCountFromTheConveyorLength) {
@@ -320,7 +307,7 @@ TEST_F(Step4CalculationTest, NothingImportedShowsDashes) {
   EXPECT_EQ(screen().material.text(), "—");
   EXPECT_EQ(screen().screw_diameter.text(), "—");
   EXPECT_EQ(screen().operating_speed.text(), "—");
-  EXPECT_EQ(app->state().joint_code, "j1_5");
+  EXPECT_EQ(app->state().joint_code, option::Joint::j1_5);
   EXPECT_EQ(screen().summary.text(),
             "Tmotor = —\n"
             "Tallow = 346.863 N·m / 3,070 in·lbf\n"
@@ -332,15 +319,15 @@ TEST_F(Step4CalculationTest, NothingImportedShowsDashes) {
 TEST_F(Step4CalculationTest, LanguageSwitchRewordsEverythingAndKeepsTheEntries) {
   enter_step4(*app, {.length_m = 7.0});
   pick_joint("j3_4");
-  app->step4.on_removable_key_selected("Yes");
+  app->step4.on_removable_key_selected(option::YesNo::yes);
   type_unconfirmed(screen().bolt_count_spin, "3");
   app->step4.on_numeric_changed();
   const TorqueResult before = result();
 
   app->set_language("pt");
   restore_earlier_steps(*app, {.length_m = 7.0});
-  EXPECT_EQ(app->state().joint_code, "j3_4");
-  EXPECT_EQ(app->state().removable_key_code, "yes");
+  EXPECT_EQ(app->state().joint_code, option::Joint::j3_4);
+  EXPECT_EQ(app->state().removable_key_code, option::YesNo::yes);
   EXPECT_EQ(app->state().bolt_count, 3);
   EXPECT_EQ(screen().removable_key_combo.text(), _option_display("pt", YES_NO_OPTIONS, "yes"));
   EXPECT_EQ(screen().joint_combo.entries(), option_texts("pt", JOINT_OPTIONS));
@@ -366,7 +353,7 @@ TEST_F(Step4CalculationTest, UnitSwitchChangesOnlyTheDiameterDisplay) {
   restore_earlier_steps(*app);
   EXPECT_EQ(screen().screw_diameter.text(), "12 in (304.8 mm)");
   EXPECT_EQ(screen().motor_torque.text(), torque);
-  EXPECT_EQ(app->state().joint_code, "j2_7_16");
+  EXPECT_EQ(app->state().joint_code, option::Joint::j2_7_16);
   EXPECT_EQ(screen().joint_combo.text(), "2-7/16 in shaft / 3 in Sch. 40 pipe / 5/8 in bolt");
   EXPECT_TRUE(app->state().step3_completed);  // no step is marked changed
 }

@@ -97,10 +97,10 @@ TEST_F(Step4ValidationTest, EveryInputClearsTheReview) {
   enter_step4(*app, {.diameter_in = 16});
   using Input = std::function<void()>;
   const std::vector<std::pair<const char*, Input>> inputs = {
-      {"joint", [&] { app->step4.on_joint_selected(screen().joint_combo.text()); }},
-      {"grade", [&] { app->step4.on_bolt_grade_selected(screen().bolt_grade_combo.text()); }},
-      {"key", [&] { app->step4.on_removable_key_selected("No"); }},
-      {"shaft", [&] { app->step4.on_shaft_material_selected("AISI C-1018"); }},
+      {"joint", [&] { app->step4.on_joint_selected(app->state().joint_code); }},
+      {"grade", [&] { app->step4.on_bolt_grade_selected(app->state().bolt_grade_code); }},
+      {"key", [&] { app->step4.on_removable_key_selected(option::YesNo::no); }},
+      {"shaft", [&] { app->step4.on_shaft_material_selected(option::ShaftMaterial::c1018); }},
       {"bolts", [&] { set_bolts("2"); }},
       {"sections", [&] { screen().section_count_spin.set_value(5); }},
   };
@@ -113,21 +113,6 @@ TEST_F(Step4ValidationTest, EveryInputClearsTheReview) {
     EXPECT_FALSE(screen().next_button.enabled()) << name;
   }
   EXPECT_EQ(app->state().section_count, 5);
-}
-
-TEST_F(Step4ValidationTest, NoJointRowFailsEveryRating) {
-  enter_step4(*app);
-  // A code that is no standard joint (a design edited by hand); the calculation is run
-  // directly, as the synchronisation would otherwise recommend a joint again.
-  app->state().joint_code = "j9";
-  TorqueInput in;
-  in.joint_code = "j9";
-  in.motor_kw = 5.5;
-  in.operating_rpm = 100;
-  app->state().step4_results = calculate_torque(in);
-  app->step4.validate();
-  EXPECT_EQ(statuses(), (std::vector<std::string>{OK, OK, REQUIRED, REQUIRED, REQUIRED, REQUIRED,
-                                                  REQUIRED, REQUIRED}));
 }
 
 TEST_F(Step4ValidationTest, GoingOnCompletesStep4AndOpensStep5) {
@@ -144,7 +129,7 @@ TEST_F(Step4ValidationTest, GoingOnCompletesStep4AndOpensStep5) {
   ASSERT_TRUE(app->state().step4_results.has_value());
   EXPECT_TRUE(app->state().step4_results->passes);
   EXPECT_DOUBLE_EQ(app->state().step4_results->shaft_diameter_in, 2.0);
-  EXPECT_EQ(app->state().joint_code, "j2");
+  EXPECT_EQ(app->state().joint_code, option::Joint::j2);
 }
 
 TEST_F(Step4ValidationTest, AChangeAfterCompletionLocksStep5) {
@@ -154,7 +139,7 @@ TEST_F(Step4ValidationTest, AChangeAfterCompletionLocksStep5) {
   app->state().step5_results = Step5Results{};
   app->step5.screen.review_check.set_checked(true);
 
-  app->step4.on_shaft_material_selected("AISI C-1045");
+  app->step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
   EXPECT_FALSE(app->state().step4_completed);
   EXPECT_FALSE(app->step_tabs[4].enabled());
   EXPECT_EQ(app->step_tabs[3].caption(), "Step 4 — Torque Verification");

@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(Step5Test, DeflectionWorkedExampleFailsAndIsReferred) {
   enter_step5();  // I = 3.02 in⁴
-  pick_mode("deflection_calculate");
+  pick_mode(option::DeflectionMode::calculate);
   EXPECT_TRUE(screen().span_spin.enabled());
   EXPECT_TRUE(screen().weight_spin.enabled());
   EXPECT_TRUE(screen().modulus_spin.enabled());
@@ -38,13 +38,13 @@ TEST_F(Step5Test, DeflectionWorkedExampleFailsAndIsReferred) {
 
   // Back to standard: inputs disabled but kept, the check passes regardless.
   enter(screen().span_spin, 4.0);
-  pick_mode("deflection_standard");
+  pick_mode(option::DeflectionMode::standard);
   EXPECT_FALSE(screen().span_spin.enabled());
   EXPECT_EQ(screen().span_spin.text(), "4.000");
   EXPECT_EQ(screen().deflection.text(), "—");
   EXPECT_EQ(screen().deflection_result.text(), tr("standard_deflection_note"));
   EXPECT_EQ(row("check_deflection5"), COMPLETE);
-  pick_mode("deflection_calculate");
+  pick_mode(option::DeflectionMode::calculate);
   EXPECT_EQ(screen().deflection.text(), "16.253 mm / 0.6399 in");
 }
 
@@ -55,7 +55,7 @@ TEST_F(Step5Test, ThermalExpansionWorkedExampleAndItsEdges) {
   EXPECT_EQ(screen().required_allowance.text(), "0.000 mm / 0.0000 in");
   EXPECT_EQ(row("check_expansion5"), COMPLETE);
 
-  app->step5.on_trough_material_selected("Stainless steel");
+  app->step5.on_trough_material_selected(option::ExpansionMaterial::stainless);
   enter(screen().upper_temp_spin, 120.0);
   EXPECT_EQ(screen().screw_expansion.text(), "23.400 mm / 0.9213 in");
   EXPECT_EQ(screen().trough_expansion.text(), "35.640 mm / 1.4031 in");
@@ -73,7 +73,7 @@ TEST_F(Step5Test, ThermalExpansionWorkedExampleAndItsEdges) {
   }
 
   // Same material on both: no differential.
-  app->step5.on_trough_material_selected("Hot-rolled carbon steel");
+  app->step5.on_trough_material_selected(option::ExpansionMaterial::carbon);
   EXPECT_EQ(screen().differential_expansion.text(), "0.000 mm / 0.0000 in");
 
   // Upper below lower: no growth, and the check fails however large the allowance.
@@ -92,8 +92,8 @@ TEST_F(Step5Test, NotesListProvisionsInTableOrderAndWarnAboutTheFixedEnd) {
   app->step5.on_hardfacing_toggled(true);
   EXPECT_EQ(screen().construction_notes.text(),
             base + "\nSelected wear provisions: Weld-on hardfacing, Rider bars");
-  app->step5.on_fixed_end_selected("Opposite / non-drive end");
-  EXPECT_EQ(state().fixed_end_code, "opposite");
+  app->step5.on_fixed_end_selected(option::FixedEnd::opposite);
+  EXPECT_EQ(state().fixed_end_code, option::FixedEnd::opposite);
   EXPECT_EQ(screen().construction_notes.text(),
             base +
                 "\nSelected wear provisions: Weld-on hardfacing, Rider bars"
@@ -107,7 +107,7 @@ TEST_F(Step5Test, NotesListProvisionsInTableOrderAndWarnAboutTheFixedEnd) {
             std::string::npos);
 
   app->set_language("en");
-  app->step5.on_fixed_end_selected("Drive end — CEMA general recommendation");
+  app->step5.on_fixed_end_selected(option::FixedEnd::drive);
   app->step5.on_rider_bars_toggled(false);
   app->step5.on_hardfacing_toggled(false);
   EXPECT_EQ(screen().construction_notes.text(), base);
@@ -115,7 +115,7 @@ TEST_F(Step5Test, NotesListProvisionsInTableOrderAndWarnAboutTheFixedEnd) {
 
 TEST_F(Step5Test, UnitSwitchConvertsTheFieldsAndKeepsTheValues) {
   enter_step5();
-  pick_mode("deflection_calculate");
+  pick_mode(option::DeflectionMode::calculate);
   enter(screen().span_spin, 4.0);
   enter(screen().weight_spin, 500.0);
   enter(screen().upper_temp_spin, 120.0);
@@ -134,7 +134,7 @@ TEST_F(Step5Test, UnitSwitchConvertsTheFieldsAndKeepsTheValues) {
   EXPECT_EQ(screen().modulus_unit.text(), "10⁶ psi");
   EXPECT_EQ(screen().temperature_unit.text(), "°F");
   EXPECT_EQ(screen().allowance_unit.text(), "in");
-  EXPECT_EQ(state().deflection_mode_code, "calculate");
+  EXPECT_EQ(state().deflection_mode_code, option::DeflectionMode::calculate);
   // The results do not move with the display (modulus is only read back on a capture).
   EXPECT_EQ(screen().deflection.text(), "16.253 mm / 0.6399 in");
   EXPECT_FALSE(state().step5_completed);
@@ -167,9 +167,9 @@ TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
   enter_step5();
   pick_series("C");
   app->step5.on_screw_construction_selected("Sectional screw");
-  pick_mode("deflection_calculate");
+  pick_mode(option::DeflectionMode::calculate);
   enter(screen().weight_spin, 123.0);
-  app->step5.on_seal_selected("Specialist / process-specific seal");
+  app->step5.on_seal_selected(option::Seal::specialist);
   app->step5.on_liner_toggled(true);
   app->step5.on_wear_review_toggled(true);
 
@@ -177,8 +177,8 @@ TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
   restore_earlier_steps();
   EXPECT_EQ(state().component_series_code, "C");
   EXPECT_EQ(state().screw_construction_code, "sectional");
-  EXPECT_EQ(state().deflection_mode_code, "calculate");
-  EXPECT_EQ(state().seal_code, "specialist");
+  EXPECT_EQ(state().deflection_mode_code, option::DeflectionMode::calculate);
+  EXPECT_EQ(state().seal_code, option::Seal::specialist);
   EXPECT_EQ(screen().weight_spin.text(), "123.000");
   EXPECT_TRUE(screen().liner_check.checked());
   EXPECT_TRUE(screen().wear_review_check.checked());
@@ -193,16 +193,15 @@ TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
   EXPECT_EQ(row("check_wear5"), "✓ " + tr("complete"));
   EXPECT_NE(screen().summary.text().find(tr("enclosure_class") + ": "), std::string::npos);
   // Portuguese picks map back to codes.
-  app->step5.on_screw_material_selected(
-      _option_display("pt", EXPANSION_MATERIAL_OPTIONS, "aluminum"));
-  EXPECT_EQ(state().screw_material_code, "aluminum");
+  app->step5.on_screw_material_selected(option::ExpansionMaterial::aluminum);
+  EXPECT_EQ(state().screw_material_code, option::ExpansionMaterial::aluminum);
 }
 
 TEST_F(Step5Test, UnreadableNumberComesBackInsteadOfReadingAsZero) {
   enter_step5();
   enter(screen().allowance_spin, 40.0);
   screen().allowance_spin.set_text_from_user("4o", 2);           // never confirmed
-  app->step5.on_fixed_end_selected("Opposite / non-drive end");  // recalculates with capture
+  app->step5.on_fixed_end_selected(option::FixedEnd::opposite);  // recalculates with capture
   EXPECT_EQ(screen().allowance_spin.text(), "40.000");
   EXPECT_DOUBLE_EQ(state().internal_expansion_allowance_m, 0.040);
   EXPECT_EQ(app->status.text(), "“4o” is not a number; the previous value was kept.");

@@ -27,7 +27,7 @@ TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
   const Change changes[] = {
       {"provision", [&] { app->step5.on_hardfacing_toggled(true); }},
       {"number", [&] { enter(screen().allowance_spin, 5.0); }},
-      {"enclosure", [&] { app->step5.on_enclosure_selected(tr("enclosure_iiie")); }},
+      {"enclosure", [&] { app->step5.on_enclosure_selected(option::Enclosure::iiie); }},
       {"series", [&] { pick_series("C"); }},
   };
   for (const Change& c : changes) {
@@ -79,7 +79,7 @@ TEST_F(Step5Test, WearReviewTogglesClearTheFinalReviewEachTime) {
 
 TEST_F(Step5Test, CompletingAnInvalidStep5WarnsAndChangesNothing) {
   enter_step5();
-  pick_mode("deflection_calculate");  // no weight: deflection not assessed
+  pick_mode(option::DeflectionMode::calculate);  // no weight: deflection not assessed
   app->step5.on_wear_review_toggled(true);
   app->complete_step5();
   ASSERT_EQ(prompts.messages.size(), 1u);

@@ -8,10 +8,10 @@ namespace {
 
 TEST_F(Step5Test, EnteringStep5TakesOverTheEarlierStepsAndResetsTheSelections) {
   // Leftovers of an earlier visit must not survive the reset.
-  state().deflection_mode_code = "calculate";
+  state().deflection_mode_code = option::DeflectionMode::calculate;
   state().internal_upper_temp_c = 300.0;
-  state().fixed_end_code = "opposite";
-  state().enclosure_code = "IVE";
+  state().fixed_end_code = option::FixedEnd::opposite;
+  state().enclosure_code = option::Enclosure::ive;
   screen().hardfacing_check.set_checked(true);
   screen().wear_review_check.set_checked(true);
   enter_step5();
@@ -25,11 +25,11 @@ TEST_F(Step5Test, EnteringStep5TakesOverTheEarlierStepsAndResetsTheSelections) {
 
   EXPECT_EQ(state().component_series_code, "B");
   EXPECT_EQ(screen().series_combo.text(), "Series B — medium duty");
-  EXPECT_EQ(state().deflection_mode_code, "standard");
+  EXPECT_EQ(state().deflection_mode_code, option::DeflectionMode::standard);
   EXPECT_EQ(state().internal_upper_temp_c, 20.0);
-  EXPECT_EQ(state().fixed_end_code, "drive");
-  EXPECT_EQ(state().enclosure_code, "IE");
-  EXPECT_EQ(state().seal_code, "waste");  // abrasiveness III
+  EXPECT_EQ(state().fixed_end_code, option::FixedEnd::drive);
+  EXPECT_EQ(state().enclosure_code, option::Enclosure::ie);
+  EXPECT_EQ(state().seal_code, option::Seal::waste);  // abrasiveness III
   EXPECT_FALSE(screen().hardfacing_check.checked());
   EXPECT_FALSE(screen().wear_review_check.checked());
 
@@ -112,25 +112,25 @@ TEST_F(Step5Test, EnclosureAndSealFollowTheStep1Codes) {
     state().abrasion_code = c.abrasion;
     app->step5.sync_from_previous(true);
     app->step5.recalculate(false);
-    EXPECT_EQ(state().enclosure_code, c.enclosure);
-    EXPECT_EQ(state().seal_code, c.seal);
+    EXPECT_EQ(to_code(state().enclosure_code), c.enclosure);
+    EXPECT_EQ(to_code(state().seal_code), c.seal);
     EXPECT_EQ(screen().enclosure_combo.text(),
               _option_display("en", ENCLOSURE_OPTIONS, c.enclosure));
     EXPECT_EQ(screen().recommended_enclosure.text(),
               _option_display("en", ENCLOSURE_OPTIONS, c.enclosure));
   }
   // A recalculation never overrides the user's enclosure, only the recommendation moves.
-  app->step5.on_enclosure_selected(_option_display("en", ENCLOSURE_OPTIONS, "IVE"));
+  app->step5.on_enclosure_selected(option::Enclosure::ive);
   state().special_codes = {"H"};
   app->step5.recalculate(false);
-  EXPECT_EQ(state().enclosure_code, "IVE");
+  EXPECT_EQ(state().enclosure_code, option::Enclosure::ive);
   EXPECT_EQ(screen().recommended_enclosure.text(),
             _option_display("en", ENCLOSURE_OPTIONS, "IIIE"));
   EXPECT_EQ(row("check_enclosure5"), COMPLETE);
 }
 
 TEST_F(Step5Test, EighteenInchScrewIsSectionalOnlyAndTwelveInchKeepsTheChoice) {
-  enter_step5({.diameter_in = 18, .joint_code = "j3_7_16"});
+  enter_step5({.diameter_in = 18, .joint_code = option::Joint::j3_7_16});
   EXPECT_EQ(screen().construction_combo.entries(), ComboField::Entries{"Sectional screw"});
   EXPECT_EQ(screen().construction_combo.text(), "Sectional screw");
   EXPECT_EQ(state().screw_construction_code, "sectional");
@@ -140,7 +140,7 @@ TEST_F(Step5Test, EighteenInchScrewIsSectionalOnlyAndTwelveInchKeepsTheChoice) {
   EXPECT_EQ(screen().screw_number.text(), "18S712");
 
   // Back on a 12-in screw both are offered again; the sectional choice stays.
-  set_earlier_steps({.diameter_in = 12, .joint_code = "j2_7_16"});
+  set_earlier_steps({.diameter_in = 12, .joint_code = option::Joint::j2_7_16});
   app->step5.recalculate(false);
   EXPECT_EQ(screen().construction_combo.entries(),
             (ComboField::Entries{"Helicoid screw", "Sectional screw"}));
@@ -167,7 +167,7 @@ TEST_F(Step5Test, TwelveInchSeriesDSectionalReadsItsTableRow) {
 }
 
 TEST_F(Step5Test, APairWithoutATableRowLeavesTheComponentCheckRequired) {
-  enter_step5({.diameter_in = 6, .joint_code = "j2"});
+  enter_step5({.diameter_in = 6, .joint_code = option::Joint::j2});
   EXPECT_EQ(screen().component_table_row.text(), tr("component_unavailable"));
   for (const char* series : {"A", "B", "C", "D"}) {
     pick_series(series);

@@ -28,7 +28,9 @@ TEST(DriveEfficiency, ProductOfMechanismsOrManualValue) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.mechanisms.size()));
-    EXPECT_NEAR(drive_efficiency(c.mode, c.mechanisms, c.manual), c.expected, 1e-12);
+    EXPECT_NEAR(
+        drive_efficiency(*from_code<option::EfficiencyMode>(c.mode), c.mechanisms, c.manual),
+        c.expected, 1e-12);
   }
 }
 

@@ -100,7 +100,7 @@ TEST(PowerCalculation, VariationsOfTheWorkedExample) {
        }},
       {"manual efficiency 0.5 doubles the required power",
        [](PowerInput& in) {
-         in.efficiency_mode_code = "manual";
+         in.efficiency_mode_code = option::EfficiencyMode::manual;
          in.manual_efficiency = 0.5;
        },
        [&](const PowerResult& r) {
@@ -111,7 +111,7 @@ TEST(PowerCalculation, VariationsOfTheWorkedExample) {
        }},
       {"efficiency above 1 is kept but gives no required power",
        [](PowerInput& in) {
-         in.efficiency_mode_code = "manual";
+         in.efficiency_mode_code = option::EfficiencyMode::manual;
          in.manual_efficiency = 1.2;
        },
        [&](const PowerResult& r) {
@@ -132,7 +132,7 @@ TEST(PowerCalculation, VariationsOfTheWorkedExample) {
        }},
       {"manual motor below the requirement keeps its negative margin",
        [](PowerInput& in) {
-         in.motor_mode_code = "manual";
+         in.motor_mode_code = option::MotorMode::manual;
          in.selected_motor_kw = 1.1;
        },
        [&](const PowerResult& r) {
@@ -168,15 +168,9 @@ TEST(PowerCalculation, VariationsOfTheWorkedExample) {
          EXPECT_DOUBLE_EQ(r.pm_kw, base.pm_kw);
          EXPECT_TRUE(r.factors.fd_source.empty());
        }},
-      {"unknown bearing has no Fb: no friction power",
-       [](PowerInput& in) { in.bearing_code = "marble"; },
-       [&](const PowerResult& r) {
-         EXPECT_EQ(r.fb, 0.0);
-         EXPECT_EQ(r.pf_kw, 0.0);
-       }},
       {"Group D bearing and two paddles scale their powers",
        [](PowerInput& in) {
-         in.bearing_code = "hard_iron";
+         in.bearing_code = option::Bearing::hard_iron;
          in.paddle_count = 2;
        },
        [&](const PowerResult& r) {
@@ -225,7 +219,7 @@ TEST(PowerCalculation, BeyondTheIecSeriesLeavesTheMotorToTheUser) {
   EXPECT_EQ(imperial.note_keys, notes({"direct_drive_note"}));
 
   in.units = UnitSystem::metric;
-  in.motor_mode_code = "manual";  // a manual rating never raises the note
+  in.motor_mode_code = option::MotorMode::manual;  // a manual rating never raises the note
   in.selected_motor_kw = 0.0;
   EXPECT_EQ(calculate_power(in).note_keys, notes({"direct_drive_note"}));
 }
@@ -293,7 +287,7 @@ TEST(PowerCalculation, ResultsMapCarriesTheEighteenNames) {
 TEST(PowerCalculation, EveryResultNameCarriesItsOwnValue) {
   auto in = worked_example();
   in.inclination_deg = 15.0;  // Pm,i differs from Pm
-  in.bearing_code = "bronze";
+  in.bearing_code = option::Bearing::bronze;
   in.paddle_count = 1;
   in.drive_mechanisms = {"helical_single"};
   in.material_factor = 0.6;

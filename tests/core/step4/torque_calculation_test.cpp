@@ -12,11 +12,11 @@ namespace {
 
 TorqueInput worked_example() {
   TorqueInput in;
-  in.joint_code = "j2";
-  in.bolt_grade_code = "A307";
+  in.joint_code = option::Joint::j2;
+  in.bolt_grade_code = option::BoltGrade::a307;
   in.bolt_count = 2;
-  in.removable_key_code = "no";
-  in.shaft_material_code = "C1018";
+  in.removable_key_code = option::YesNo::no;
+  in.shaft_material_code = option::ShaftMaterial::c1018;
   in.motor_kw = 5.5;
   in.operating_rpm = 100.0;
   return in;
@@ -72,11 +72,11 @@ TEST(TorqueCalculation, RatingsFollowTheJointOptions) {
     SCOPED_TRACE(std::string(c.joint) + " " + c.grade + " x" + std::to_string(c.bolts) + " key " +
                  c.key + " " + c.shaft);
     auto in = worked_example();
-    in.joint_code = c.joint;
-    in.bolt_grade_code = c.grade;
+    in.joint_code = *from_code<option::Joint>(c.joint);
+    in.bolt_grade_code = *from_code<option::BoltGrade>(c.grade);
     in.bolt_count = c.bolts;
-    in.removable_key_code = c.key;
-    in.shaft_material_code = c.shaft;
+    in.removable_key_code = *from_code<option::YesNo>(c.key);
+    in.shaft_material_code = *from_code<option::ShaftMaterial>(c.shaft);
     const auto r = calculate_torque(in);
     EXPECT_NEAR(in_lb(r.t1_nm), c.t1, 1e-8);
     EXPECT_NEAR(in_lb(r.t2_nm), c.t2, 1e-8);
@@ -118,29 +118,6 @@ TEST(TorqueCalculation, PassRuleAndPercentages) {
     EXPECT_NEAR(r.margin, c.margin, 1e-9);
     EXPECT_NEAR(r.allowable_nm, allowable, 1e-12);  // the joint still rates
   }
-}
-
-TEST(TorqueCalculation, UnknownJointRatesNothingAndFails) {
-  auto in = worked_example();
-  in.joint_code = "j9";
-  const auto r = calculate_torque(in);
-  EXPECT_NEAR(r.required_torque_nm, 525.25, 5e-4);
-  EXPECT_EQ(r.t1_nm, 0.0);
-  EXPECT_EQ(r.t2_nm, 0.0);
-  EXPECT_EQ(r.t3_nm, 0.0);
-  EXPECT_EQ(r.shaft_nm, 0.0);
-  EXPECT_EQ(r.allowable_nm, 0.0);
-  EXPECT_EQ(r.limiting_key, "");
-  EXPECT_EQ(r.utilization, 0.0);
-  EXPECT_EQ(r.margin, 0.0);
-  EXPECT_FALSE(r.passes);
-  EXPECT_EQ(r.shaft_diameter_in, 0.0);
-  EXPECT_EQ(r.pipe_nominal_in, 0.0);
-  EXPECT_EQ(r.pipe_inertia_in4, 0.0);
-
-  // Even a vanishing torque does not pass a joint that rates nothing.
-  in.motor_kw = 1e-18;
-  EXPECT_FALSE(calculate_torque(in).passes);
 }
 
 TEST(TorqueCalculation, BoltCountOutsideTheTableGivesNoBoltRatings) {
@@ -227,7 +204,7 @@ TEST(JointRecommendation, PipeMatchThenDiameterRule) {
     SCOPED_TRACE(c.candidate ? std::to_string(c.candidate->diameter_in) + " in / " +
                                    std::to_string(c.candidate->pipe_od_in)
                              : "selected " + std::to_string(c.selected));
-    EXPECT_EQ(recommended_joint_code(c.candidate, c.selected), c.expected);
+    EXPECT_EQ(to_code(recommended_joint_code(c.candidate, c.selected)), c.expected);
   }
 }
 

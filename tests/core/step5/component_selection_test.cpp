@@ -107,7 +107,7 @@ TEST(Recommendations, EnclosureFromSpecialCodes) {
   };
   for (const auto& [codes, expected] : cases) {
     SCOPED_TRACE(expected);
-    EXPECT_EQ(recommended_enclosure_code(codes), expected);
+    EXPECT_EQ(to_code(recommended_enclosure_code(codes)), expected);
   }
 }
 
@@ -116,7 +116,7 @@ TEST(Recommendations, SealFromAbrasiveness) {
       {"III", "waste"}, {"II", "felt"}, {"I", "lip"}, {"", "lip"}, {"iii", "lip"}};
   for (const auto& [abrasion, seal] : cases) {
     SCOPED_TRACE(abrasion);
-    EXPECT_EQ(recommended_seal_code(abrasion), seal);
+    EXPECT_EQ(to_code(recommended_seal_code(abrasion)), seal);
   }
 }
 

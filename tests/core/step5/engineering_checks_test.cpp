@@ -89,7 +89,12 @@ TEST(Deflection, TinyButUsableInputsAreAcceptable) {
 
 TEST(Expansion, WorkedExampleCarbonScrewStainlessTrough) {
   // 20 m conveyor heated from 20 °C to 120 °C.
-  ExpansionInput in{20.0, 20.0, 120.0, 0.0, "carbon", "stainless"};
+  ExpansionInput in{20.0,
+                    20.0,
+                    120.0,
+                    0.0,
+                    option::ExpansionMaterial::carbon,
+                    option::ExpansionMaterial::stainless};
   ExpansionResult r = assess_expansion(in);
   EXPECT_NEAR(r.screw_expansion_m * 1000, 23.400, 5e-4);
   EXPECT_NEAR(r.trough_expansion_m * 1000, 35.640, 5e-4);
@@ -113,31 +118,52 @@ TEST(Expansion, Cases) {
   };
   const Case cases[] = {
       {"equal temperatures, no allowance",
-       {20.0, 20.0, 20.0, 0.0, "carbon", "stainless"},
+       {20.0, 20.0, 20.0, 0.0, option::ExpansionMaterial::carbon,
+        option::ExpansionMaterial::stainless},
        0,
        0,
        0,
        0,
        true},
-      {"upper below lower", {20.0, 50.0, 20.0, 1.0, "carbon", "stainless"}, 0, 0, 0, 0, false},
-      {"same material",
-       {10.0, 0.0, 100.0, 0.1, "aluminum", "aluminum"},
-       23.04,
-       23.04,
+      {"upper below lower",
+       {20.0, 50.0, 20.0, 1.0, option::ExpansionMaterial::carbon,
+        option::ExpansionMaterial::stainless},
        0,
-       23.04,
-       true},
-      {"unknown trough material",
-       {10.0, 0.0, 100.0, 0.0, "carbon", "brass"},
-       11.7,
        0,
-       11.7,
-       11.7,
+       0,
+       0,
        false},
-      {"unknown both", {10.0, 0.0, 100.0, 0.0, "", "brass"}, 0, 0, 0, 0, true},
-      {"zero length", {0.0, 0.0, 500.0, 0.0, "carbon", "stainless"}, 0, 0, 0, 0, true},
-      {"NaN upper temperature", {20.0, 20.0, NaN, 1.0, "carbon", "carbon"}, 0, 0, 0, 0, false},
-      {"infinite length", {INF, 20.0, 120.0, 1.0, "carbon", "carbon"}, 0, 0, 0, 0, false},
+      {"same material",
+       {10.0, 0.0, 100.0, 0.1, option::ExpansionMaterial::aluminum,
+        option::ExpansionMaterial::aluminum},
+       23.04,
+       23.04,
+       0,
+       23.04,
+       true},
+      {"zero length",
+       {0.0, 0.0, 500.0, 0.0, option::ExpansionMaterial::carbon,
+        option::ExpansionMaterial::stainless},
+       0,
+       0,
+       0,
+       0,
+       true},
+      {"NaN upper temperature",
+       {20.0, 20.0, NaN, 1.0, option::ExpansionMaterial::carbon, option::ExpansionMaterial::carbon},
+       0,
+       0,
+       0,
+       0,
+       false},
+      {"infinite length",
+       {INF, 20.0, 120.0, 1.0, option::ExpansionMaterial::carbon,
+        option::ExpansionMaterial::carbon},
+       0,
+       0,
+       0,
+       0,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,7 +177,12 @@ TEST(Expansion, Cases) {
 }
 
 TEST(Expansion, AllowanceToleranceIsOneNanometre) {
-  ExpansionInput in{20.0, 20.0, 120.0, 0.0, "carbon", "stainless"};
+  ExpansionInput in{20.0,
+                    20.0,
+                    120.0,
+                    0.0,
+                    option::ExpansionMaterial::carbon,
+                    option::ExpansionMaterial::stainless};
   const double required = assess_expansion(in).required_allowance_m;
   const std::pair<double, bool> cases[] = {
       {0.0, true}, {-0.5e-9, true}, {-2e-9, false}, {1e-3, true}};

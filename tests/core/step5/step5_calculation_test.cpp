@@ -20,21 +20,21 @@ Step5Input design_12in_series_d() {
   in.pipe_inertia_in4 = 3.02;
   in.component_series_code = "D";
   in.screw_construction_code = "sectional";
-  in.deflection_mode_code = "calculate";
+  in.deflection_mode_code = option::DeflectionMode::calculate;
   in.unsupported_span_m = 4.0;
   in.screw_weight_kg = 500.0;
   in.lower_temp_c = 20.0;
   in.upper_temp_c = 120.0;
   in.expansion_allowance_m = 0.040;
-  in.trough_material_code = "stainless";
+  in.trough_material_code = option::ExpansionMaterial::stainless;
   return in;
 }
 
 TEST(Step5Calculation, WholeDesign) {
   const Step5Results r = calculate_step5(design_12in_series_d());
   EXPECT_EQ(r.recommended_series, "D");
-  EXPECT_EQ(r.recommended_enclosure, "IIIE");
-  EXPECT_EQ(r.recommended_seal, "waste");
+  EXPECT_EQ(r.recommended_enclosure, option::Enclosure::iiie);
+  EXPECT_EQ(r.recommended_seal, option::Seal::waste);
   EXPECT_TRUE(r.component_available);
   EXPECT_EQ(r.screw_construction_code, "sectional");
   EXPECT_EQ(r.screw_number, "12S524*");
@@ -149,8 +149,8 @@ TEST(Step5Calculation, DefaultsPassEveryNumericCheck) {
   EXPECT_EQ(r.deflection_assessment_key, "standard_deflection_note");
   EXPECT_TRUE(r.expansion_ok);
   EXPECT_EQ(r.required_allowance_m, 0.0);
-  EXPECT_EQ(r.recommended_enclosure, "IE");
-  EXPECT_EQ(r.recommended_seal, "lip");
+  EXPECT_EQ(r.recommended_enclosure, option::Enclosure::ie);
+  EXPECT_EQ(r.recommended_seal, option::Seal::lip);
   EXPECT_EQ(r.wear_recommendation_key, "wear_mild");
   EXPECT_TRUE(r.recommended_series.empty());
   EXPECT_TRUE(r.series_ok);
@@ -158,7 +158,7 @@ TEST(Step5Calculation, DefaultsPassEveryNumericCheck) {
 
 TEST(Step5Calculation, NotesFollowFixedEndAndProvisions) {
   Step5Input in;
-  in.fixed_end_code = "opposite";
+  in.fixed_end_code = option::FixedEnd::opposite;
   in.wear_provisions.rider_bars = true;
   in.wear_provisions.hardfacing = true;
   const Step5Results r = calculate_step5(in);

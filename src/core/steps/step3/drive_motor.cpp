@@ -19,9 +19,9 @@ double mechanisms_efficiency(std::span<const std::string> drive_mechanisms) {
   return e;
 }
 
-double drive_efficiency(std::string_view efficiency_mode_code,
+double drive_efficiency(option::EfficiencyMode efficiency_mode_code,
                         std::span<const std::string> drive_mechanisms, double manual_efficiency) {
-  if (efficiency_mode_code == "manual") return manual_efficiency;
+  if (efficiency_mode_code == option::EfficiencyMode::manual) return manual_efficiency;
   return mechanisms_efficiency(drive_mechanisms);
 }
 

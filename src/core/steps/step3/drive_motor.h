@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/base/units.h"
+#include "core/i18n/options.h"
 
 namespace orvan {
 
@@ -20,7 +21,7 @@ double mechanisms_efficiency(std::span<const std::string> drive_mechanisms);
 
 // Combined efficiency e for the efficiency mode ("manual" takes the manual value as it is,
 // anything else multiplies the mechanisms). No range test: callers use e only when 0 < e <= 1.
-double drive_efficiency(std::string_view efficiency_mode_code,
+double drive_efficiency(option::EfficiencyMode efficiency_mode_code,
                         std::span<const std::string> drive_mechanisms, double manual_efficiency);
 
 // Row highlighted after one press of the drive list's down (direction > 0) or up arrow:

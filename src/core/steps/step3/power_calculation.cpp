@@ -54,7 +54,7 @@ PowerResult calculate_power(const PowerInput& in) {
 
   PowerFactors& f = r.factors;
   f.power_loading_percent = power_loading_percent(in.loading);
-  f.fb = bearing_factor(in.bearing_code);
+  f.fb = bearing_factor(to_code(in.bearing_code));
   if (in.diameter_in != 0) {
     const auto fd = screw_diameter_factor(in.diameter_in);
     f.fd = fd.fd;
@@ -103,7 +103,7 @@ PowerResult calculate_power(const PowerInput& in) {
   r.required_kw =
       (r.overload_power_kw > 0.0 && e > 0.0 && e <= 1.0) ? r.overload_power_kw / e : 0.0;
 
-  const bool automatic = in.motor_mode_code != "manual";
+  const bool automatic = in.motor_mode_code != option::MotorMode::manual;
   r.selected_motor_kw = in.selected_motor_kw;
   if (automatic && !(in.preserve_motor && in.selected_motor_kw > 0.0)) {
     r.selected_motor_kw = next_standard_motor_kw(r.required_kw, in.units);
@@ -112,7 +112,7 @@ PowerResult calculate_power(const PowerInput& in) {
     r.motor_margin = (r.selected_motor_kw / r.required_kw - 1.0) * 100.0;
   }
 
-  if (in.efficiency_mode_code != "manual" && in.drive_mechanisms.empty()) {
+  if (in.efficiency_mode_code != option::EfficiencyMode::manual && in.drive_mechanisms.empty()) {
     r.note_keys.push_back(NOTE_DIRECT_DRIVE);
   }
   if (f.fd_regression) r.note_keys.push_back(NOTE_FD_REGRESSION);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/base/units.h"
+#include "core/i18n/options.h"
 #include "core/steps/step3/power_factors.h"
 
 namespace orvan {
@@ -32,11 +33,11 @@ struct PowerInput {
   double material_factor = 0.0;  // selected Fm
   // Step 3 selections.
   double power_density_kg_m3 = 0.0;
-  std::string bearing_code = "none";
-  std::string efficiency_mode_code = "mechanisms";
+  option::Bearing bearing_code = option::Bearing::none;
+  option::EfficiencyMode efficiency_mode_code = option::EfficiencyMode::mechanisms;
   std::vector<std::string> drive_mechanisms;
   double manual_efficiency = 1.0;
-  std::string motor_mode_code = "auto";
+  option::MotorMode motor_mode_code = option::MotorMode::automatic;
   double selected_motor_kw = 0.0;  // internal_selected_motor_kw before this calculation
   bool preserve_motor = false;     // keep a positive automatic motor (language / unit change)
   UnitSystem units = UnitSystem::metric;

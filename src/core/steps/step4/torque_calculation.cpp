@@ -29,26 +29,27 @@ double full_motor_torque_nm(double motor_kw, double operating_rpm) {
   return TORQUE_NM_PER_KW_RPM * motor_kw / operating_rpm;
 }
 
-std::string_view recommended_joint_code(const std::optional<CandidatePipe>& candidate,
-                                        int selected_diameter_in) {
+option::Joint recommended_joint_code(const std::optional<CandidatePipe>& candidate,
+                                     int selected_diameter_in) {
+  using option::Joint;
   if (candidate) {
-    std::vector<std::string_view> matches;
+    std::vector<Joint> matches;
     for (const auto& entry : CEMA_JOINT_DATA) {
       if (std::fabs(entry.data.pipe_od - candidate->pipe_od_in) < 1e-06) {
-        matches.push_back(entry.code);
+        matches.push_back(*from_code<Joint>(entry.code));
       }
     }
     if (matches.size() == 1) return matches.front();
     // Two joints share the 4.5-in pipe; the heavier shaft goes with the larger screws.
-    if (candidate->pipe_od_in == 4.5) return candidate->diameter_in >= 18 ? "j3_7_16" : "j3_4";
+    if (candidate->pipe_od_in == 4.5) return candidate->diameter_in >= 18 ? Joint::j3_7_16 : Joint::j3_4;
     if (!matches.empty()) return matches.front();
   }
   const int d = candidate ? candidate->diameter_in : selected_diameter_in;
-  if (d <= 9) return "j1_5";
-  if (d <= 12) return "j2";
-  if (d <= 14) return "j2_7_16";
-  if (d <= 20) return "j3_3_5";
-  return "j3_7_16";
+  if (d <= 9) return Joint::j1_5;
+  if (d <= 12) return Joint::j2;
+  if (d <= 14) return Joint::j2_7_16;
+  if (d <= 20) return Joint::j3_3_5;
+  return Joint::j3_7_16;
 }
 
 int bolt_count_from_value(double value) {
@@ -100,10 +101,10 @@ TorqueResult calculate_torque(const TorqueInput& in) {
     const bool column = in.bolt_count >= BOLT_COUNT_MIN && in.bolt_count <= BOLT_COUNT_MAX;
     const auto i = static_cast<std::size_t>(column ? in.bolt_count - 1 : 0);
     double t1 = column ? joint->t1[i] : 0.0;
-    if (in.bolt_grade_code == "A325") t1 *= A325_SHEAR_FACTOR;
+    if (in.bolt_grade_code == option::BoltGrade::a325) t1 *= A325_SHEAR_FACTOR;
     const double t2 = column ? joint->t2[i] : 0.0;
-    const double t3 = in.removable_key_code == "yes" ? joint->t3_key : joint->t3;
-    const double shaft = in.shaft_material_code == "C1045" ? joint->t5 : joint->t4;
+    const double t3 = in.removable_key_code == option::YesNo::yes ? joint->t3_key : joint->t3;
+    const double shaft = in.shaft_material_code == option::ShaftMaterial::c1045 ? joint->t5 : joint->t4;
     r.t1_nm = t1 * NM_PER_IN_LB;
     r.t2_nm = t2 * NM_PER_IN_LB;
     r.t3_nm = t3 * NM_PER_IN_LB;

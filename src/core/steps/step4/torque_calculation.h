@@ -14,6 +14,7 @@
 
 #include "core/base/result_value.h"
 #include "core/base/units.h"
+#include "core/i18n/options.h"
 #include "core/steps/step4/joint_data.h"
 
 namespace orvan {
@@ -47,8 +48,11 @@ double full_motor_torque_nm(double motor_kw, double operating_rpm);
 
 // Joint whose pipe fits the candidate, else one by screw diameter (selected_diameter_in is
 // used when there is no candidate). Never "j1".
-std::string_view recommended_joint_code(const std::optional<CandidatePipe>& candidate,
-                                        int selected_diameter_in);
+option::Joint recommended_joint_code(const std::optional<CandidatePipe>& candidate,
+                                     int selected_diameter_in);
+
+// The joint row of an option, or nullptr for a joint without standard ratings.
+constexpr const JointData* find_joint(option::Joint joint) { return find_joint(to_code(joint)); }
 
 // Spin-box value rounded half to even and clamped to the field's range.
 int bolt_count_from_value(double value);
@@ -59,11 +63,11 @@ int section_count_from_value(double value);
 std::optional<int> default_section_count(double conveyor_length_m);
 
 struct TorqueInput {
-  std::string joint_code = "j1_5";
-  std::string bolt_grade_code = "A307";
+  option::Joint joint_code = option::Joint::j1_5;
+  option::BoltGrade bolt_grade_code = option::BoltGrade::a307;
   int bolt_count = 2;
-  std::string removable_key_code = "no";
-  std::string shaft_material_code = "C1018";
+  option::YesNo removable_key_code = option::YesNo::no;
+  option::ShaftMaterial shaft_material_code = option::ShaftMaterial::c1018;
   double motor_kw = 0.0;       // selected_motor_kw of step3_results (0 when absent)
   double operating_rpm = 0.0;  // Step 2 operating speed
 };

@@ -15,17 +15,17 @@ std::string recommended_series_letter(std::string_view component_bearing_series)
   return {};
 }
 
-std::string recommended_enclosure_code(const std::set<std::string>& special_codes) {
+option::Enclosure recommended_enclosure_code(const std::set<std::string>& special_codes) {
   const auto has = [&](const char* code) { return special_codes.count(code) > 0; };
-  if (has("H") || has("L")) return "IIIE";
-  if (has("F") || has("G")) return "IIE";
-  return "IE";
+  if (has("H") || has("L")) return option::Enclosure::iiie;
+  if (has("F") || has("G")) return option::Enclosure::iie;
+  return option::Enclosure::ie;
 }
 
-std::string recommended_seal_code(std::string_view abrasion_code) {
-  if (abrasion_code == "III") return "waste";
-  if (abrasion_code == "II") return "felt";
-  return "lip";
+option::Seal recommended_seal_code(std::string_view abrasion_code) {
+  if (abrasion_code == "III") return option::Seal::waste;
+  if (abrasion_code == "II") return option::Seal::felt;
+  return option::Seal::lip;
 }
 
 bool series_ok(std::string_view selected_series_code, std::string_view recommended_letter) {

@@ -11,6 +11,8 @@
 
 #include "core/steps/step5/component_series_table.h"
 
+#include "core/i18n/options.h"
+
 namespace orvan {
 
 inline constexpr std::string_view CONSTRUCTION_HELICOID = "helicoid";
@@ -22,10 +24,10 @@ std::string recommended_series_letter(std::string_view component_bearing_series)
 
 // H (explosive) or L (toxic fumes) -> "IIIE"; F (very dusty) or G (aerates) -> "IIE";
 // otherwise "IE". "IVE" is never recommended.
-std::string recommended_enclosure_code(const std::set<std::string>& special_codes);
+option::Enclosure recommended_enclosure_code(const std::set<std::string>& special_codes);
 
 // Abrasiveness III -> "waste", II -> "felt", anything else -> "lip".
-std::string recommended_seal_code(std::string_view abrasion_code);
+option::Seal recommended_seal_code(std::string_view abrasion_code);
 
 // Selected series not below the recommendation; always true without a recommendation.
 bool series_ok(std::string_view selected_series_code, std::string_view recommended_letter);

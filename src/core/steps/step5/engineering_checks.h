@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/i18n/options.h"
+
 namespace orvan {
 
 struct ExpansionCoefficient {
@@ -30,6 +32,9 @@ inline constexpr double EXPANSION_ALLOWANCE_TOLERANCE_M = 1e-09;
 
 // Per-°C coefficient of a material code; 0 for a code not in the table.
 double linear_expansion_per_c(std::string_view material_code);
+inline double linear_expansion_per_c(option::ExpansionMaterial material) {
+  return linear_expansion_per_c(to_code(material));
+}
 
 // ---- deflection ----
 
@@ -62,8 +67,8 @@ struct ExpansionInput {
   double lower_temp_c = 20.0;
   double upper_temp_c = 20.0;
   double available_allowance_m = 0.0;
-  std::string screw_material_code = "carbon";
-  std::string trough_material_code = "carbon";
+  option::ExpansionMaterial screw_material_code = option::ExpansionMaterial::carbon;
+  option::ExpansionMaterial trough_material_code = option::ExpansionMaterial::carbon;
 };
 
 struct ExpansionResult {

@@ -28,7 +28,7 @@ Step5Results calculate_step5(const Step5Input& in) {
   r.series_ok = series_ok(in.component_series_code, r.recommended_series);
 
   r.pipe_inertia_in4 = in.pipe_inertia_in4;
-  r.deflection_calculated = in.deflection_mode_code == "calculate";
+  r.deflection_calculated = in.deflection_mode_code == option::DeflectionMode::calculate;
   const DeflectionResult d =
       assess_deflection({r.deflection_calculated, in.unsupported_span_m, in.screw_weight_kg,
                          in.elastic_modulus_pa, in.pipe_inertia_in4});
@@ -47,7 +47,7 @@ Step5Results calculate_step5(const Step5Input& in) {
 
   r.wear_recommendation_key = wear_recommendation_key(in.abrasion_code);
   r.wear_provision_keys = selected_wear_provision_keys(in.wear_provisions);
-  r.fixed_end_warning = in.fixed_end_code != "drive";
+  r.fixed_end_warning = in.fixed_end_code != option::FixedEnd::drive;
   return r;
 }
 
@@ -64,7 +64,7 @@ std::vector<std::pair<std::string_view, Step5Value>> Step5Results::to_entries() 
                                                  differential_m,
                                                  required_allowance_m,
                                                  expansion_ok,
-                                                 recommended_enclosure};
+                                                 std::string(to_code(recommended_enclosure))};
   std::vector<std::pair<std::string_view, Step5Value>> entries;
   entries.reserve(STEP5_RESULT_COUNT);
   for (std::size_t i = 0; i < STEP5_RESULT_COUNT; ++i) {

@@ -34,16 +34,16 @@ struct Step5Input {
   // Step 5 selections and SI fields
   std::string component_series_code = "A";
   std::string screw_construction_code = "helicoid";
-  std::string deflection_mode_code = "standard";
+  option::DeflectionMode deflection_mode_code = option::DeflectionMode::standard;
   double unsupported_span_m = 0.0;
   double screw_weight_kg = 0.0;
   double elastic_modulus_pa = 2.0e11;
   double lower_temp_c = 20.0;
   double upper_temp_c = 20.0;
   double expansion_allowance_m = 0.0;
-  std::string screw_material_code = "carbon";
-  std::string trough_material_code = "carbon";
-  std::string fixed_end_code = "drive";
+  option::ExpansionMaterial screw_material_code = option::ExpansionMaterial::carbon;
+  option::ExpansionMaterial trough_material_code = option::ExpansionMaterial::carbon;
+  option::FixedEnd fixed_end_code = option::FixedEnd::drive;
   WearProvisions wear_provisions;
 };
 
@@ -74,9 +74,9 @@ inline constexpr std::string_view NO_VALUE_TEXT = "—";
 
 struct Step5Results {
   // Recommendations from Steps 1 to 4
-  std::string recommended_series;     // "A".."D", empty when the material gives none
-  std::string recommended_enclosure;  // enclosure code
-  std::string recommended_seal;       // seal code
+  std::string recommended_series;  // "A".."D", empty when the material gives none
+  option::Enclosure recommended_enclosure = option::Enclosure::ie;
+  option::Seal recommended_seal = option::Seal::lip;
 
   // Component table
   ComponentTableEntry table_entry;

@@ -71,8 +71,8 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   FormGrid grid(ctx, inner);
 
   grid.add_row_label(0, "bearing_type");
-  QComboBox* bearing = bound_combo(
-      ctx, inner, s.bearing_combo, [&model](const std::string& t) { model.on_bearing_selected(t); },
+  QComboBox* bearing = bound_option_combo<option::Bearing>(
+      ctx, inner, s.bearing_combo, [&model](option::Bearing b) { model.on_bearing_selected(b); },
       QStringLiteral("bearing_combo"));
   captions._tooltip(bearing, "bearing_type");
   widen_popup(bearing, BEARING_OPTIONS);
@@ -94,9 +94,9 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   }
 
   grid.add_row_label(6, "efficiency_mode");
-  QComboBox* efficiency_mode = bound_combo(
+  QComboBox* efficiency_mode = bound_option_combo<option::EfficiencyMode>(
       ctx, inner, s.efficiency_mode_combo,
-      [&model](const std::string& t) { model.on_efficiency_mode_selected(t); },
+      [&model](option::EfficiencyMode m) { model.on_efficiency_mode_selected(m); },
       QStringLiteral("efficiency_mode_combo"));
   captions._tooltip(efficiency_mode, "efficiency_mode");
   widen_popup(efficiency_mode, EFFICIENCY_MODE_OPTIONS);
@@ -108,9 +108,9 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   auto* drive_box = new QHBoxLayout(drive_row);
   drive_box->setContentsMargins(0, 0, 0, 0);
   drive_box->setSpacing(4);
-  QComboBox* drive = bound_combo(
+  QComboBox* drive = bound_option_combo<option::Drive>(
       ctx, drive_row, s.drive_combo,
-      [&model](const std::string& t) { model.on_drive_mechanism_selected(t); },
+      [&model](option::Drive d) { model.on_drive_mechanism_selected(d); },
       QStringLiteral("drive_combo"));
   captions._tooltip(drive, "drive_mechanism");
   widen_popup(drive, DRIVE_OPTIONS);
@@ -167,9 +167,9 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   captions._tooltip(manual, "manual_efficiency");
 
   grid.add_row_label(12, "motor_selection_mode");
-  QComboBox* motor_mode = bound_combo(
+  QComboBox* motor_mode = bound_option_combo<option::MotorMode>(
       ctx, inner, s.motor_mode_combo,
-      [&model](const std::string& t) { model.on_motor_mode_selected(t); },
+      [&model](option::MotorMode m) { model.on_motor_mode_selected(m); },
       QStringLiteral("motor_mode_combo"));
   captions._tooltip(motor_mode, "motor_selection_mode");
   widen_popup(motor_mode, MOTOR_MODE_OPTIONS);

@@ -185,11 +185,11 @@ void build_torque_components_panel(ViewContext& ctx, QWidget* inner) {
   Step4Screen& s = app.step4.screen;
   FormGrid grid(ctx, inner);
   Captions& captions = ctx.captions();
-  using Pick = void (Step4Model::*)(const std::string&);
-  auto option_row = [&](int row, const char* key, ComboField& field, Pick pick, const char* name) {
+  auto option_row = [&]<OptionEnum E>(int row, const char* key, ComboField& field,
+                                      void (Step4Model::*pick)(E), const char* name) {
     row_caption(ctx, grid, row, key);
-    QComboBox* box = bound_combo(
-        ctx, inner, field, [&app, pick](const std::string& t) { (app.step4.*pick)(t); },
+    QComboBox* box = bound_option_combo<E>(
+        ctx, inner, field, [&app, pick](E picked) { (app.step4.*pick)(picked); },
         QString::fromLatin1(name));
     fit_popup(ctx, box, field);
     captions._tooltip(box, key);

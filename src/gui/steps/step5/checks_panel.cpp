@@ -22,12 +22,12 @@ void build_checks_panel(ViewContext& ctx, QWidget* inner) {
   FormGrid grid(ctx, inner);
   Captions& captions = ctx.captions();
 
-  using Handler = void (Step5Model::*)(const std::string&);
-  const auto combo_row = [&](int row, const char* key, ComboField& field, Handler handler,
-                             const char* name, const char* tooltip) {
+  const auto combo_row = [&]<OptionEnum E>(int row, const char* key, ComboField& field,
+                                           void (Step5Model::*handler)(E), const char* name,
+                                           const char* tooltip) {
     grid.add_row_label(row, key);
-    QComboBox* box = bound_combo(
-        ctx, inner, field, [&model, handler](const std::string& t) { (model.*handler)(t); },
+    QComboBox* box = bound_option_combo<E>(
+        ctx, inner, field, [&model, handler](E picked) { (model.*handler)(picked); },
         QString::fromLatin1(name));
     if (tooltip != nullptr) captions._tooltip(box, tooltip);
     grid.add_field(row, box);

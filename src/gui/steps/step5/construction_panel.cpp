@@ -83,15 +83,15 @@ void build_construction_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_field(6, wrapping_value(ctx, inner, s.recommended_enclosure,
                                    QStringLiteral("recommended_enclosure_entry")));
   grid.add_row_label(7, "enclosure_class");
-  QComboBox* enclosure = bound_combo(
+  QComboBox* enclosure = bound_option_combo<option::Enclosure>(
       ctx, inner, s.enclosure_combo,
-      [&model](const std::string& t) { model.on_enclosure_selected(t); },
+      [&model](option::Enclosure e) { model.on_enclosure_selected(e); },
       QStringLiteral("enclosure_combo"));
   captions._tooltip(enclosure, "enclosure_class");
   grid.add_field(7, enclosure);
   grid.add_row_label(8, "shaft_seal");
-  QComboBox* seal = bound_combo(
-      ctx, inner, s.seal_combo, [&model](const std::string& t) { model.on_seal_selected(t); },
+  QComboBox* seal = bound_option_combo<option::Seal>(
+      ctx, inner, s.seal_combo, [&model](option::Seal picked) { model.on_seal_selected(picked); },
       QStringLiteral("seal_combo"));
   captions._tooltip(seal, "shaft_seal");
   grid.add_field(8, seal);

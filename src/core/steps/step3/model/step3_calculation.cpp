@@ -47,7 +47,7 @@ void Step3Model::recalculate(bool capture, bool keep_motor) {
   PowerResult r = calculate_power(in);
 
   s.internal_selected_motor_kw = r.selected_motor_kw;
-  if (s.motor_mode_code != "manual") {
+  if (s.motor_mode_code != option::MotorMode::manual) {
     LoadingScope loading(s._loading);
     update_numeric_displays();
   }
@@ -100,7 +100,7 @@ bool Step3Model::validate() {
   const bool density = r.density_kg_m3 > 0.0;
   const bool geometry =
       s.internal_conveyor_length_m > 0.0 && step2_.operating_speed_rpm() > 0.0 && candidate;
-  const bool bearing = bearing_factor(s.bearing_code).has_value() && r.fb > 0.0;
+  const bool bearing = bearing_factor(to_code(s.bearing_code)).has_value() && r.fb > 0.0;
   const bool fd = r.fd > 0.0;
   const bool ff = r.ff > 0.0;
   const bool fm = r.fm > 0.0;

@@ -9,44 +9,39 @@
 
 namespace orvan {
 
-void Step3Model::pick_code(ComboField& combo, OptionList list, std::string& code,
-                           const std::string& text, const char* fallback) {
-  combo.set_text(text);
-  const std::string_view picked = _option_code(state().language, list, text);
-  code = picked.empty() ? std::string(fallback) : std::string(picked);
-}
-
 void Step3Model::on_power_density_changed() {
   if (state()._loading) return;
   mark_dirty();
 }
 
-void Step3Model::on_bearing_selected(const std::string& text) {
+void Step3Model::on_bearing_selected(option::Bearing bearing) {
   if (state()._loading) return;
-  pick_code(screen.bearing_combo, BEARING_OPTIONS, state().bearing_code, text, "none");
+  state().bearing_code = bearing;
+  host_.configure_combo(screen.bearing_combo, bearing);
   mark_dirty();
 }
 
-void Step3Model::on_efficiency_mode_selected(const std::string& text) {
+void Step3Model::on_efficiency_mode_selected(option::EfficiencyMode mode) {
   if (state()._loading) return;
-  pick_code(screen.efficiency_mode_combo, EFFICIENCY_MODE_OPTIONS, state().efficiency_mode_code,
-            text, "mechanisms");
+  state().efficiency_mode_code = mode;
+  host_.configure_combo(screen.efficiency_mode_combo, mode);
   update_control_states();
   mark_dirty();
 }
 
 void Step3Model::on_manual_efficiency_changed() {
-  if (state()._loading || state().efficiency_mode_code != "manual") return;
+  if (state()._loading || state().efficiency_mode_code != option::EfficiencyMode::manual) return;
   mark_dirty();
 }
 
-void Step3Model::on_motor_mode_selected(const std::string& text) {
+void Step3Model::on_motor_mode_selected(option::MotorMode mode) {
   if (state()._loading) return;
   // Capture under the old mode first, so a manual rating typed but not confirmed stays.
   capture_displays_to_internal();
   DesignState& s = state();
-  pick_code(screen.motor_mode_combo, MOTOR_MODE_OPTIONS, s.motor_mode_code, text, "auto");
-  if (s.motor_mode_code == "manual" && !(s.internal_selected_motor_kw > 0.0)) {
+  s.motor_mode_code = mode;
+  host_.configure_combo(screen.motor_mode_combo, mode);
+  if (s.motor_mode_code == option::MotorMode::manual && !(s.internal_selected_motor_kw > 0.0)) {
     s.internal_selected_motor_kw = s.step3_results ? s.step3_results->required_kw : 0.0;
   }
   // The calculation captures the motor field in manual mode: it has to show the rating
@@ -60,13 +55,13 @@ void Step3Model::on_motor_mode_selected(const std::string& text) {
 }
 
 void Step3Model::on_motor_power_changed() {
-  if (state()._loading || state().motor_mode_code != "manual") return;
+  if (state()._loading || state().motor_mode_code != option::MotorMode::manual) return;
   mark_dirty();
 }
 
-void Step3Model::on_drive_mechanism_selected(const std::string& text) {
+void Step3Model::on_drive_mechanism_selected(option::Drive drive) {
   if (state()._loading) return;
-  screen.drive_combo.set_text(text);
+  screen.drive_combo.set_text(option_display(state().language, drive));
 }
 
 void Step3Model::on_review_toggled(bool checked) {
@@ -79,12 +74,11 @@ void Step3Model::on_review_toggled(bool checked) {
 
 void Step3Model::add_drive_mechanism() {
   DesignState& s = state();
-  if (s.efficiency_mode_code == "manual") return;
-  std::string code(_option_code(s.language, DRIVE_OPTIONS, screen.drive_combo.text()));
-  if (code.empty()) code = s.drive_mechanism_code;
-  if (code.empty()) return;
-  s.drive_mechanism_code = code;
-  s.drive_mechanisms.push_back(code);
+  if (s.efficiency_mode_code == option::EfficiencyMode::manual) return;
+  // The mechanism shown in the list box, the last one added when it shows none.
+  if (const auto row = screen.drive_combo.current_index())
+    s.drive_mechanism_code = option_at<option::Drive>(*row).value_or(s.drive_mechanism_code);
+  s.drive_mechanisms.emplace_back(to_code(s.drive_mechanism_code));
   render_drive_list();
   screen.drive_list.set_highlighted(s.drive_mechanisms.size() - 1);
   mark_dirty();
@@ -115,7 +109,7 @@ void Step3Model::on_drive_row_highlighted(int row) {
 
 void Step3Model::step_standard_motor(int direction) {
   DesignState& s = state();
-  if (s._loading || s.motor_mode_code != "manual") return;
+  if (s._loading || s.motor_mode_code != option::MotorMode::manual) return;
   const UnitSystem units = imperial() ? UnitSystem::imperial : UnitSystem::metric;
   const MotorStep target =
       orvan::step_standard_motor(screen.motor_power_spin.get_value(), direction, units);

@@ -100,7 +100,7 @@ void Step3Model::capture_displays_to_internal() {
   const bool imp = imperial();
   s.internal_power_density_kg_m3 = captured(
       screen.power_density_spin, s.internal_power_density_kg_m3, imp ? KG_M3_PER_LB_FT3 : 1.0);
-  if (s.motor_mode_code == "manual")
+  if (s.motor_mode_code == option::MotorMode::manual)
     s.internal_selected_motor_kw =
         captured(screen.motor_power_spin, s.internal_selected_motor_kw, imp ? HP_TO_KW : 1.0);
 }
@@ -128,12 +128,11 @@ void Step3Model::update_numeric_displays() {
 
 void Step3Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen.bearing_combo, BEARING_OPTIONS, s.bearing_code);
-  host_.configure_combo(screen.efficiency_mode_combo, EFFICIENCY_MODE_OPTIONS,
-                        s.efficiency_mode_code);
-  host_.configure_combo(screen.motor_mode_combo, MOTOR_MODE_OPTIONS, s.motor_mode_code);
+  host_.configure_combo(screen.bearing_combo, s.bearing_code);
+  host_.configure_combo(screen.efficiency_mode_combo, s.efficiency_mode_code);
+  host_.configure_combo(screen.motor_mode_combo, s.motor_mode_code);
   screen.drive_combo.set_entries(option_texts(s.language, DRIVE_OPTIONS));
-  screen.drive_combo.set_text(drive_combo_display(s.language, s.drive_mechanism_code));
+  screen.drive_combo.set_text(option_display(s.language, s.drive_mechanism_code));
   render_drive_list();
 }
 
@@ -150,14 +149,14 @@ void Step3Model::render_drive_list() {
 }
 
 void Step3Model::update_control_states() {
-  const bool mechanisms = state().efficiency_mode_code != "manual";
+  const bool mechanisms = state().efficiency_mode_code != option::EfficiencyMode::manual;
   screen.drive_combo.set_enabled(mechanisms);
   screen.add_mechanism_button.set_enabled(mechanisms);
   screen.clear_mechanisms_button.set_enabled(mechanisms);
   screen.drive_up_button.set_enabled(mechanisms);
   screen.drive_down_button.set_enabled(mechanisms);
   screen.manual_efficiency_spin.set_enabled(!mechanisms);
-  screen.motor_power_spin.set_enabled(state().motor_mode_code == "manual");
+  screen.motor_power_spin.set_enabled(state().motor_mode_code == option::MotorMode::manual);
 }
 
 }  // namespace orvan

@@ -34,13 +34,13 @@ class Step3Model {
 
   // ---- input handlers ----
   void on_power_density_changed();
-  void on_bearing_selected(const std::string& text);
-  void on_efficiency_mode_selected(const std::string& text);
+  void on_bearing_selected(option::Bearing bearing);
+  void on_efficiency_mode_selected(option::EfficiencyMode mode);
   void on_manual_efficiency_changed();
-  void on_motor_mode_selected(const std::string& text);
+  void on_motor_mode_selected(option::MotorMode mode);
   void on_motor_power_changed();
   // Picking a mechanism only shows it; Add takes it into the list.
-  void on_drive_mechanism_selected(const std::string& text);
+  void on_drive_mechanism_selected(option::Drive drive);
   void on_review_toggled(bool checked);
 
   // ---- drive list ----
@@ -58,8 +58,6 @@ class Step3Model {
   const DesignState& state() const { return host_.state(); }
   std::string tr(std::string_view key) const { return host_.tr(key); }
   bool imperial() const { return state().unit_system == "imperial"; }
-  void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text,
-                 const char* fallback);
   void render_drive_list();
   void update_control_states();
   void update_summary();

@@ -40,11 +40,11 @@ double Step4Model::motor_kw() const {
 
 double Step4Model::operating_rpm() const { return step2_.operating_speed_rpm(); }
 
-std::string Step4Model::recommended_joint_code() const {
+option::Joint Step4Model::recommended_joint_code() const {
   std::optional<CandidatePipe> pipe;
   if (const auto& c = state().selected_candidate)
     pipe = CandidatePipe{c->diameter_in, c->pipe_od_in};
-  return std::string(orvan::recommended_joint_code(pipe, state().selected_diameter_in));
+  return orvan::recommended_joint_code(pipe, state().selected_diameter_in);
 }
 
 void Step4Model::refresh_imported_displays() {
@@ -63,10 +63,10 @@ void Step4Model::sync_from_previous(bool reset_joint) {
   refresh_imported_displays();
   if (reset_joint || find_joint(s.joint_code) == nullptr) s.joint_code = recommended_joint_code();
   if (reset_joint) {
-    s.bolt_grade_code = "A307";
+    s.bolt_grade_code = option::BoltGrade::a307;
     s.bolt_count = 2;
-    s.removable_key_code = "no";
-    s.shaft_material_code = "C1018";
+    s.removable_key_code = option::YesNo::no;
+    s.shaft_material_code = option::ShaftMaterial::c1018;
     // A zero length keeps the previous count; a long conveyor may exceed what the field
     // holds, and the field then shows its maximum.
     if (const auto sections = default_section_count(s.internal_conveyor_length_m))
@@ -82,53 +82,36 @@ void Step4Model::sync_from_previous(bool reset_joint) {
 
 void Step4Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen.joint_combo, JOINT_OPTIONS, s.joint_code);
-  host_.configure_combo(screen.bolt_grade_combo, BOLT_GRADE_OPTIONS, s.bolt_grade_code);
-  host_.configure_combo(screen.removable_key_combo, YES_NO_OPTIONS, s.removable_key_code);
-  host_.configure_combo(screen.shaft_material_combo, SHAFT_MATERIAL_OPTIONS, s.shaft_material_code);
+  host_.configure_combo(screen.joint_combo, s.joint_code);
+  host_.configure_combo(screen.bolt_grade_combo, s.bolt_grade_code);
+  host_.configure_combo(screen.removable_key_combo, s.removable_key_code);
+  host_.configure_combo(screen.shaft_material_combo, s.shaft_material_code);
   render_section_distribution();
 }
 
 // ---- input handlers ----
 
-namespace {
-
-// The code of the picked text; a text that is no option keeps the previous code.
-void pick_code(std::string_view language, OptionList list, const std::string& text,
-               std::string& code) {
-  const std::string_view picked = _option_code(language, list, text);
-  if (!picked.empty()) code = std::string(picked);
-}
-
-}  // namespace
-
-void Step4Model::on_joint_selected(const std::string& text) {
-  screen.joint_combo.set_text(text);
-  pick_code(state().language, JOINT_OPTIONS, text, state().joint_code);
+void Step4Model::on_joint_selected(option::Joint joint) {
+  state().joint_code = joint;
+  host_.configure_combo(screen.joint_combo, joint);
   mark_dirty();
 }
 
-void Step4Model::on_bolt_grade_selected(const std::string& text) {
-  screen.bolt_grade_combo.set_text(text);
-  on_option_changed();
+void Step4Model::on_bolt_grade_selected(option::BoltGrade grade) {
+  state().bolt_grade_code = grade;
+  host_.configure_combo(screen.bolt_grade_combo, grade);
+  mark_dirty();
 }
 
-void Step4Model::on_removable_key_selected(const std::string& text) {
-  screen.removable_key_combo.set_text(text);
-  on_option_changed();
+void Step4Model::on_removable_key_selected(option::YesNo removable) {
+  state().removable_key_code = removable;
+  host_.configure_combo(screen.removable_key_combo, removable);
+  mark_dirty();
 }
 
-void Step4Model::on_shaft_material_selected(const std::string& text) {
-  screen.shaft_material_combo.set_text(text);
-  on_option_changed();
-}
-
-void Step4Model::on_option_changed() {
-  DesignState& s = state();
-  pick_code(s.language, BOLT_GRADE_OPTIONS, screen.bolt_grade_combo.text(), s.bolt_grade_code);
-  pick_code(s.language, YES_NO_OPTIONS, screen.removable_key_combo.text(), s.removable_key_code);
-  pick_code(s.language, SHAFT_MATERIAL_OPTIONS, screen.shaft_material_combo.text(),
-            s.shaft_material_code);
+void Step4Model::on_shaft_material_selected(option::ShaftMaterial material) {
+  state().shaft_material_code = material;
+  host_.configure_combo(screen.shaft_material_combo, material);
   mark_dirty();
 }
 

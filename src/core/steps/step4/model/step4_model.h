@@ -38,16 +38,13 @@ class Step4Model {
   void render_combo_values();
   void render_section_distribution();
   // The joint that fits the selected Step 2 candidate (or diameter).
-  std::string recommended_joint_code() const;
+  option::Joint recommended_joint_code() const;
 
-  // ---- input handlers ----
-  void on_joint_selected(const std::string& text);
-  // The bolt-grade, removable-key and shaft-material lists: the picked text is shown, then
-  // all three are read back (on_step4_option_changed).
-  void on_bolt_grade_selected(const std::string& text);
-  void on_removable_key_selected(const std::string& text);
-  void on_shaft_material_selected(const std::string& text);
-  void on_option_changed();   // on_step4_option_changed
+  // ---- input handlers (the picked option) ----
+  void on_joint_selected(option::Joint joint);
+  void on_bolt_grade_selected(option::BoltGrade grade);
+  void on_removable_key_selected(option::YesNo removable);
+  void on_shaft_material_selected(option::ShaftMaterial material);
   void on_numeric_changed();  // on_step4_numeric_changed
   // "Recalculate Step 4". Counts typed but never confirmed are an input change like any
   // other: they reopen the step (and lock Step 5) instead of slipping into a completed one.

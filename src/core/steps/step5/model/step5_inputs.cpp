@@ -27,55 +27,37 @@ void Step5Model::on_screw_construction_selected(const std::string& text) {
   mark_dirty();
 }
 
-void Step5Model::on_deflection_mode_selected(const std::string& text) {
-  screen.deflection_mode_combo.set_text(text);
-  on_option_changed();
-}
-
-void Step5Model::on_screw_material_selected(const std::string& text) {
-  screen.screw_material_combo.set_text(text);
-  on_option_changed();
-}
-
-void Step5Model::on_trough_material_selected(const std::string& text) {
-  screen.trough_material_combo.set_text(text);
-  on_option_changed();
-}
-
-void Step5Model::on_fixed_end_selected(const std::string& text) {
-  screen.fixed_end_combo.set_text(text);
-  on_option_changed();
-}
-
-void Step5Model::on_enclosure_selected(const std::string& text) {
-  screen.enclosure_combo.set_text(text);
-  on_option_changed();
-}
-
-void Step5Model::on_seal_selected(const std::string& text) {
-  screen.seal_combo.set_text(text);
-  on_option_changed();
-}
-
-void Step5Model::reread_option_boxes() {
-  DesignState& s = state();
-  const auto reread = [&](const ComboField& combo, OptionList list, std::string& code) {
-    const std::string_view picked = _option_code(s.language, list, combo.text());
-    if (!picked.empty()) code = std::string(picked);
-  };
-  reread(screen.deflection_mode_combo, DEFLECTION_MODE_OPTIONS, s.deflection_mode_code);
-  reread(screen.screw_material_combo, EXPANSION_MATERIAL_OPTIONS, s.screw_material_code);
-  reread(screen.trough_material_combo, EXPANSION_MATERIAL_OPTIONS, s.trough_material_code);
-  reread(screen.fixed_end_combo, FIXED_END_OPTIONS, s.fixed_end_code);
-  reread(screen.enclosure_combo, ENCLOSURE_OPTIONS, s.enclosure_code);
-  reread(screen.seal_combo, SEAL_OPTIONS, s.seal_code);
-}
-
-void Step5Model::on_option_changed() {
-  reread_option_boxes();
+template <OptionEnum E>
+void Step5Model::pick(ComboField& combo, E& target, E value) {
+  target = value;
+  host_.configure_combo(combo, value);
   // The deflection inputs follow the mode at once, also while loading.
   update_control_states();
   mark_dirty();
+}
+
+void Step5Model::on_deflection_mode_selected(option::DeflectionMode mode) {
+  pick(screen.deflection_mode_combo, state().deflection_mode_code, mode);
+}
+
+void Step5Model::on_screw_material_selected(option::ExpansionMaterial material) {
+  pick(screen.screw_material_combo, state().screw_material_code, material);
+}
+
+void Step5Model::on_trough_material_selected(option::ExpansionMaterial material) {
+  pick(screen.trough_material_combo, state().trough_material_code, material);
+}
+
+void Step5Model::on_fixed_end_selected(option::FixedEnd end) {
+  pick(screen.fixed_end_combo, state().fixed_end_code, end);
+}
+
+void Step5Model::on_enclosure_selected(option::Enclosure enclosure) {
+  pick(screen.enclosure_combo, state().enclosure_code, enclosure);
+}
+
+void Step5Model::on_seal_selected(option::Seal seal) {
+  pick(screen.seal_combo, state().seal_code, seal);
 }
 
 void Step5Model::on_numeric_changed() {

@@ -6,6 +6,7 @@
 #include "core/base/units.h"
 #include "core/state/palette.h"
 #include "core/steps/step4/joint_data.h"
+#include "core/steps/step4/torque_calculation.h"
 #include "core/steps/step5/component_selection.h"
 
 namespace orvan {
@@ -73,7 +74,7 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
   const std::string name = step1_.material_name();
   screen.material.set_text(name.empty() ? "—" : name);
   screen.diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
-  const std::string joint_text = _option_display(s.language, JOINT_OPTIONS, s.joint_code);
+  const std::string joint_text = option_display(s.language, s.joint_code);
   screen.joint.set_text(joint_text.empty() ? "—" : joint_text);
   const bool torque_passes = s.step4_results && s.step4_results->passes;
   screen.torque_result.set_text(tr(torque_passes ? "torque_pass" : "torque_fail"));
@@ -87,16 +88,16 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
     } else if (s.component_series_code.empty()) {
       s.component_series_code = "A";
     }
-    s.deflection_mode_code = "standard";
+    s.deflection_mode_code = option::DeflectionMode::standard;
     s.internal_unsupported_span_m = 0.0;
     s.internal_screw_weight_kg = 0.0;
     s.internal_elastic_modulus_pa = 2.0e11;
     s.internal_lower_temp_c = 20.0;
     s.internal_upper_temp_c = 20.0;
     s.internal_expansion_allowance_m = 0.0;
-    s.screw_material_code = "carbon";
-    s.trough_material_code = "carbon";
-    s.fixed_end_code = "drive";
+    s.screw_material_code = option::ExpansionMaterial::carbon;
+    s.trough_material_code = option::ExpansionMaterial::carbon;
+    s.fixed_end_code = option::FixedEnd::drive;
     s.enclosure_code = recommended_enclosure_code(s.special_codes);
     s.seal_code = recommended_seal_code(s.abrasion_code);
     for (CheckField* check : screen.wear_provision_checks()) check->set_checked(false);
@@ -171,15 +172,12 @@ void Step5Model::update_numeric_displays() {
 void Step5Model::render_combo_values() {
   const DesignState& s = state();
   host_.configure_combo(screen.series_combo, COMPONENT_SERIES_OPTIONS, s.component_series_code);
-  host_.configure_combo(screen.deflection_mode_combo, DEFLECTION_MODE_OPTIONS,
-                        s.deflection_mode_code);
-  host_.configure_combo(screen.screw_material_combo, EXPANSION_MATERIAL_OPTIONS,
-                        s.screw_material_code);
-  host_.configure_combo(screen.trough_material_combo, EXPANSION_MATERIAL_OPTIONS,
-                        s.trough_material_code);
-  host_.configure_combo(screen.fixed_end_combo, FIXED_END_OPTIONS, s.fixed_end_code);
-  host_.configure_combo(screen.enclosure_combo, ENCLOSURE_OPTIONS, s.enclosure_code);
-  host_.configure_combo(screen.seal_combo, SEAL_OPTIONS, s.seal_code);
+  host_.configure_combo(screen.deflection_mode_combo, s.deflection_mode_code);
+  host_.configure_combo(screen.screw_material_combo, s.screw_material_code);
+  host_.configure_combo(screen.trough_material_combo, s.trough_material_code);
+  host_.configure_combo(screen.fixed_end_combo, s.fixed_end_code);
+  host_.configure_combo(screen.enclosure_combo, s.enclosure_code);
+  host_.configure_combo(screen.seal_combo, s.seal_code);
   render_screw_construction_options();
   update_control_states();
 }
@@ -199,7 +197,7 @@ void Step5Model::render_screw_construction_options() {
 }
 
 void Step5Model::update_control_states() {
-  const bool calculate = state().deflection_mode_code == "calculate";
+  const bool calculate = state().deflection_mode_code == option::DeflectionMode::calculate;
   screen.span_spin.set_enabled(calculate);
   screen.weight_spin.set_enabled(calculate);
   screen.modulus_spin.set_enabled(calculate);

@@ -40,15 +40,14 @@ class Step5Model {
   // ---- input handlers ----
   void on_component_series_selected(const std::string& text);
   void on_screw_construction_selected(const std::string& text);
-  // The six other option boxes share one reaction (on_step5_option_changed); each entry
-  // point first shows the picked text in its own box.
-  void on_deflection_mode_selected(const std::string& text);
-  void on_screw_material_selected(const std::string& text);
-  void on_trough_material_selected(const std::string& text);
-  void on_fixed_end_selected(const std::string& text);
-  void on_enclosure_selected(const std::string& text);
-  void on_seal_selected(const std::string& text);
-  void on_option_changed();   // on_step5_option_changed
+  // The six other option boxes share one reaction: the pick is kept and shown, the
+  // deflection inputs follow the mode, the step changes.
+  void on_deflection_mode_selected(option::DeflectionMode mode);
+  void on_screw_material_selected(option::ExpansionMaterial material);
+  void on_trough_material_selected(option::ExpansionMaterial material);
+  void on_fixed_end_selected(option::FixedEnd end);
+  void on_enclosure_selected(option::Enclosure enclosure);
+  void on_seal_selected(option::Seal seal);
   void on_numeric_changed();  // on_step5_numeric_changed
   void on_hardfacing_toggled(bool checked);
   void on_liner_toggled(bool checked);
@@ -75,7 +74,8 @@ class Step5Model {
   void toggle(CheckField& check, bool checked);
   // Shows the picked text and keeps the previous code when the text is no option.
   void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
-  void reread_option_boxes();
+  template <OptionEnum E>
+  void pick(ComboField& combo, E& target, E value);
   // The constructions the selected diameter and series offer.
   void render_screw_construction_options();
   void update_control_states();

@@ -63,8 +63,7 @@ void Step5Model::write_result_displays(const Step5Results& r) {
   screen.differential_expansion.set_text(length_small_display(r.differential_m));
   screen.required_allowance.set_text(length_small_display(r.required_allowance_m));
   screen.wear_recommendation.set_text(tr(r.wear_recommendation_key));
-  screen.recommended_enclosure.set_text(
-      _option_display(s.language, ENCLOSURE_OPTIONS, r.recommended_enclosure));
+  screen.recommended_enclosure.set_text(option_display(s.language, r.recommended_enclosure));
 }
 
 void Step5Model::update_construction_notes(const Step5Results& r) {
@@ -85,8 +84,7 @@ void Step5Model::update_summary() {
   std::string out = "Series " + s.component_series_code + ": " + screen.screw_number.text();
   out += "\n" + tr("calculated_deflection") + ": " + screen.deflection.text();
   out += "\n" + tr("required_expansion_allowance") + ": " + screen.required_allowance.text();
-  out += "\n" + tr("enclosure_class") + ": " +
-         _option_display(s.language, ENCLOSURE_OPTIONS, s.enclosure_code);
+  out += "\n" + tr("enclosure_class") + ": " + option_display(s.language, s.enclosure_code);
   out += "\n" + screen.wear_recommendation.text();
   screen.summary.set_text(std::move(out));
 }
@@ -103,8 +101,8 @@ bool Step5Model::validate() {
   const bool deflection = r != nullptr && r->deflection_ok;
   const bool expansion = r != nullptr && r->expansion_ok;
   const bool wear = screen.wear_review_check.checked();
-  const bool enclosure = has_option_code(ENCLOSURE_OPTIONS, s.enclosure_code) &&
-                         has_option_code(SEAL_OPTIONS, s.seal_code);
+  // Both always hold one of their options; the row stays for the report's list of checks.
+  const bool enclosure = true;
 
   // Review gate: the final review is only available once everything else passes.
   const bool others =
