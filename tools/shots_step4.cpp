@@ -131,7 +131,6 @@ bool shoot_reset_notice(MainWindow& window, ScrewConveyorApp& app, const QDir& o
     app.step3.on_motor_mode_selected(option::MotorMode::automatic);
     app.step3.on_review_toggled(true);
     app.go_to_step4();
-    const std::string& language = app.state().language;
     app.step4.on_bolt_grade_selected(option::BoltGrade::a325);
     app.step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
     app.step1.screen.mf_selected_spin.set_value(app.step1.selected_material_factor() + 0.1);

@@ -52,14 +52,12 @@ void complete_steps_2_to_5(Workbench& wb) {
   // Where the recommended coupling is too weak, the engineer picks the next larger joint.
   if (!wb.app->state().step4_results->passes) {
     wb.window->context().run([&wb] {
-      const std::string& language = wb.app->state().language;
       wb.app->step4.on_joint_selected(option::Joint::j2_7_16);
     });
     settle();
   }
   if (!wb.app->state().step4_results->passes) {
     wb.window->context().run([&wb] {
-      const std::string& language = wb.app->state().language;
       wb.app->step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
       wb.app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
     });
@@ -221,7 +219,6 @@ class WorkflowTest : public QObject {
                       wb.find<QTabBar>("tab_bar")->tabRect(3).center());
     settle();
     wb.window->context().run([&wb] {
-      const std::string& language = wb.app->state().language;
       wb.app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
     });
     settle();

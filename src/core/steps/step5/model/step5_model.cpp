@@ -86,7 +86,7 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
     if (!letter.empty()) {
       s.component_series_code = letter;
     } else if (s.component_series_code.empty()) {
-      s.component_series_code = "A";
+      s.component_series_code = std::string(to_code(option::ComponentSeries::a));
     }
     s.deflection_mode_code = option::DeflectionMode::standard;
     s.internal_unsupported_span_m = 0.0;
