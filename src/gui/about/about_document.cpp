@@ -103,11 +103,12 @@ constexpr Row DOCUMENT[] = {
 }  // namespace
 
 std::vector<AboutParagraph> about_document(const std::string& language) {
+  const bool english = language == "en";
   std::vector<AboutParagraph> out;
   out.reserve(std::size(DOCUMENT));
   for (const Row& row : DOCUMENT) {
-    std::string text =
-        row.tag == title ? std::string(APP_NAME) + " v" + APP_VERSION : tr(language, row.key);
+    std::string text = row.tag == title ? std::string(APP_NAME) + " v" + APP_VERSION
+                                        : tr(english ? "en" : "pt", row.key);
     if (row.tag == bullet) text = "• " + text;
     out.push_back({row.tag, std::move(text)});
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's short documentation shown in the About window: one fixed sequence of
-// tagged paragraphs, the same in every language. Plain data, no Qt.
+// tagged paragraphs, the same in English and Portuguese. Plain data, no Qt.
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ struct AboutParagraph {
   std::string text;  // bullets carry their "• " already
 };
 
-// In `language`; a language the catalogue lacks reads English.
+// English for "en", Portuguese for any other language code.
 std::vector<AboutParagraph> about_document(const std::string& language);
 
 }  // namespace orvan
