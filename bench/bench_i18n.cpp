@@ -16,7 +16,7 @@ void BM_RenderAllTextsBothLanguages(benchmark::State& state) {
   std::size_t texts = 0;
   for (auto _ : state) {
     texts = 0;
-    for (const std::string_view language : {orvan::LANGUAGE_EN, orvan::LANGUAGE_PT}) {
+    for (const std::string_view language : orvan::languages()) {
       for (const std::string_view key : text_keys) {
         std::string text = orvan::tr(language, key);
         benchmark::DoNotOptimize(text);
@@ -35,7 +35,7 @@ BENCHMARK(BM_RenderAllTextsBothLanguages)->Unit(benchmark::kMicrosecond);
 
 void BM_SingleLookup(benchmark::State& state) {
   for (auto _ : state) {
-    std::string text = orvan::tr(orvan::LANGUAGE_PT, "step3");
+    std::string text = orvan::tr("pt", "step3");
     benchmark::DoNotOptimize(text);
   }
 }
@@ -43,8 +43,7 @@ BENCHMARK(BM_SingleLookup);
 
 void BM_SingleLookupWithPlaceholder(benchmark::State& state) {
   for (auto _ : state) {
-    std::string text =
-        orvan::tr(orvan::LANGUAGE_PT, "record_loaded", {{"name", "Cement, Portland"}});
+    std::string text = orvan::tr("pt", "record_loaded", {{"name", "Cement, Portland"}});
     benchmark::DoNotOptimize(text);
   }
 }

@@ -7,7 +7,7 @@
 namespace orvan {
 
 void ScrewConveyorApp::set_language(const std::string& code) {
-  if (code != LANGUAGE_EN && code != LANGUAGE_PT) return;
+  if (!is_language(code)) return;
   if (code != state_.language) commit_pending_edits();
   const Step1Model::ProgramNotes notes = step1.program_notes_shown();
   state_.language = code;

@@ -485,7 +485,7 @@ DesignDocument read_document(const J& j) {
     fail("design_error_version", integer_text(version));
   DesignDocument d;
   d.language = doc.text("language");
-  if (d.language != "en" && d.language != "pt") option_error("language", d.language);
+  if (!is_language(d.language)) option_error("language", d.language);
   d.unit_system = doc.text("unit_system");
   if (d.unit_system != "metric" && d.unit_system != "imperial")
     option_error("unit_system", d.unit_system);

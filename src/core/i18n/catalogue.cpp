@@ -47,51 +47,76 @@ class KeyIndex {
   std::vector<std::uint32_t> slots_;
 };
 
-const KeyIndex& index_of(const Table& table) {
-  static const KeyIndex texts_en(catalogue_data::TEXTS_EN);
-  static const KeyIndex texts_pt(catalogue_data::TEXTS_PT);
-  static const KeyIndex tooltips_en(catalogue_data::TOOLTIPS_EN);
-  static const KeyIndex tooltips_pt(catalogue_data::TOOLTIPS_PT);
-  if (&table == &catalogue_data::TEXTS_EN) return texts_en;
-  if (&table == &catalogue_data::TEXTS_PT) return texts_pt;
-  if (&table == &catalogue_data::TOOLTIPS_EN) return tooltips_en;
-  return tooltips_pt;
+const catalogue_data::Language& english() { return catalogue_data::LANGUAGES.entries[0]; }
+
+// The language of `code`, or nullptr for a code the catalogue lacks.
+const catalogue_data::Language* find_language(std::string_view code) {
+  const catalogue_data::Languages& all = catalogue_data::LANGUAGES;
+  for (std::size_t i = 0; i < all.size; ++i)
+    if (all.entries[i].code == code) return &all.entries[i];
+  return nullptr;
 }
 
-const Entry* find_entry(const Table& table, std::string_view key) {
-  return index_of(table).find(key);
+const catalogue_data::Language& language_or_english(std::string_view code) {
+  const catalogue_data::Language* language = find_language(code);
+  return language ? *language : english();
 }
 
-// Any code other than "pt" reads English: the catalogue has no other language.
-bool is_portuguese(std::string_view language) { return language == LANGUAGE_PT; }
+std::size_t position(const catalogue_data::Language& language) {
+  return static_cast<std::size_t>(&language - catalogue_data::LANGUAGES.entries);
+}
 
-const Table& texts_of(std::string_view language) {
-  return is_portuguese(language) ? catalogue_data::TEXTS_PT : catalogue_data::TEXTS_EN;
+// The indexes of every table, in the order of the languages.
+struct Indexes {
+  std::vector<KeyIndex> texts;
+  std::vector<KeyIndex> tooltips;
+
+  static const Indexes& get() {
+    static const Indexes indexes = [] {
+      Indexes out;
+      const catalogue_data::Languages& all = catalogue_data::LANGUAGES;
+      out.texts.reserve(all.size);
+      out.tooltips.reserve(all.size);
+      for (std::size_t i = 0; i < all.size; ++i) {
+        out.texts.emplace_back(all.entries[i].texts);
+        out.tooltips.emplace_back(all.entries[i].tooltips);
+      }
+      return out;
+    }();
+    return indexes;
+  }
+};
+
+const Entry* find_text_entry(const catalogue_data::Language& language, std::string_view key) {
+  return Indexes::get().texts[position(language)].find(key);
+}
+
+const Entry* find_tooltip_entry(const catalogue_data::Language& language, std::string_view key) {
+  return Indexes::get().tooltips[position(language)].find(key);
 }
 
 std::string_view lookup_text(std::string_view language, std::string_view key) {
-  if (const Entry* e = find_entry(texts_of(language), key)) return e->text;
-  if (const Entry* e = find_entry(catalogue_data::TEXTS_EN, key)) return e->text;
+  if (const Entry* e = find_text_entry(language_or_english(language), key)) return e->text;
+  if (const Entry* e = find_text_entry(english(), key)) return e->text;
   return key;
 }
 
-// find_text hands out stable std::string objects; they are made once, on first use.
-struct TextStrings {
-  std::vector<std::string> en;
-  std::vector<std::string> pt;
-
-  static std::vector<std::string> copy(const Table& table) {
-    std::vector<std::string> out;
-    out.reserve(table.size);
-    for (std::size_t i = 0; i < table.size; ++i) out.emplace_back(table.entries[i].text);
+// find_text hands out stable std::string objects, a list per language in the order of the
+// languages; they are made once, on first use.
+const std::vector<std::vector<std::string>>& text_strings() {
+  static const std::vector<std::vector<std::string>> strings = [] {
+    std::vector<std::vector<std::string>> out;
+    const catalogue_data::Languages& all = catalogue_data::LANGUAGES;
+    for (std::size_t i = 0; i < all.size; ++i) {
+      const Table& table = all.entries[i].texts;
+      std::vector<std::string>& copy = out.emplace_back();
+      copy.reserve(table.size);
+      for (std::size_t k = 0; k < table.size; ++k) copy.emplace_back(table.entries[k].text);
+    }
     return out;
-  }
-  static const TextStrings& get() {
-    static const TextStrings strings{copy(catalogue_data::TEXTS_EN),
-                                     copy(catalogue_data::TEXTS_PT)};
-    return strings;
-  }
-};
+  }();
+  return strings;
+}
 
 // Hands `emit` the literal runs of `text` and the argument of each placeholder, in order.
 // A placeholder without an argument stays as written.
@@ -122,10 +147,6 @@ std::string fill_placeholders(std::string_view text, TextArgs args) {
   return out;
 }
 
-const SpecialTable& special_of(std::string_view language) {
-  return is_portuguese(language) ? catalogue_data::SPECIAL_PT : catalogue_data::SPECIAL_EN;
-}
-
 std::vector<std::string_view> keys_of(const Table& table) {
   std::vector<std::string_view> keys;
   keys.reserve(table.size);
@@ -135,6 +156,20 @@ std::vector<std::string_view> keys_of(const Table& table) {
 
 }  // namespace
 
+const std::vector<std::string_view>& languages() {
+  static const std::vector<std::string_view> codes = [] {
+    std::vector<std::string_view> out;
+    const catalogue_data::Languages& all = catalogue_data::LANGUAGES;
+    for (std::size_t i = 0; i < all.size; ++i) out.push_back(all.entries[i].code);
+    return out;
+  }();
+  return codes;
+}
+
+bool is_language(std::string_view code) { return find_language(code) != nullptr; }
+
+std::size_t language_index(std::string_view code) { return position(language_or_english(code)); }
+
 std::string tr(std::string_view language, std::string_view key, TextArgs args) {
   const std::string_view text = lookup_text(language, key);
   if (args.size() == 0 || text.find('{') == std::string_view::npos) return std::string(text);
@@ -142,26 +177,24 @@ std::string tr(std::string_view language, std::string_view key, TextArgs args) {
 }
 
 const std::string* find_text(std::string_view language, std::string_view key) {
-  if (language != LANGUAGE_EN && language != LANGUAGE_PT) return nullptr;
-  const Table& table = texts_of(language);
-  const Entry* e = find_entry(table, key);
+  const catalogue_data::Language* found = find_language(language);
+  if (found == nullptr) return nullptr;
+  const Entry* e = find_text_entry(*found, key);
   if (e == nullptr) return nullptr;
-  const TextStrings& strings = TextStrings::get();
-  const auto index = static_cast<std::size_t>(e - table.entries);
-  return is_portuguese(language) ? &strings.pt[index] : &strings.en[index];
+  const auto index = static_cast<std::size_t>(e - found->texts.entries);
+  return &text_strings()[position(*found)][index];
 }
 
 std::string _tooltip_text(std::string_view language, std::string_view key) {
-  if (is_portuguese(language)) {
-    if (const Entry* e = find_entry(catalogue_data::TOOLTIPS_PT, key)) return std::string(e->text);
-  }
-  if (const Entry* e = find_entry(catalogue_data::TOOLTIPS_EN, key)) return std::string(e->text);
+  if (const Entry* e = find_tooltip_entry(language_or_english(language), key))
+    return std::string(e->text);
+  if (const Entry* e = find_tooltip_entry(english(), key)) return std::string(e->text);
   return {};
 }
 
 const std::vector<std::string>& special_characteristic_codes() {
   static const std::vector<std::string> codes = [] {
-    const SpecialTable& table = catalogue_data::SPECIAL_EN;
+    const SpecialTable& table = english().special;
     std::vector<std::string> out;
     out.reserve(table.size);
     for (std::size_t i = 0; i < table.size; ++i) out.emplace_back(table.entries[i].code);
@@ -171,7 +204,7 @@ const std::vector<std::string>& special_characteristic_codes() {
 }
 
 SpecialCharacteristic special_characteristic(std::string_view language, std::string_view code) {
-  const SpecialTable& table = special_of(language);
+  const SpecialTable& table = language_or_english(language).special;
   for (std::size_t i = 0; i < table.size; ++i) {
     const catalogue_data::SpecialEntry& e = table.entries[i];
     if (e.code == code) return {std::string(e.title), std::string(e.description)};
@@ -180,9 +213,9 @@ SpecialCharacteristic special_characteristic(std::string_view language, std::str
 }
 
 std::vector<std::string_view> catalogue_keys(std::string_view language) {
-  return keys_of(texts_of(language));
+  return keys_of(language_or_english(language).texts);
 }
 
-std::vector<std::string_view> tooltip_keys() { return keys_of(catalogue_data::TOOLTIPS_EN); }
+std::vector<std::string_view> tooltip_keys() { return keys_of(english().tooltips); }
 
 }  // namespace orvan

@@ -1,8 +1,10 @@
 #pragma once
 
-// English / Brazilian Portuguese texts. The texts themselves live in
-// resources/i18n/*.tsv and are compiled into the program; this is the lookup side.
+// The program's texts in every language of the catalogue. The texts themselves live in
+// resources/i18n/<block>.<language>.tsv and are compiled into the program; this is the
+// lookup side.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,17 +13,25 @@
 
 namespace orvan {
 
+// The default language, and the one every other falls back to.
 inline constexpr std::string_view LANGUAGE_EN = "en";
-inline constexpr std::string_view LANGUAGE_PT = "pt";
+
+// The codes of the catalogue's languages, one for each language code among the files:
+// English first, then by code.
+const std::vector<std::string_view>& languages();
+// Whether `code` is one of them.
+bool is_language(std::string_view code);
+// The position of `code` in languages(); English's for a code the catalogue lacks.
+std::size_t language_index(std::string_view code);
 
 using TextArgs = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 // Text of `key` in `language`, falling back to English and then to the key itself; a
-// language other than "en" and "pt" reads English. Placeholders such as {name} and {path}
+// language the catalogue lacks reads English. Placeholders such as {name} and {path}
 // are replaced from `args`; without args the braces stay, unused args are ignored.
 std::string tr(std::string_view language, std::string_view key, TextArgs args = {});
 
-// The stored text without fallback, or nullptr (also for a language other than "en"/"pt").
+// The stored text without fallback, or nullptr (also for a language the catalogue lacks).
 // The pointer stays valid for the whole run; only the very first call allocates.
 const std::string* find_text(std::string_view language, std::string_view key);
 

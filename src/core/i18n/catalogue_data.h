@@ -31,11 +31,20 @@ struct SpecialTable {
   std::size_t size;
 };
 
-extern const Table TEXTS_EN;
-extern const Table TEXTS_PT;
-extern const Table TOOLTIPS_EN;
-extern const Table TOOLTIPS_PT;
-extern const SpecialTable SPECIAL_EN;
-extern const SpecialTable SPECIAL_PT;
+// One language of the catalogue, as its files name it.
+struct Language {
+  std::string_view code;
+  Table texts;
+  Table tooltips;
+  SpecialTable special;
+};
+
+// Every language with a file in resources/i18n: English first, then by code.
+struct Languages {
+  const Language* entries;
+  std::size_t size;
+};
+
+extern const Languages LANGUAGES;
 
 }  // namespace orvan::catalogue_data

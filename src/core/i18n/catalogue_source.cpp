@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <tuple>
+
+#include "core/i18n/catalogue.h"
 
 namespace orvan::catalogue_source {
 namespace {
@@ -224,17 +227,20 @@ std::vector<const SourceFile*> files_of(const std::vector<SourceFile>& files, Fi
   return out;
 }
 
-// Arrays go into `out` (internal linkage), the table that points at them into `tables`.
-void emit_table(std::string& out, std::string& tables, const std::vector<SourceFile>& files,
-                FileKind kind, std::string_view language, std::string_view name) {
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// The array goes into `out`; returns the table's initialiser, which points at it.
+std::string emit_table(std::string& out, const std::vector<SourceFile>& files, FileKind kind,
+                       std::string_view language, std::string_view name) {
   std::vector<const SourceEntry*> entries;
   for (const SourceFile* f : files_of(files, kind, language)) {
     for (const SourceEntry& e : f->entries) entries.push_back(&e);
   }
-  if (entries.empty()) {
-    tables += "constinit const Table " + std::string(name) + "{nullptr, 0};\n";
-    return;
-  }
+  if (entries.empty()) return "{nullptr, 0}";
   const std::string array = "k_" + std::string(name);
   out += "constexpr Entry " + array + "[] = {\n";
   for (const SourceEntry* e : entries) {
@@ -246,20 +252,16 @@ void emit_table(std::string& out, std::string& tables, const std::vector<SourceF
   }
   out += "};\n";
   out += "\n";
-  tables += "constinit const Table " + std::string(name) + "{" + array + ", " +
-            std::to_string(entries.size()) + "};\n";
+  return "{" + array + ", " + std::to_string(entries.size()) + "}";
 }
 
-void emit_special(std::string& out, std::string& tables, const std::vector<SourceFile>& files,
-                  std::string_view language, std::string_view name) {
+std::string emit_special(std::string& out, const std::vector<SourceFile>& files,
+                         std::string_view language, std::string_view name) {
   std::vector<const SourceEntry*> entries;
   for (const SourceFile* f : files_of(files, FileKind::special, language)) {
     for (const SourceEntry& e : f->entries) entries.push_back(&e);
   }
-  if (entries.empty()) {
-    tables += "constinit const SpecialTable " + std::string(name) + "{nullptr, 0};\n";
-    return;
-  }
+  if (entries.empty()) return "{nullptr, 0}";
   const std::string array = "k_" + std::string(name);
   out += "constexpr SpecialEntry " + array + "[] = {\n";
   for (const SourceEntry* e : entries) {
@@ -273,8 +275,7 @@ void emit_special(std::string& out, std::string& tables, const std::vector<Sourc
   }
   out += "};\n";
   out += "\n";
-  tables += "constinit const SpecialTable " + std::string(name) + "{" + array + ", " +
-            std::to_string(entries.size()) + "};\n";
+  return "{" + array + ", " + std::to_string(entries.size()) + "}";
 }
 
 }  // namespace
@@ -295,7 +296,8 @@ bool classify_file(std::string_view path, SourceFile& file, std::vector<Problem>
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   const auto fail = [&] {
     problems.push_back({file.path, 0,
-                        "unexpected file name; expected <block>.<en|pt>.tsv with block one of "
+                        "unexpected file name; expected <block>.<language>.tsv with language a "
+                        "two-letter lowercase code and block one of "
                         "general, step2, step3, step45, closing, report, about, tooltips_base, "
                         "tooltips_step3, tooltips_step45, characteristics"});
     return false;
@@ -309,7 +311,10 @@ bool classify_file(std::string_view path, SourceFile& file, std::vector<Problem>
   if (dot == std::string_view::npos) return fail();
   const std::string_view block = stem.substr(0, dot);
   const std::string_view language = stem.substr(dot + 1);
-  if (language != "en" && language != "pt") return fail();
+  const auto lowercase = [](char c) { return c >= 'a' && c <= 'z'; };
+  if (language.size() != 2 || !std::all_of(language.begin(), language.end(), lowercase)) {
+    return fail();
+  }
   const auto it = std::find_if(BLOCKS.begin(), BLOCKS.end(),
                                [&](const BlockInfo& b) { return b.name == block; });
   if (it == BLOCKS.end()) return fail();
@@ -407,53 +412,66 @@ void check_files(const std::vector<SourceFile>& files, std::vector<Problem>& pro
                             "duplicate key " + quoted(e.key) + " (first at " +
                                 where(dit->second.file->path, dit->second.line) + ")"});
       }
-      if (f->kind == FileKind::text && f->language == "pt" && is_english_only_key(e.key)) {
+      if (f->kind == FileKind::text && f->language != LANGUAGE_EN && is_english_only_key(e.key)) {
         problems.push_back(
             {f->path, e.line, "key " + quoted(e.key) + " is English-only; remove it here"});
       }
     }
   }
 
-  // Pair the two languages of each block; a block with one file only is left to the
-  // completeness test, so that a half-finished block does not stop everyone's build.
+  // Pair each translation of a block with its English file; a block with one file only is
+  // left to the completeness test, so that a half-finished block does not stop everyone's
+  // build.
   for (const BlockInfo& block : BLOCKS) {
     const SourceFile* en = nullptr;
-    const SourceFile* pt = nullptr;
     for (const SourceFile& f : files) {
-      if (f.block != block.name) continue;
-      (f.language == "en" ? en : pt) = &f;
+      if (f.block == block.name && f.language == LANGUAGE_EN) en = &f;
     }
-    if (en == nullptr || pt == nullptr) continue;
+    if (en == nullptr) continue;
     const auto has = [](const SourceFile* f, const std::string& key) {
       return std::any_of(f->entries.begin(), f->entries.end(),
                          [&](const SourceEntry& e) { return e.key == key; });
     };
-    for (const SourceEntry& e : en->entries) {
-      if (block.kind == FileKind::text && is_english_only_key(e.key)) continue;
-      if (!has(pt, e.key)) {
-        problems.push_back(
-            {en->path, e.line, "no Portuguese text for " + quoted(e.key) + " in " + pt->path});
+    for (const SourceFile& translation : files) {
+      if (translation.block != block.name || translation.language == LANGUAGE_EN) continue;
+      const SourceFile* other = &translation;
+      for (const SourceEntry& e : en->entries) {
+        if (block.kind == FileKind::text && is_english_only_key(e.key)) continue;
+        if (!has(other, e.key)) {
+          problems.push_back(
+              {en->path, e.line, "no translation of " + quoted(e.key) + " in " + other->path});
+        }
       }
-    }
-    for (const SourceEntry& e : pt->entries) {
-      if (!has(en, e.key)) {
-        problems.push_back(
-            {pt->path, e.line, "no English text for " + quoted(e.key) + " in " + en->path});
+      for (const SourceEntry& e : other->entries) {
+        if (!has(en, e.key)) {
+          problems.push_back(
+              {other->path, e.line, "no English text for " + quoted(e.key) + " in " + en->path});
+        }
       }
-    }
-    if (block.kind == FileKind::special) {
-      const std::size_t n = std::min(en->entries.size(), pt->entries.size());
-      for (std::size_t i = 0; i < n; ++i) {
-        if (en->entries[i].key != pt->entries[i].key && has(en, pt->entries[i].key)) {
-          problems.push_back({pt->path, pt->entries[i].line,
-                              "code " + quoted(pt->entries[i].key) +
-                                  " out of order: the English file has " +
-                                  quoted(en->entries[i].key) + " here"});
-          break;
+      if (block.kind == FileKind::special) {
+        const std::size_t n = std::min(en->entries.size(), other->entries.size());
+        for (std::size_t i = 0; i < n; ++i) {
+          if (en->entries[i].key != other->entries[i].key && has(en, other->entries[i].key)) {
+            problems.push_back({other->path, other->entries[i].line,
+                                "code " + quoted(other->entries[i].key) +
+                                    " out of order: the English file has " +
+                                    quoted(en->entries[i].key) + " here"});
+            break;
+          }
         }
       }
     }
   }
+}
+
+std::vector<std::string> language_codes(const std::vector<SourceFile>& files) {
+  std::set<std::string> others;
+  for (const SourceFile& f : files) {
+    if (f.language != LANGUAGE_EN) others.insert(f.language);
+  }
+  std::vector<std::string> codes{std::string(LANGUAGE_EN)};
+  codes.insert(codes.end(), others.begin(), others.end());
+  return codes;
 }
 
 std::string generate_source(const std::vector<SourceFile>& files) {
@@ -463,14 +481,21 @@ std::string generate_source(const std::vector<SourceFile>& files) {
       "namespace orvan::catalogue_data {\n"
       "namespace {\n"
       "using namespace std::string_view_literals;\n\n";
-  std::string tables;
-  emit_table(out, tables, files, FileKind::text, "en", "TEXTS_EN");
-  emit_table(out, tables, files, FileKind::text, "pt", "TEXTS_PT");
-  emit_table(out, tables, files, FileKind::tooltip, "en", "TOOLTIPS_EN");
-  emit_table(out, tables, files, FileKind::tooltip, "pt", "TOOLTIPS_PT");
-  emit_special(out, tables, files, "en", "SPECIAL_EN");
-  emit_special(out, tables, files, "pt", "SPECIAL_PT");
-  return out + "}  // namespace\n\n" + tables + "\n}  // namespace orvan::catalogue_data\n";
+  const std::vector<std::string> codes = language_codes(files);
+  std::string list = "constexpr Language k_LANGUAGES[] = {\n";
+  for (const std::string& code : codes) {
+    const std::string suffix = "_" + upper(code);
+    const std::string texts = emit_table(out, files, FileKind::text, code, "TEXTS" + suffix);
+    const std::string tooltips =
+        emit_table(out, files, FileKind::tooltip, code, "TOOLTIPS" + suffix);
+    const std::string special = emit_special(out, files, code, "SPECIAL" + suffix);
+    list += "    {";
+    append_literal(list, code);
+    list += "sv, " + texts + ", " + tooltips + ", " + special + "},\n";
+  }
+  list += "};\n";
+  return out + list + "}  // namespace\n\nconstinit const Languages LANGUAGES{k_LANGUAGES, " +
+         std::to_string(codes.size()) + "};\n\n}  // namespace orvan::catalogue_data\n";
 }
 
 }  // namespace orvan::catalogue_source

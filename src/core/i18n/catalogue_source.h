@@ -39,20 +39,27 @@ struct Problem {
 // "path:line: message" (or "path: message" for line 0).
 std::string format_problem(const Problem& problem);
 
-// Splits a file name "<block>.<en|pt>.tsv" (any directory prefix) into the file's place in
-// the catalogues. Returns false, with a problem, for a name that fits no catalogue.
+// Splits a file name "<block>.<language>.tsv" (any directory prefix) into the file's place
+// in the catalogues; a language is a two-letter lowercase code, and the first file of a
+// new code adds that language. Returns false, with a problem, for a name that fits no
+// catalogue.
 bool classify_file(std::string_view path, SourceFile& file, std::vector<Problem>& problems);
 
 // Parses the content of a classified file into its entries; every malformed line, unknown
 // escape, stray brace or invalid UTF-8 adds a problem and the line is skipped.
 void parse_file(std::string_view content, SourceFile& file, std::vector<Problem>& problems);
 
-// Checks across files: duplicate keys within a language, a key in two blocks, texts that
-// exist in one language only (the English-only keys excepted), special codes out of step.
+// Checks across files: duplicate keys within a language, a key in two blocks, texts that a
+// translation lacks or that English lacks (the English-only keys excepted), special codes
+// out of step with English.
 void check_files(const std::vector<SourceFile>& files, std::vector<Problem>& problems);
 
 // Keys that exist in English only, by design.
 bool is_english_only_key(std::string_view key);
+
+// The languages of `files`: English first, as the fallback of every other, then the
+// others by code.
+std::vector<std::string> language_codes(const std::vector<SourceFile>& files);
 
 // The C++ source holding the tables of catalogue_data.h.
 std::string generate_source(const std::vector<SourceFile>& files);

@@ -76,27 +76,28 @@ std::vector<std::string> texts_of(std::string_view language, std::span<const Ent
   return out;
 }
 
-// The texts of the program's own lists in both catalogue languages (a language other than
-// "pt" reads English, as the catalogue does), made together on first use and then shared by
-// every field and every lookup that shows them: the catalogue is fixed. Null for a list that
-// is not one of them.
+// The texts of the program's own lists in every catalogue language (a language the
+// catalogue lacks reads English, as the catalogue does), made together on first use and
+// then shared by every field and every lookup that shows them: the catalogue is fixed. Null
+// for a list that is not one of them.
 const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
     std::string_view language, OptionList list) {
-  const std::size_t slot = language == LANGUAGE_PT ? 1 : 0;
+  const std::size_t slot = language_index(language);
   using Texts = std::shared_ptr<const std::vector<std::string>>;
   struct Known {
     const OptionEntry* data;
     std::size_t size;
-    std::array<Texts, 2> texts;
+    std::vector<Texts> texts;  // in the order of languages()
   };
   // Ordered by the lists' addresses, for a binary search.
   static const std::array<Known, OPTION_LISTS.size()> known = [] {
     std::array<Known, OPTION_LISTS.size()> out;
     for (std::size_t i = 0; i < OPTION_LISTS.size(); ++i) {
       const OptionList entries = OPTION_LISTS[i].entries;
-      out[i] = {entries.data(), entries.size(),
-                {std::make_shared<const std::vector<std::string>>(texts_of(LANGUAGE_EN, entries)),
-                 std::make_shared<const std::vector<std::string>>(texts_of(LANGUAGE_PT, entries))}};
+      out[i] = {entries.data(), entries.size(), {}};
+      for (std::string_view language : languages())
+        out[i].texts.push_back(
+            std::make_shared<const std::vector<std::string>>(texts_of(language, entries)));
     }
     std::sort(out.begin(), out.end(), [](const Known& a, const Known& b) {
       return std::less<const OptionEntry*>()(a.data, b.data);
@@ -200,7 +201,7 @@ std::vector<std::string> validate_option_lists(std::span<const NamedOptionList> 
       if (!codes.insert(e.code).second)
         report(named.name, "code '" + std::string(e.code) + "' repeats");
     }
-    for (std::string_view language : {LANGUAGE_EN, LANGUAGE_PT}) {
+    for (std::string_view language : languages()) {
       std::set<std::string> texts;
       for (const OptionEntry& e : named.entries) {
         if (find_text(language, e.key) == nullptr) {

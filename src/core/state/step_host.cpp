@@ -42,7 +42,7 @@ bool apply_review_gate(CheckField& review, bool others) {
 }
 
 namespace {
-// The three status texts of a validation row, made once per language: every
+// The three status texts of a validation row, made once for every language: every
 // recalculation sets dozens of rows.
 struct StatusTexts {
   std::string not_required, complete, required;
@@ -53,9 +53,12 @@ const StatusTexts& status_texts(std::string_view language) {
     return StatusTexts{orvan::tr(lang, "not_required"), "✓ " + orvan::tr(lang, "complete"),
                        "● " + orvan::tr(lang, "required")};
   };
-  static const StatusTexts en = make(LANGUAGE_EN);
-  static const StatusTexts pt = make(LANGUAGE_PT);
-  return language == LANGUAGE_PT ? pt : en;
+  static const std::vector<StatusTexts> texts = [] {
+    std::vector<StatusTexts> out;
+    for (std::string_view lang : languages()) out.push_back(make(lang));
+    return out;
+  }();
+  return texts[language_index(language)];
 }
 }  // namespace
 

@@ -29,9 +29,6 @@ QHBoxLayout* cell(QWidget* widget, const QMargins& space, Qt::Alignment alignmen
   return box;
 }
 
-const QMargins FIELD_SPACE(4, 4, 7, 4);
-const QMargins CAPTION_SPACE(7, 4, 4, 4);
-
 }  // namespace
 
 FormGrid::FormGrid(ViewContext& ctx, QWidget* panel)
@@ -52,40 +49,51 @@ QColor FormGrid::row_background(int row) {
   return colour(row % 2 == 0 ? BACKGROUND_COLOR : BG_LIGHT);
 }
 
-QLabel* FormGrid::add_row_label(int row, const std::string& key, const std::string& tooltip_key) {
+QLabel* FormGrid::caption_label(const Caption& caption, QWidget* field) {
   auto* label = new RowCaption(panel_, CAPTION_WRAP);
-  label->setObjectName(QStringLiteral("caption_%1").arg(QString::fromStdString(key)));
-  fill_background(label, row_background(row));
+  label->setObjectName(QStringLiteral("caption_%1").arg(QString::fromStdString(caption.key)));
+  fill_background(label, next_background());
   set_text_colour(label, colour(TEXT_COLOR));
-  ctx_.captions()._register_text(label, key);
+  ctx_.captions()._register_text(label, caption.key);
   std::string tip_key;
-  if (!ctx_.app().tooltip_text(key).empty()) {
-    tip_key = key;
-  } else if (!tooltip_key.empty() && !ctx_.app().tooltip_text(tooltip_key).empty()) {
-    tip_key = tooltip_key;
+  if (!ctx_.app().tooltip_text(caption.key).empty()) {
+    tip_key = caption.key;
+  } else if (!caption.tooltip_key.empty() &&
+             !ctx_.app().tooltip_text(caption.tooltip_key).empty()) {
+    tip_key = caption.tooltip_key;
   }
   if (!tip_key.empty()) ctx_.captions()._tooltip(label, tip_key);
-  grid_->addLayout(cell(label, CAPTION_SPACE), row, 0);
+  // The field was made first; the caption goes before it among the panel's children, so
+  // that screen readers meet a row in reading order.
+  if (field && field->parentWidget() == panel_) label->stackUnder(field);
   return label;
 }
 
-QLineEdit* FormGrid::readonly_entry(const TextField& field, int row, const QString& name,
-                                    int width_chars) {
+QLabel* FormGrid::add_row(const Caption& caption, QWidget* field) {
+  QLabel* label = caption_label(caption, field);
+  add_row(label, field);
+  return label;
+}
+
+QLineEdit* FormGrid::add_readonly_row(const Caption& caption, const TextField& field,
+                                      const QString& name, int width_chars) {
+  QLabel* label = caption_label(caption, nullptr);
   QLineEdit* entry = bound_readonly_entry(ctx_, panel_, field, name, width_chars);
-  add_field(row, entry);
+  add_row(label, entry);
   return entry;
 }
 
-void FormGrid::add_field(int row, QWidget* widget) {
-  widget->setParent(panel_);
-  grid_->addLayout(cell(widget, FIELD_SPACE), row, 1);
+SmartSpinbox* FormGrid::add_spin_row(const Caption& caption, SpinField& field, const QString& name,
+                                     const TextField* unit, const QString& fixed_unit,
+                                     int width_chars) {
+  return add_spin_row(caption_label(caption, nullptr), field, name, unit, fixed_unit, width_chars);
 }
 
-SmartSpinbox* FormGrid::add_spin(int row, SpinField& field, const QString& name,
-                                 const TextField* unit, const QString& fixed_unit,
-                                 int width_chars) {
+SmartSpinbox* FormGrid::add_spin_row(QWidget* caption, SpinField& field, const QString& name,
+                                     const TextField* unit, const QString& fixed_unit,
+                                     int width_chars) {
   auto* frame = new QWidget(panel_);
-  fill_background(frame, row_background(row));
+  fill_background(frame, next_background());
   auto* box = new QHBoxLayout(frame);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(5);
@@ -101,43 +109,54 @@ SmartSpinbox* FormGrid::add_spin(int row, SpinField& field, const QString& name,
   }
   box->addWidget(unit_label);
   box->addStretch(1);
-  grid_->addLayout(cell(frame, FIELD_SPACE), row, 1);
+  add_row(caption, frame);
   return spin;
 }
 
-int FormGrid::add_validation_rows(int first_row, const std::vector<ValidationRow>& rows,
-                                  int caption_wrap) {
-  int row = first_row;
+void FormGrid::add_row(QWidget* caption, QWidget* field, const QMargins& field_space,
+                       Qt::Alignment field_alignment) {
+  if (caption) {
+    if (caption->parentWidget() != panel_) caption->setParent(panel_);
+    grid_->addLayout(cell(caption, CAPTION_SPACE), rows_, 0);
+  }
+  if (field) {
+    field->setParent(panel_);
+    grid_->addLayout(cell(field, field_space, field_alignment), rows_, 1);
+  }
+  ++rows_;
+}
+
+void FormGrid::add_validation_rows(const std::vector<ValidationRow>& rows, int caption_wrap) {
   for (const ValidationRow& check : rows) {
     const QString key = QString::fromStdString(check.key);
     auto* caption = new RowCaption(panel_, caption_wrap);
     caption->setObjectName(QStringLiteral("caption_") + key);
-    fill_background(caption, row_background(row));
+    fill_background(caption, next_background());
     set_text_colour(caption, colour(TEXT_COLOR));
     ctx_.captions()._register_text(caption, check.key);
-    grid_->addLayout(cell(caption, QMargins(7, 3, 4, 3)), row, 0);
+    grid_->addLayout(cell(caption, QMargins(7, 3, 4, 3)), rows_, 0);
 
     QLabel* status = bound_label(ctx_, panel_, check.status, QStringLiteral("validation_") + key);
     status->setMargin(2);
-    fill_background(status, row_background(row));
-    grid_->addLayout(cell(status, QMargins(4, 3, 7, 3), Qt::AlignLeft | Qt::AlignVCenter), row, 1);
-    ++row;
+    fill_background(status, next_background());
+    grid_->addLayout(cell(status, QMargins(4, 3, 7, 3), Qt::AlignLeft | Qt::AlignVCenter), rows_,
+                     1);
+    ++rows_;
   }
-  return row;
 }
 
-void FormGrid::add_spanning(int row, QWidget* widget, const QMargins& space,
-                            Qt::Alignment alignment) {
+void FormGrid::add_spanning(QWidget* widget, const QMargins& space, Qt::Alignment alignment) {
   widget->setParent(panel_);
-  grid_->addLayout(cell(widget, space, alignment), row, 0, 1, 2);
+  grid_->addLayout(cell(widget, space, alignment), rows_, 0, 1, 2);
+  ++rows_;
 }
 
-QLabel* FormGrid::add_heading(int row, const std::string& key, int space_above, int space_below,
+QLabel* FormGrid::add_heading(const std::string& key, int space_above, int space_below,
                               const QString& name) {
   QLabel* label = ctx_.captions()._label(panel_, key, name);
   label->setFont(orvan_font(10, true));
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  add_spanning(row, label, QMargins(7, space_above, 7, space_below));
+  add_spanning(label, QMargins(7, space_above, 7, space_below));
   return label;
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/i18n/catalogue.h"
 #include "core/state/palette.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/elided_text.h"
@@ -70,23 +71,24 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   titles->addWidget(subtitle_);
   row->addLayout(titles, 1);
 
-  auto language_button = [&](const QString& code, const QString& region, const char* lang) {
-    auto* button = new QPushButton(language_caption(code, region), this);
-    button->setObjectName(QStringLiteral("lang_") + QString::fromLatin1(lang));
+  // A button per catalogue language: its code and the flag of its region.
+  row->addSpacing(2);
+  for (const std::string_view code : languages()) {
+    const std::string language(code);
+    const QString name = QString::fromStdString(language);
+    auto* button = new QPushButton(
+        language_caption(name.toUpper(),
+                         QString::fromStdString(orvan::tr(language, "language_region"))),
+        this);
+    button->setObjectName(QStringLiteral("lang_") + name);
     button->setAutoDefault(false);
     button->setMinimumWidth(width_of_chars(button->font(), 7, 12));
-    const std::string language = lang;
     auto set_language = actions.set_language;
     connect(button, &QPushButton::clicked, this,
             [set_language, language] { set_language(language); });
-    return button;
-  };
-  auto* en = language_button(QStringLiteral("EN"), QStringLiteral("GB"), "en");
-  auto* pt = language_button(QStringLiteral("PT"), QStringLiteral("BR"), "pt");
-  row->addSpacing(2);
-  row->addWidget(en, 0, Qt::AlignVCenter);
-  row->addSpacing(4);
-  row->addWidget(pt, 0, Qt::AlignVCenter);
+    if (code != languages().front()) row->addSpacing(4);
+    row->addWidget(button, 0, Qt::AlignVCenter);
+  }
   row->addSpacing(2 + 8);
 
   QLabel* units = captions._label(this, "units", QStringLiteral("units_label"));

@@ -53,7 +53,7 @@ inline const std::vector<std::string_view> GENERAL_KEYS{
     "file_kind_socket", "file_kind_other",
     "untitled", "unsaved_title", "unsaved_changes", "save", "discard", "undo", "redo",
     "recent_designs", "no_recent_designs", "shortcut_tip", "previous_step", "next_step",
-    "command_line_help", "command_line_design", "workflow_steps",
+    "command_line_help", "command_line_design", "workflow_steps", "language_region",
 };
 
 inline const std::vector<std::string_view> STEP2_KEYS{

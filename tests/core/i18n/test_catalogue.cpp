@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvan {
 namespace {
@@ -206,6 +208,46 @@ TEST(CatalogueTexts, PortugueseKeysHaveEnglish) {
   }
   for (const std::string_view key : tooltip_keys()) {
     EXPECT_FALSE(_tooltip_text("en", key).empty()) << key;
+  }
+}
+
+}  // namespace
+}  // namespace orvan
+
+namespace orvan {
+namespace {
+
+// The program's languages are exactly those the catalogue files are written in.
+TEST(CatalogueLanguages, AreTheLanguagesOfTheFiles) {
+  std::set<std::string> others;
+  bool english = false;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(ORVAN_SOURCE_DIR) / "resources" / "i18n")) {
+    const std::string stem = entry.path().stem().string();  // "<block>.<language>"
+    if (entry.path().extension() != ".tsv" || stem.find('.') == std::string::npos) continue;
+    const std::string code = stem.substr(stem.rfind('.') + 1);
+    if (code == LANGUAGE_EN)
+      english = true;
+    else
+      others.insert(code);
+  }
+  ASSERT_TRUE(english);
+  std::vector<std::string_view> expected{LANGUAGE_EN};
+  expected.insert(expected.end(), others.begin(), others.end());
+  EXPECT_EQ(languages(), expected);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_TRUE(is_language(expected[i]));
+    EXPECT_EQ(language_index(expected[i]), i);
+    EXPECT_NE(find_text(expected[i], "language_region"), nullptr) << expected[i];
+  }
+}
+
+// A code the catalogue lacks reads English, also in the per-language lists.
+TEST(CatalogueLanguages, UnknownCodesReadEnglish) {
+  for (const char* code : {"", "EN", "pt-BR", "de", "english"}) {
+    EXPECT_FALSE(is_language(code)) << code;
+    EXPECT_EQ(language_index(code), 0u) << code;
+    EXPECT_EQ(tr(code, "close"), tr(LANGUAGE_EN, "close")) << code;
   }
 }
 

@@ -22,6 +22,14 @@ bool english_only(std::string_view key) {
          ek::ENGLISH_ONLY_KEYS.end();
 }
 
+const catalogue_data::Language& language(std::string_view code) {
+  const catalogue_data::Languages& all = catalogue_data::LANGUAGES;
+  for (std::size_t i = 0; i < all.size; ++i)
+    if (all.entries[i].code == code) return all.entries[i];
+  ADD_FAILURE() << "no language " << code;
+  return all.entries[0];
+}
+
 std::vector<std::string_view> keys_of(const catalogue_data::Table& table) {
   std::vector<std::string_view> keys;
   for (std::size_t i = 0; i < table.size; ++i) keys.push_back(table.entries[i].key);
@@ -82,9 +90,8 @@ class TooltipBlock : public ::testing::TestWithParam<Block> {};
 
 TEST_P(TooltipBlock, EveryKeyInBothLanguagesInOrder) {
   const Block& b = GetParam();
-  expect_block(keys_of(catalogue_data::TOOLTIPS_EN), *b.keys, std::string(b.name) + " (English)");
-  expect_block(keys_of(catalogue_data::TOOLTIPS_PT), *b.keys,
-               std::string(b.name) + " (Portuguese)");
+  expect_block(keys_of(language("en").tooltips), *b.keys, std::string(b.name) + " (English)");
+  expect_block(keys_of(language("pt").tooltips), *b.keys, std::string(b.name) + " (Portuguese)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, TooltipBlock,
@@ -116,16 +123,15 @@ TEST(CatalogueTotals, TooltipCatalogueHoldsExactlyTheExpectedKeys) {
       concat({&ek::TOOLTIP_BASE_KEYS, &ek::TOOLTIP_STEP3_KEYS, &ek::TOOLTIP_STEP45_KEYS});
   ASSERT_EQ(all.size(), 117u);
   EXPECT_EQ(tooltip_keys(), all);
-  EXPECT_EQ(keys_of(catalogue_data::TOOLTIPS_PT), all);
+  EXPECT_EQ(keys_of(language("pt").tooltips), all);
 }
 
 TEST(CatalogueTotals, SpecialCharacteristicsInBothLanguages) {
-  ASSERT_EQ(catalogue_data::SPECIAL_EN.size, 20u);
-  ASSERT_EQ(catalogue_data::SPECIAL_PT.size, 20u);
-  for (std::size_t i = 0; i < 20; ++i) {
-    EXPECT_EQ(catalogue_data::SPECIAL_PT.entries[i].code,
-              catalogue_data::SPECIAL_EN.entries[i].code);
-  }
+  const catalogue_data::SpecialTable& en = language("en").special;
+  const catalogue_data::SpecialTable& pt = language("pt").special;
+  ASSERT_EQ(en.size, 20u);
+  ASSERT_EQ(pt.size, 20u);
+  for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(pt.entries[i].code, en.entries[i].code);
 }
 
 }  // namespace

@@ -107,14 +107,15 @@ TEST(CatalogueSource, SpecialFilesHaveThreeColumnsAndCodeKeys) {
 }
 
 TEST(CatalogueSource, FileNamesMustNameABlockAndALanguage) {
-  for (const char* good :
-       {"/a/b/general.en.tsv", "tooltips_step45.pt.tsv", "characteristics.pt.tsv"}) {
+  for (const char* good : {"/a/b/general.en.tsv", "tooltips_step45.pt.tsv",
+                           "characteristics.pt.tsv", "general.de.tsv"}) {
     std::vector<Problem> problems;
     SourceFile f;
     EXPECT_TRUE(classify_file(good, f, problems)) << good;
   }
-  for (const char* bad : {"general.de.tsv", "general.tsv", "steps2.en.tsv", "general.en.txt",
-                          "general.en.tsv.bak", "tooltips.en.tsv"}) {
+  for (const char* bad :
+       {"general.DE.tsv", "general.deu.tsv", "general.d1.tsv", "general.tsv", "steps2.en.tsv",
+        "general.en.txt", "general.en.tsv.bak", "tooltips.en.tsv"}) {
     std::vector<Problem> problems;
     SourceFile f;
     EXPECT_FALSE(classify_file(bad, f, problems)) << bad;
@@ -167,7 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "key belongs to one block\n"},
         CrossCase{"Portuguese missing",
                   {{"step2.en.tsv", "a\tA\nb\tB\n"}, {"step2.pt.tsv", "a\tA\n"}},
-                  "step2.en.tsv:2: no Portuguese text for 'b' in step2.pt.tsv\n"},
+                  "step2.en.tsv:2: no translation of 'b' in step2.pt.tsv\n"},
+        CrossCase{"each translation checked against English",
+                  {{"step2.en.tsv", "a\tA\nb\tB\n"},
+                   {"step2.pt.tsv", "a\tA\nb\tB\n"},
+                   {"step2.de.tsv", "a\tA\nz\tZ\n"}},
+                  "step2.en.tsv:2: no translation of 'b' in step2.de.tsv\n"
+                  "step2.de.tsv:2: no English text for 'z' in step2.en.tsv\n"},
+        CrossCase{"English-only key given in another translation",
+                  {{"general.en.tsv", "enter_material_name\tE\n"},
+                   {"general.de.tsv", "enter_material_name\tE\n"}},
+                  "general.de.tsv:1: key 'enter_material_name' is English-only; remove it here\n"},
         CrossCase{"English missing",
                   {{"tooltips_step3.en.tsv", "a\tA\n"}, {"tooltips_step3.pt.tsv", "a\tA\nz\tZ\n"}},
                   "tooltips_step3.pt.tsv:2: no English text for 'z' in tooltips_step3.en.tsv\n"},
@@ -201,9 +212,54 @@ TEST(CatalogueSource, GeneratedLiteralsKeepEveryByte) {
   const std::string source = generate_source(files);
   EXPECT_NE(source.find(R"({"k"sv, "say \"hi\" \\ \342\200\224 \?\?=\0129"sv})"), std::string::npos)
       << source;
-  EXPECT_NE(source.find("constinit const Table TEXTS_EN{k_TEXTS_EN, 1};"), std::string::npos);
-  EXPECT_NE(source.find("constinit const Table TEXTS_PT{nullptr, 0};"), std::string::npos);
+  // The texts point at their array; the catalogues without entries are empty.
+  EXPECT_NE(source.find(R"({"en"sv, {k_TEXTS_EN, 1}, {nullptr, 0}, {nullptr, 0}},)"),
+            std::string::npos)
+      << source;
+  EXPECT_NE(source.find("constinit const Languages LANGUAGES{k_LANGUAGES, 1};"), std::string::npos);
 }
+
+// The language list follows the files: English first, as every other language's fallback,
+// then the others by code, each once; the generated source lists them in that order.
+struct LanguagesCase {
+  const char* name;
+  std::vector<std::string> paths;
+  std::vector<std::string> expected;
+};
+
+class CatalogueSourceLanguages : public ::testing::TestWithParam<LanguagesCase> {};
+
+TEST_P(CatalogueSourceLanguages, EnglishFirstThenByCode) {
+  std::vector<Problem> problems;
+  std::vector<SourceFile> files;
+  for (const std::string& path : GetParam().paths)
+    files.push_back(parsed(path, "a\tA\n", problems));
+  ASSERT_TRUE(problems.empty()) << joined(problems);
+  EXPECT_EQ(language_codes(files), GetParam().expected);
+  const std::string source = generate_source(files);
+  std::size_t at = source.find("k_LANGUAGES[]");
+  ASSERT_NE(at, std::string::npos);
+  for (const std::string& code : GetParam().expected) {
+    const std::size_t next = source.find("{\"" + code + "\"sv, ", at);
+    ASSERT_NE(next, std::string::npos) << code << " missing or out of order";
+    at = next;
+  }
+  EXPECT_NE(
+      source.find("LANGUAGES{k_LANGUAGES, " + std::to_string(GetParam().expected.size()) + "}"),
+      std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatalogueSourceLanguages,
+    ::testing::Values(
+        LanguagesCase{"english_and_portuguese",
+                      {"general.pt.tsv", "general.en.tsv", "step2.pt.tsv", "step2.en.tsv"},
+                      {"en", "pt"}},
+        LanguagesCase{"a_new_language_is_a_new_file",
+                      {"general.pt.tsv", "general.en.tsv", "general.de.tsv", "step2.es.tsv"},
+                      {"en", "de", "es", "pt"}},
+        LanguagesCase{"english_always_first", {"general.pt.tsv"}, {"en", "pt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvan::catalogue_source

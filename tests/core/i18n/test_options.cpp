@@ -10,7 +10,7 @@
 namespace orvan {
 namespace {
 
-const std::vector<std::string_view> LANGUAGES{LANGUAGE_EN, LANGUAGE_PT};
+const std::vector<std::string_view>& LANGUAGES = languages();
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string out;
@@ -132,7 +132,7 @@ TEST(OptionLists, QuotedTexts) {
   };
   for (const Sample& s : samples) {
     EXPECT_EQ(_option_display(LANGUAGE_EN, s.list, s.code), s.en);
-    const std::string pt = _option_display(LANGUAGE_PT, s.list, s.code);
+    const std::string pt = _option_display("pt", s.list, s.code);
     if (!s.pt.empty()) {
       EXPECT_EQ(pt, s.pt);
     } else if (s.en != "Aluminum") {  // a word that may well read the same in Portuguese
@@ -180,7 +180,7 @@ TEST(OptionLists, UnknownCodeShowsNothingAndUnknownTextMapsToNoCode) {
   EXPECT_EQ(_option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability "), "");
   // Texts are compared in the given language only.
   EXPECT_EQ(_option_code(LANGUAGE_EN, PITCH_OPTIONS, "Passo longo — P = 1,5D"), "");
-  EXPECT_EQ(_option_code(LANGUAGE_PT, PITCH_OPTIONS, "Long pitch — P = 1.5D"), "");
+  EXPECT_EQ(_option_code("pt", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "");
 }
 
 TEST(OptionLists, UnsupportedLanguageRendersEnglish) {
@@ -208,7 +208,7 @@ TEST(OptionLists, DriveTextsQuoteTheirEfficiency) {
     std::string pt = en;
     pt[pt.find('.')] = ',';
     const std::string en_text = _option_display(LANGUAGE_EN, DRIVE_OPTIONS, d.code);
-    const std::string pt_text = _option_display(LANGUAGE_PT, DRIVE_OPTIONS, d.code);
+    const std::string pt_text = _option_display("pt", DRIVE_OPTIONS, d.code);
     EXPECT_TRUE(en_text.ends_with(" — " + en)) << en_text;
     EXPECT_TRUE(pt_text.ends_with(" — " + pt)) << pt_text;
     EXPECT_EQ(drive_option_efficiency(d.code), d.efficiency);

@@ -24,46 +24,43 @@ void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
   Step1Screen& s = app.step1.screen;
   FormGrid grid(ctx, inner);
 
-  grid.add_row_label(0, "flowability", "flow");
-  grid.add_field(0, bound_combo(
-                        ctx, inner, s.flow_combo,
-                        [&app](const std::string& t) { app.step1.on_flow_selected(t); },
-                        QStringLiteral("flow_combo")));
-  grid.add_row_label(1, "angle_repose");
-  grid.add_spin(1, s.angle_repose_spin, QStringLiteral("angle_repose_spin"), nullptr,
-                QStringLiteral("°"));
-  grid.add_row_label(2, "abrasiveness", "abrasion");
-  grid.add_field(2, bound_combo(
-                        ctx, inner, s.abrasion_combo,
-                        [&app](const std::string& t) { app.step1.on_abrasion_selected(t); },
-                        QStringLiteral("abrasion_combo")));
-  grid.add_row_label(3, "corrosiveness", "corrosion");
-  grid.add_field(3, bound_combo(
-                        ctx, inner, s.corrosion_combo,
-                        [&app](const std::string& t) { app.step1.on_corrosion_selected(t); },
-                        QStringLiteral("corrosion_combo")));
-  grid.add_row_label(4, "trough_loading", "trough");
-  grid.add_field(4, bound_combo(
-                        ctx, inner, s.trough_combo,
-                        [&app](const std::string& t) { app.step1.on_trough_selected(t); },
-                        QStringLiteral("trough_combo")));
-  grid.add_row_label(5, "trough_percent", "trough");
-  grid.add_spin(5, s.trough_percent_spin, QStringLiteral("trough_percent_spin"), nullptr,
-                QStringLiteral("%"));
-  grid.add_row_label(6, "mf_recommended", "mf");
-  grid.readonly_entry(s.mf_recommended, 6, QStringLiteral("mf_recommended_entry"));
-  grid.add_row_label(7, "mf_selected", "mf");
-  grid.add_spin(7, s.mf_selected_spin, QStringLiteral("mf_selected_spin"), nullptr,
-                QStringLiteral("MF"));
-  grid.add_row_label(8, "mf_source", "mf");
-  grid.add_field(8, bound_combo(
-                        ctx, inner, s.mf_source_combo,
-                        [&app](const std::string& t) { app.step1.on_mf_source_selected(t); },
-                        QStringLiteral("mf_source_combo")));
+  grid.add_row(
+      {"flowability", "flow"},
+      bound_combo(
+          ctx, inner, s.flow_combo, [&app](const std::string& t) { app.step1.on_flow_selected(t); },
+          QStringLiteral("flow_combo")));
+  grid.add_spin_row("angle_repose", s.angle_repose_spin, QStringLiteral("angle_repose_spin"),
+                    nullptr, QStringLiteral("°"));
+  grid.add_row({"abrasiveness", "abrasion"},
+               bound_combo(
+                   ctx, inner, s.abrasion_combo,
+                   [&app](const std::string& t) { app.step1.on_abrasion_selected(t); },
+                   QStringLiteral("abrasion_combo")));
+  grid.add_row({"corrosiveness", "corrosion"},
+               bound_combo(
+                   ctx, inner, s.corrosion_combo,
+                   [&app](const std::string& t) { app.step1.on_corrosion_selected(t); },
+                   QStringLiteral("corrosion_combo")));
+  grid.add_row({"trough_loading", "trough"},
+               bound_combo(
+                   ctx, inner, s.trough_combo,
+                   [&app](const std::string& t) { app.step1.on_trough_selected(t); },
+                   QStringLiteral("trough_combo")));
+  grid.add_spin_row({"trough_percent", "trough"}, s.trough_percent_spin,
+                    QStringLiteral("trough_percent_spin"), nullptr, QStringLiteral("%"));
+  grid.add_readonly_row({"mf_recommended", "mf"}, s.mf_recommended,
+                        QStringLiteral("mf_recommended_entry"));
+  grid.add_spin_row({"mf_selected", "mf"}, s.mf_selected_spin, QStringLiteral("mf_selected_spin"),
+                    nullptr, QStringLiteral("MF"));
+  grid.add_row({"mf_source", "mf"},
+               bound_combo(
+                   ctx, inner, s.mf_source_combo,
+                   [&app](const std::string& t) { app.step1.on_mf_source_selected(t); },
+                   QStringLiteral("mf_source_combo")));
 
-  grid.add_heading(9, "special_characteristics", 11, 4,
+  grid.add_heading("special_characteristics", 11, 4,
                    QStringLiteral("special_characteristics_heading"));
-  grid.add_spanning(10, new SpecialTagsView(ctx, inner), QMargins(7, 3, 7, 3));
+  grid.add_spanning(new SpecialTagsView(ctx, inner), QMargins(7, 3, 7, 3));
 
   QPushButton* edit = ctx.captions()._button(
       inner, "edit_special",
@@ -71,15 +68,15 @@ void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
         ctx.run([&ctx, &app] { edit_special_characteristics(ctx.main_window(), app); });
       },
       20, QStringLiteral("edit_special_button"));
-  grid.add_spanning(11, edit, QMargins(0, 4, 0, 4), Qt::AlignHCenter);
+  grid.add_spanning(edit, QMargins(0, 4, 0, 4), Qt::AlignHCenter);
 
   WrappingCheckBox* review = bound_check(
       ctx, inner, s.special_review_check, "review_special",
       [&app](bool checked) { app.step1.on_special_review_changed(checked); },
       QStringLiteral("special_review_check"));
   review->set_caption_font(orvan_font(11, true));
-  fill_background(review, FormGrid::row_background(12));
-  grid.add_spanning(12, review, QMargins(7, 6, 7, 6));
+  fill_background(review, grid.next_background());
+  grid.add_spanning(review, QMargins(7, 6, 7, 6));
   grid.finish();
 }
 

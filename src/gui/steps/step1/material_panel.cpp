@@ -131,7 +131,6 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   Step1Screen& s = app.step1.screen;
   FormGrid grid(ctx, inner);
 
-  grid.add_row_label(0, "material");
   auto* material_row = new QWidget(inner);
   auto* material_box = new QHBoxLayout(material_row);
   material_box->setContentsMargins(0, 0, 0, 0);
@@ -144,54 +143,49 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
       [&ctx, &app] { ctx.run([&app] { app.step1.load_selected_material(); }); }, 11,
       QStringLiteral("load_material_button"));
   material_box->addWidget(load);
-  grid.add_field(0, material_row);
+  grid.add_row("material", material_row);
 
-  grid.add_row_label(1, "material_code");
-  grid.add_field(1, material_code_entry(ctx, inner));
-
-  grid.add_row_label(2, "reference_particle");
-  grid.readonly_entry(s.reference_particle, 2, QStringLiteral("reference_particle_entry"));
-
-  grid.add_row_label(3, "particle_mode", "particle");
-  grid.add_field(3, bound_combo(
-                        ctx, inner, s.particle_mode_combo,
-                        [&app](const std::string& t) { app.step1.on_particle_mode_selected(t); },
-                        QStringLiteral("particle_mode_combo")));
-
-  grid.add_row_label(4, "max_particle", "particle");
-  grid.add_spin(4, s.particle_spin, QStringLiteral("particle_spin"), &s.particle_unit);
+  grid.add_row("material_code", material_code_entry(ctx, inner));
+  grid.add_readonly_row("reference_particle", s.reference_particle,
+                        QStringLiteral("reference_particle_entry"));
+  grid.add_row({"particle_mode", "particle"},
+               bound_combo(
+                   ctx, inner, s.particle_mode_combo,
+                   [&app](const std::string& t) { app.step1.on_particle_mode_selected(t); },
+                   QStringLiteral("particle_mode_combo")));
+  grid.add_spin_row({"max_particle", "particle"}, s.particle_spin, QStringLiteral("particle_spin"),
+                    &s.particle_unit);
 
   WrappingCheckBox* lumps = bound_check(
       ctx, inner, s.contains_lumps_check, "contains_lumps",
       [&app](bool checked) { app.step1.on_contains_lumps_changed(checked); },
       QStringLiteral("contains_lumps_check"));
-  fill_background(lumps, FormGrid::row_background(5));
-  grid.add_spanning(5, lumps, QMargins(7, 5, 7, 5));
+  fill_background(lumps, grid.next_background());
+  grid.add_spanning(lumps, QMargins(7, 5, 7, 5));
 
-  grid.add_row_label(6, "lump_behavior");
-  grid.add_field(6, bound_combo(
-                        ctx, inner, s.lump_behavior_combo,
-                        [&app](const std::string& t) { app.step1.on_lump_behavior_selected(t); },
-                        QStringLiteral("lump_behavior_combo")));
-  grid.add_row_label(7, "lump_class");
-  grid.add_field(7, bound_combo(
-                        ctx, inner, s.lump_class_combo,
-                        [&app](const std::string& t) { app.step1.on_lump_class_selected(t); },
-                        QStringLiteral("lump_class_combo")));
-  grid.add_row_label(8, "lump_ratio");
-  grid.readonly_entry(s.lump_ratio, 8, QStringLiteral("lump_ratio_entry"));
+  grid.add_row("lump_behavior",
+               bound_combo(
+                   ctx, inner, s.lump_behavior_combo,
+                   [&app](const std::string& t) { app.step1.on_lump_behavior_selected(t); },
+                   QStringLiteral("lump_behavior_combo")));
+  grid.add_row("lump_class",
+               bound_combo(
+                   ctx, inner, s.lump_class_combo,
+                   [&app](const std::string& t) { app.step1.on_lump_class_selected(t); },
+                   QStringLiteral("lump_class_combo")));
+  grid.add_readonly_row("lump_ratio", s.lump_ratio, QStringLiteral("lump_ratio_entry"));
 
-  grid.add_row_label(9, "density_min", "density");
-  grid.add_spin(9, s.density_min_spin, QStringLiteral("density_min_spin"), &s.density_unit);
-  grid.add_row_label(10, "density_max", "density");
-  grid.add_spin(10, s.density_max_spin, QStringLiteral("density_max_spin"), &s.density_unit);
-  grid.add_row_label(11, "density_design", "density");
-  grid.add_spin(11, s.density_design_spin, QStringLiteral("density_design_spin"), &s.density_unit);
-  grid.add_row_label(12, "density_source", "density");
-  grid.add_field(12, bound_combo(
-                         ctx, inner, s.density_source_combo,
-                         [&app](const std::string& t) { app.step1.on_density_source_selected(t); },
-                         QStringLiteral("density_source_combo")));
+  grid.add_spin_row({"density_min", "density"}, s.density_min_spin,
+                    QStringLiteral("density_min_spin"), &s.density_unit);
+  grid.add_spin_row({"density_max", "density"}, s.density_max_spin,
+                    QStringLiteral("density_max_spin"), &s.density_unit);
+  grid.add_spin_row({"density_design", "density"}, s.density_design_spin,
+                    QStringLiteral("density_design_spin"), &s.density_unit);
+  grid.add_row({"density_source", "density"},
+               bound_combo(
+                   ctx, inner, s.density_source_combo,
+                   [&app](const std::string& t) { app.step1.on_density_source_selected(t); },
+                   QStringLiteral("density_source_combo")));
   grid.finish();
 }
 

@@ -27,17 +27,14 @@ void build_recommendations_panel(ViewContext& ctx, QWidget* inner) {
       {"vertical_suitability", &s.vertical_suitability},
       {"consult_manufacturer", &s.consult_manufacturer},
       {"data_status", &s.data_status}};
-  int row = 0;
-  for (const auto& [key, field] : recommendations) {
-    grid.add_row_label(row, key, "component");
-    grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
-    ++row;
-  }
+  for (const auto& [key, field] : recommendations)
+    grid.add_readonly_row({key, "component"}, *field,
+                          QString::fromLatin1(key) + QStringLiteral("_entry"));
 
-  grid.add_heading(6, "validation", 12, 4, QStringLiteral("validation_heading"));
-  grid.add_validation_rows(7, s.validation_rows);
+  grid.add_heading("validation", 12, 4, QStringLiteral("validation_heading"));
+  grid.add_validation_rows(s.validation_rows);
 
-  grid.add_heading(15, "summary", 12, 4, QStringLiteral("summary_heading"));
+  grid.add_heading("summary", 12, 4, QStringLiteral("summary_heading"));
   QLabel* summary = bound_label(ctx, inner, s.summary, QStringLiteral("summary_label"));
   summary->setWordWrap(true);
   summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -46,7 +43,7 @@ void build_recommendations_panel(ViewContext& ctx, QWidget* inner) {
   summary->setMargin(8);
   summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   fill_background(summary, colour(BG_DARK));
-  grid.add_spanning(16, summary, QMargins(7, 3, 7, 8));
+  grid.add_spanning(summary, QMargins(7, 3, 7, 8));
   grid.finish();
 }
 

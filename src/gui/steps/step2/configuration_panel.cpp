@@ -36,54 +36,40 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   Step2Screen& s = app.step2.screen;
   FormGrid grid(ctx, inner);
 
-  grid.add_row_label(0, "housing");
-  grid.add_field(
-      0, combo(ctx, inner, s.housing_combo, &Step2Model::on_housing_selected, "housing_combo"));
-  grid.add_row_label(1, "pitch");
-  grid.add_field(1,
-                 combo(ctx, inner, s.pitch_combo, &Step2Model::on_pitch_selected, "pitch_combo"));
-  grid.add_row_label(2, "pitch_ratio");
-  grid.add_spin(2, s.pitch_ratio_spin, QStringLiteral("pitch_ratio_spin"), nullptr,
-                QStringLiteral("P/D"), 8);
-  grid.add_row_label(3, "pitch_factor");
-  grid.readonly_entry(s.pitch_factor, 3, QStringLiteral("pitch_factor_entry"));
-  grid.add_row_label(4, "flight_type");
-  grid.add_field(
-      4, combo(ctx, inner, s.flight_combo, &Step2Model::on_flight_selected, "flight_combo"));
-  grid.add_row_label(5, "capacity_factor_cf2");
-  grid.readonly_entry(s.cf2, 5, QStringLiteral("cf2_entry"));
-  grid.add_row_label(6, "paddles");
-  grid.add_field(
-      6, combo(ctx, inner, s.paddles_combo, &Step2Model::on_paddles_selected, "paddles_combo"));
-  grid.add_row_label(7, "capacity_factor_cf3");
-  grid.readonly_entry(s.cf3, 7, QStringLiteral("cf3_entry"));
-  grid.add_row_label(8, "speed_class");
-  grid.add_field(8, combo(ctx, inner, s.speed_class_combo, &Step2Model::on_speed_class_selected,
-                          "speed_class_combo"));
-  grid.add_row_label(9, "user_rpm_limit");
-  grid.add_spin(9, s.user_rpm_limit_spin, QStringLiteral("user_rpm_limit_spin"), nullptr,
-                ctx.tr("user_rpm_limit_unit"), 8);
+  grid.add_row("housing", combo(ctx, inner, s.housing_combo, &Step2Model::on_housing_selected,
+                                "housing_combo"));
+  grid.add_row("pitch",
+               combo(ctx, inner, s.pitch_combo, &Step2Model::on_pitch_selected, "pitch_combo"));
+  grid.add_spin_row("pitch_ratio", s.pitch_ratio_spin, QStringLiteral("pitch_ratio_spin"), nullptr,
+                    QStringLiteral("P/D"), 8);
+  grid.add_readonly_row("pitch_factor", s.pitch_factor, QStringLiteral("pitch_factor_entry"));
+  grid.add_row("flight_type",
+               combo(ctx, inner, s.flight_combo, &Step2Model::on_flight_selected, "flight_combo"));
+  grid.add_readonly_row("capacity_factor_cf2", s.cf2, QStringLiteral("cf2_entry"));
+  grid.add_row("paddles", combo(ctx, inner, s.paddles_combo, &Step2Model::on_paddles_selected,
+                                "paddles_combo"));
+  grid.add_readonly_row("capacity_factor_cf3", s.cf3, QStringLiteral("cf3_entry"));
+  grid.add_row("speed_class", combo(ctx, inner, s.speed_class_combo,
+                                    &Step2Model::on_speed_class_selected, "speed_class_combo"));
+  grid.add_spin_row("user_rpm_limit", s.user_rpm_limit_spin, QStringLiteral("user_rpm_limit_spin"),
+                    nullptr, ctx.tr("user_rpm_limit_unit"), 8);
   // The longest unit of the tab wraps rather than widen the panel in a narrow window.
   if (auto* unit = inner->findChild<QLabel*>(QStringLiteral("user_rpm_limit_spin_unit")))
     unit->setWordWrap(true);
-  grid.add_row_label(10, "inclination_eff");
-  grid.readonly_entry(s.inclination_eff, 10, QStringLiteral("inclination_eff_entry"));
-  grid.add_row_label(11, "adjusted_capacity");
-  grid.readonly_entry(s.adjusted_capacity, 11, QStringLiteral("adjusted_capacity_entry"));
-  grid.add_row_label(12, "selection_mode");
-  grid.add_field(12, combo(ctx, inner, s.selection_mode_combo,
-                           &Step2Model::on_selection_mode_selected, "selection_mode_combo"));
-  grid.add_row_label(13, "screw_diameter");
-  grid.add_field(
-      13, combo(ctx, inner, s.diameter_combo, &Step2Model::on_diameter_selected, "diameter_combo"));
-  grid.add_row_label(14, "pipe_od");
-  grid.readonly_entry(s.pipe_od, 14, QStringLiteral("pipe_od_entry"));
-  grid.add_row_label(15, "operating_rpm");
-  grid.add_spin(15, s.operating_rpm_spin, QStringLiteral("operating_rpm_spin"), nullptr,
-                QStringLiteral("rpm"), 9);
+  grid.add_readonly_row("inclination_eff", s.inclination_eff,
+                        QStringLiteral("inclination_eff_entry"));
+  grid.add_readonly_row("adjusted_capacity", s.adjusted_capacity,
+                        QStringLiteral("adjusted_capacity_entry"));
+  grid.add_row("selection_mode",
+               combo(ctx, inner, s.selection_mode_combo, &Step2Model::on_selection_mode_selected,
+                     "selection_mode_combo"));
+  grid.add_row("screw_diameter", combo(ctx, inner, s.diameter_combo,
+                                       &Step2Model::on_diameter_selected, "diameter_combo"));
+  grid.add_readonly_row("pipe_od", s.pipe_od, QStringLiteral("pipe_od_entry"));
+  grid.add_spin_row("operating_rpm", s.operating_rpm_spin, QStringLiteral("operating_rpm_spin"),
+                    nullptr, QStringLiteral("rpm"), 9);
 
-  grid.add_heading(16, "incline_design_review", 11, 4,
-                   QStringLiteral("incline_design_review_heading"));
+  grid.add_heading("incline_design_review", 11, 4, QStringLiteral("incline_design_review_heading"));
   struct Review {
     const CheckField* field;
     InclineReview which;
@@ -100,7 +86,6 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
       {&s.incline_manufacturer_review, InclineReview::manufacturer, "confirm_manufacturer_review",
        "incline_manufacturer_review_check"},
   };
-  int row = 17;
   for (const Review& r : reviews) {
     const InclineReview which = r.which;
     WrappingCheckBox* box = bound_check(
@@ -108,9 +93,8 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
         [&app, which](bool checked) { app.step2.on_incline_review_toggled(which, checked); },
         QString::fromLatin1(r.name));
     ctx.captions()._tooltip(box, r.key);
-    fill_background(box, FormGrid::row_background(row));
-    grid.add_spanning(row, box, QMargins(7, 3, 7, 3));
-    ++row;
+    fill_background(box, grid.next_background());
+    grid.add_spanning(box, QMargins(7, 3, 7, 3));
   }
 
   WrappingCheckBox* review = bound_check(
@@ -118,8 +102,8 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
       [&app](bool checked) { app.step2.on_review_toggled(checked); },
       QStringLiteral("step2_review_check"), /*single_line=*/true);
   review->set_caption_font(orvan_font(11, true));
-  fill_background(review, FormGrid::row_background(row));
-  grid.add_spanning(row, review, QMargins(7, 6, 7, 6));
+  fill_background(review, grid.next_background());
+  grid.add_spanning(review, QMargins(7, 6, 7, 6));
   grid.finish();
 }
 

@@ -29,8 +29,8 @@ void build_results_panel(ViewContext& ctx, QWidget* inner) {
   Step2Screen& s = app.step2.screen;
   FormGrid grid(ctx, inner);
 
-  grid.add_heading(0, "candidate_designs", 6, 4, QStringLiteral("candidate_designs_heading"));
-  grid.add_spanning(1, new CandidateTable(ctx, inner), QMargins(7, 3, 7, 6));
+  grid.add_heading("candidate_designs", 6, 4, QStringLiteral("candidate_designs_heading"));
+  grid.add_spanning(new CandidateTable(ctx, inner), QMargins(7, 3, 7, 6));
 
   const std::pair<const char*, const TextField*> results[] = {
       {"calculated_rpm", &s.calculated_rpm},
@@ -41,20 +41,16 @@ void build_results_panel(ViewContext& ctx, QWidget* inner) {
       {"speed_margin", &s.speed_margin},
       {"lump_allowance", &s.lump_allowance},
       {"lump_status", &s.lump_status}};
-  int row = 2;
-  for (const auto& [key, field] : results) {
-    grid.add_row_label(row, key);
-    grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
-    ++row;
-  }
-  grid.add_spanning(row++, step2_text_box(ctx, inner, s.notes, "result_notes_label"),
+  for (const auto& [key, field] : results)
+    grid.add_readonly_row(key, *field, QString::fromLatin1(key) + QStringLiteral("_entry"));
+  grid.add_spanning(step2_text_box(ctx, inner, s.notes, "result_notes_label"),
                     QMargins(7, 8, 7, 8));
 
-  grid.add_heading(row++, "step2_validation", 12, 4, QStringLiteral("step2_validation_heading"));
-  row = grid.add_validation_rows(row, s.validation_rows, VALIDATION_CAPTION_WRAP);
+  grid.add_heading("step2_validation", 12, 4, QStringLiteral("step2_validation_heading"));
+  grid.add_validation_rows(s.validation_rows, VALIDATION_CAPTION_WRAP);
 
-  grid.add_heading(row++, "step2_summary", 12, 4, QStringLiteral("step2_summary_heading"));
-  grid.add_spanning(row, step2_text_box(ctx, inner, s.summary, "step2_summary_label"),
+  grid.add_heading("step2_summary", 12, 4, QStringLiteral("step2_summary_heading"));
+  grid.add_spanning(step2_text_box(ctx, inner, s.summary, "step2_summary_label"),
                     QMargins(7, 3, 7, 8));
   grid.finish();
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/i18n/catalogue.h"
 #include "core/i18n/options.h"
 #include "core/state/palette.h"
 #include "gui/steps/step3/drive_list_view.h"
@@ -28,11 +29,11 @@ namespace orvan {
 
 namespace {
 
-// A frame of the row's background holding widgets side by side.
-QWidget* row_frame(QWidget* parent, int row, const QString& name) {
-  auto* frame = new QWidget(parent);
+// A frame of the next row's background holding widgets side by side.
+QWidget* row_frame(const FormGrid& grid, const QString& name) {
+  auto* frame = new QWidget(grid.panel());
   frame->setObjectName(name);
-  fill_background(frame, FormGrid::row_background(row));
+  fill_background(frame, grid.next_background());
   return frame;
 }
 
@@ -50,12 +51,12 @@ QPushButton* arrow_button(ViewContext& ctx, QWidget* parent, const QString& text
 }
 
 // The panel is a third of the window: a combo box may show its text cut short, so its
-// drop-down list is made wide enough for the longest entry in either language.
+// drop-down list is made wide enough for the longest entry in any language.
 template <class List>
 void widen_popup(QComboBox* box, List list) {
   const QFontMetrics metrics(box->view()->font());
   int widest = 0;
-  for (const char* language : {"en", "pt"})
+  for (std::string_view language : languages())
     for (const std::string& text : option_texts(language, list))
       widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
   box->view()->setMinimumWidth(widest + 32);
@@ -70,13 +71,12 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   Captions& captions = ctx.captions();
   FormGrid grid(ctx, inner);
 
-  grid.add_row_label(0, "bearing_type");
   QComboBox* bearing = bound_option_combo<option::Bearing>(
       ctx, inner, s.bearing_combo, [&model](option::Bearing b) { model.on_bearing_selected(b); },
       QStringLiteral("bearing_combo"));
   captions._tooltip(bearing, "bearing_type");
   widen_popup(bearing, BEARING_OPTIONS);
-  grid.add_field(0, bearing);
+  grid.add_row("bearing_type", bearing);
 
   const std::pair<const char*, const TextField*> factors[] = {
       {"bearing_factor", &s.bearing_factor},
@@ -84,27 +84,22 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
       {"flight_power_factor", &s.flight_factor},
       {"paddle_power_factor", &s.paddle_factor},
       {"incline_power_factor", &s.incline_factor}};
-  int row = 1;
   for (const auto& [key, field] : factors) {
-    grid.add_row_label(row, key);
     QLineEdit* entry =
-        grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
+        grid.add_readonly_row(key, *field, QString::fromLatin1(key) + QStringLiteral("_entry"));
     captions._tooltip(entry, key);
-    ++row;
   }
 
-  grid.add_row_label(6, "efficiency_mode");
   QComboBox* efficiency_mode = bound_option_combo<option::EfficiencyMode>(
       ctx, inner, s.efficiency_mode_combo,
       [&model](option::EfficiencyMode m) { model.on_efficiency_mode_selected(m); },
       QStringLiteral("efficiency_mode_combo"));
   captions._tooltip(efficiency_mode, "efficiency_mode");
   widen_popup(efficiency_mode, EFFICIENCY_MODE_OPTIONS);
-  grid.add_field(6, efficiency_mode);
+  grid.add_row("efficiency_mode", efficiency_mode);
 
   // Drive mechanism with Add to its right.
-  grid.add_row_label(7, "drive_mechanism");
-  QWidget* drive_row = row_frame(inner, 7, QStringLiteral("drive_mechanism_row"));
+  QWidget* drive_row = row_frame(grid, QStringLiteral("drive_mechanism_row"));
   auto* drive_box = new QHBoxLayout(drive_row);
   drive_box->setContentsMargins(0, 0, 0, 0);
   drive_box->setSpacing(4);
@@ -123,11 +118,10 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
       QStringLiteral("add_mechanism_button"));
   bind_button(ctx, add, s.add_mechanism_button);
   drive_box->addWidget(add);
-  grid.add_field(7, drive_row);
+  grid.add_row("drive_mechanism", drive_row);
 
   // Added mechanisms with ▲ above ▼ at the right.
-  grid.add_row_label(8, "drive_mechanisms_added");
-  QWidget* list_row = row_frame(inner, 8, QStringLiteral("drive_list_row"));
+  QWidget* list_row = row_frame(grid, QStringLiteral("drive_list_row"));
   auto* list_box = new QHBoxLayout(list_row);
   list_box->setContentsMargins(0, 0, 0, 0);
   list_box->setSpacing(4);
@@ -142,9 +136,9 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
                                  QStringLiteral("drive_down_button"), s.drive_down_button,
                                  [&model] { model.navigate_drive_list(+1); }));
   list_box->addLayout(arrows);
-  grid.add_field(8, list_row);
+  grid.add_row("drive_mechanisms_added", list_row);
 
-  QWidget* clear_row = row_frame(inner, 9, QStringLiteral("clear_row"));
+  QWidget* clear_row = row_frame(grid, QStringLiteral("clear_row"));
   auto* clear_box = new QHBoxLayout(clear_row);
   clear_box->setContentsMargins(0, 0, 0, 0);
   QPushButton* clear = captions._button(
@@ -154,30 +148,28 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   bind_button(ctx, clear, s.clear_mechanisms_button);
   clear_box->addWidget(clear);
   clear_box->addStretch(1);
-  grid.add_field(9, clear_row);
+  grid.add_row(nullptr, clear_row);
 
-  grid.add_row_label(10, "combined_efficiency");
-  QLineEdit* efficiency =
-      grid.readonly_entry(s.combined_efficiency, 10, QStringLiteral("combined_efficiency_entry"));
+  QLineEdit* efficiency = grid.add_readonly_row("combined_efficiency", s.combined_efficiency,
+                                                QStringLiteral("combined_efficiency_entry"));
   captions._tooltip(efficiency, "combined_efficiency");
 
-  grid.add_row_label(11, "manual_efficiency");
-  SmartSpinbox* manual = grid.add_spin(11, s.manual_efficiency_spin,
-                                       QStringLiteral("manual_efficiency_spin"), nullptr, {}, 11);
+  SmartSpinbox* manual =
+      grid.add_spin_row("manual_efficiency", s.manual_efficiency_spin,
+                        QStringLiteral("manual_efficiency_spin"), nullptr, {}, 11);
   captions._tooltip(manual, "manual_efficiency");
 
-  grid.add_row_label(12, "motor_selection_mode");
   QComboBox* motor_mode = bound_option_combo<option::MotorMode>(
       ctx, inner, s.motor_mode_combo,
       [&model](option::MotorMode m) { model.on_motor_mode_selected(m); },
       QStringLiteral("motor_mode_combo"));
   captions._tooltip(motor_mode, "motor_selection_mode");
   widen_popup(motor_mode, MOTOR_MODE_OPTIONS);
-  grid.add_field(12, motor_mode);
+  grid.add_row("motor_selection_mode", motor_mode);
 
-  grid.add_row_label(13, "selected_motor_power");
-  SmartSpinbox* motor = grid.add_spin(13, s.motor_power_spin, QStringLiteral("motor_power_spin"),
-                                      &s.motor_unit, {}, 11);
+  SmartSpinbox* motor =
+      grid.add_spin_row("selected_motor_power", s.motor_power_spin,
+                        QStringLiteral("motor_power_spin"), &s.motor_unit, {}, 11);
   captions._tooltip(motor, "selected_motor_power");
   // The arrows step through the standard motor series, not through digits.
   motor->on_up = [&ctx, &model] { ctx.run([&model] { model.step_standard_motor(+1); }); };
@@ -188,8 +180,8 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
       [&model](bool checked) { model.on_review_toggled(checked); },
       QStringLiteral("review_step3_check"));
   review->set_caption_font(orvan_font(11, true));
-  fill_background(review, FormGrid::row_background(14));
-  grid.add_spanning(14, review, QMargins(7, 6, 7, 6));
+  fill_background(review, grid.next_background());
+  grid.add_spanning(review, QMargins(7, 6, 7, 6));
   grid.finish();
 }
 

@@ -24,19 +24,14 @@ void build_power_inputs_panel(ViewContext& ctx, QWidget* inner) {
       {"material", &s.material},
       {"power_design_volume", &s.design_volume},
       {"power_design_mass", &s.design_mass}};
-  int row = 0;
-  for (const auto& [key, field] : before_density) {
-    grid.add_row_label(row, key);
-    grid.readonly_entry(
-        *field, row,
+  for (const auto& [key, field] : before_density)
+    grid.add_readonly_row(
+        key, *field,
         QStringLiteral("step3_") + QString::fromLatin1(key) + QStringLiteral("_entry"));
-    ++row;
-  }
-  grid.add_row_label(row, "power_density");
-  SmartSpinbox* density = grid.add_spin(
-      row, s.power_density_spin, QStringLiteral("power_density_spin"), &s.density_unit, {}, 11);
+  SmartSpinbox* density =
+      grid.add_spin_row("power_density", s.power_density_spin, QStringLiteral("power_density_spin"),
+                        &s.density_unit, {}, 11);
   ctx.captions()._tooltip(density, "power_density");
-  ++row;
   const std::pair<const char*, const TextField*> after_density[] = {
       {"conveyor_length", &s.conveyor_length},
       {"screw_diameter", &s.screw_diameter},
@@ -47,13 +42,10 @@ void build_power_inputs_panel(ViewContext& ctx, QWidget* inner) {
       {"flight_type", &s.flight_type},
       {"paddles", &s.paddles},
       {"material_power_factor", &s.material_factor}};
-  for (const auto& [key, field] : after_density) {
-    grid.add_row_label(row, key);
-    grid.readonly_entry(
-        *field, row,
+  for (const auto& [key, field] : after_density)
+    grid.add_readonly_row(
+        key, *field,
         QStringLiteral("step3_") + QString::fromLatin1(key) + QStringLiteral("_entry"));
-    ++row;
-  }
 
   QLabel* note = bound_label(ctx, inner, s.density_source_note, QStringLiteral("density_note"));
   note->setWordWrap(true);
@@ -61,7 +53,7 @@ void build_power_inputs_panel(ViewContext& ctx, QWidget* inner) {
   note->setMargin(8);
   set_text_colour(note, colour(LIGHT_GREY));
   fill_background(note, colour(BG_DARK));
-  grid.add_spanning(row, note, QMargins(7, 8, 7, 8));
+  grid.add_spanning(note, QMargins(7, 8, 7, 8));
   grid.finish();
 }
 

@@ -49,24 +49,20 @@ void build_power_results_panel(ViewContext& ctx, QWidget* inner) {
       {"overload_corrected_power", &s.overload_corrected_power},
       {"required_input_power", &s.required_power},
       {"motor_power_margin", &s.motor_margin}};
-  int row = 0;
   for (const auto& [key, field] : results) {
-    grid.add_row_label(row, key);
     QLineEdit* entry =
-        grid.readonly_entry(*field, row, QString::fromLatin1(key) + QStringLiteral("_entry"));
+        grid.add_readonly_row(key, *field, QString::fromLatin1(key) + QStringLiteral("_entry"));
     if (!app.tooltip_text(key).empty()) ctx.captions()._tooltip(entry, key);
-    ++row;
   }
 
-  grid.add_spanning(row++, text_box(ctx, inner, s.notes, QStringLiteral("power_notes"), LIGHT_GREY),
+  grid.add_spanning(text_box(ctx, inner, s.notes, QStringLiteral("power_notes"), LIGHT_GREY),
                     QMargins(7, 8, 7, 4));
 
-  grid.add_heading(row++, "step3_validation", 12, 4, QStringLiteral("step3_validation_heading"));
-  row = grid.add_validation_rows(row, s.validation_rows);
+  grid.add_heading("step3_validation", 12, 4, QStringLiteral("step3_validation_heading"));
+  grid.add_validation_rows(s.validation_rows);
 
-  grid.add_heading(row++, "step3_summary", 12, 4, QStringLiteral("step3_summary_heading"));
-  grid.add_spanning(row,
-                    text_box(ctx, inner, s.summary, QStringLiteral("step3_summary"), TEXT_COLOR),
+  grid.add_heading("step3_summary", 12, 4, QStringLiteral("step3_summary_heading"));
+  grid.add_spanning(text_box(ctx, inner, s.summary, QStringLiteral("step3_summary"), TEXT_COLOR),
                     QMargins(7, 3, 7, 8));
   grid.finish();
 }

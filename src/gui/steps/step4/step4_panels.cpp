@@ -31,27 +31,17 @@ constexpr int SECTION_LIST_LINES = 7;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-QHBoxLayout* padded(QWidget* widget, const QMargins& space, Qt::Alignment alignment = {}) {
-  auto* box = new QHBoxLayout;
-  box->setContentsMargins(space);
-  box->addWidget(widget, 0, alignment);
-  return box;
-}
-
 // Captions of this page wrap narrower than the shared grid's, so that the torque values
-// and option texts keep their width in a small window.
+// and option texts keep their width in a small window. Made for the grid's next row.
 constexpr int CAPTION_WRAP = 150;
-const QMargins CAPTION_SPACE(7, 4, 4, 4);
-const QMargins FIELD_SPACE(4, 4, 7, 4);
 
-QLabel* row_caption(ViewContext& ctx, FormGrid& grid, int row, const std::string& key) {
+QLabel* row_caption(ViewContext& ctx, const FormGrid& grid, const std::string& key) {
   auto* label = new RowCaption(grid.panel(), CAPTION_WRAP);
   label->setObjectName(QStringLiteral("step4_caption_") + q(key));
-  fill_background(label, FormGrid::row_background(row));
+  fill_background(label, grid.next_background());
   set_text_colour(label, colour(TEXT_COLOR));
   ctx.captions()._register_text(label, key);
   if (!ctx.app().tooltip_text(key).empty()) ctx.captions()._tooltip(label, key);
-  grid.layout()->addLayout(padded(label, CAPTION_SPACE), row, 0);
   return label;
 }
 
@@ -73,10 +63,6 @@ QLabel* value_label(ViewContext& ctx, QWidget* parent, const TextField& field,
                     colour(field.colour().empty() ? std::string(TEXT_COLOR) : field.colour()));
   });
   return label;
-}
-
-void add_value(FormGrid& grid, int row, QLabel* value) {
-  grid.layout()->addLayout(padded(value, FIELD_SPACE), row, 1);
 }
 
 // The drop-down list is as wide as its longest option, also when the box itself is not.
@@ -165,18 +151,16 @@ void build_torque_inputs_panel(ViewContext& ctx, QWidget* inner) {
       {"component_series_imported", &s.component_series, "step4_series_value", nullptr},
       {"required_motor_torque", &s.motor_torque, "step4_torque_value", "required_motor_torque"},
   };
-  int row = 0;
   for (const Row& r : rows) {
-    row_caption(ctx, grid, row, r.key);
+    QLabel* caption = row_caption(ctx, grid, r.key);
     QLabel* value = value_label(ctx, inner, *r.field, QString::fromLatin1(r.name));
     if (r.tooltip) ctx.captions()._tooltip(value, r.tooltip);
-    add_value(grid, row, value);
-    ++row;
+    grid.add_row(caption, value);
   }
   QLabel* note = sunken_label(
       ctx.captions()._label(inner, "section_assumption", QStringLiteral("section_assumption")),
       colour(LIGHT_GREY));
-  grid.add_spanning(row, note, QMargins(7, 9, 7, 6));
+  grid.add_spanning(note, QMargins(7, 9, 7, 6));
   grid.finish();
 }
 
@@ -185,49 +169,49 @@ void build_torque_components_panel(ViewContext& ctx, QWidget* inner) {
   Step4Screen& s = app.step4.screen;
   FormGrid grid(ctx, inner);
   Captions& captions = ctx.captions();
-  auto option_row = [&]<OptionEnum E>(int row, const char* key, ComboField& field,
+  auto option_row = [&]<OptionEnum E>(const char* key, ComboField& field,
                                       void (Step4Model::*pick)(E), const char* name) {
-    row_caption(ctx, grid, row, key);
+    QLabel* caption = row_caption(ctx, grid, key);
     QComboBox* box = bound_option_combo<E>(
         ctx, inner, field, [&app, pick](E picked) { (app.step4.*pick)(picked); },
         QString::fromLatin1(name));
     fit_popup(ctx, box, field);
     captions._tooltip(box, key);
-    grid.add_field(row, box);
+    grid.add_row(caption, box);
   };
-  auto spin_row = [&](int row, const char* key, SpinField& field, const char* name) {
-    row_caption(ctx, grid, row, key);
-    return grid.add_spin(row, field, QString::fromLatin1(name), nullptr, {}, 14);
+  auto spin_row = [&](const char* key, SpinField& field, const char* name) {
+    return grid.add_spin_row(row_caption(ctx, grid, key), field, QString::fromLatin1(name), nullptr,
+                             {}, 14);
   };
 
-  option_row(0, "standard_joint", s.joint_combo, &Step4Model::on_joint_selected, "joint_combo");
-  option_row(1, "bolt_grade", s.bolt_grade_combo, &Step4Model::on_bolt_grade_selected,
+  option_row("standard_joint", s.joint_combo, &Step4Model::on_joint_selected, "joint_combo");
+  option_row("bolt_grade", s.bolt_grade_combo, &Step4Model::on_bolt_grade_selected,
              "bolt_grade_combo");
-  SmartSpinbox* bolts = spin_row(2, "bolt_count", s.bolt_count_spin, "bolt_count_spin");
+  SmartSpinbox* bolts = spin_row("bolt_count", s.bolt_count_spin, "bolt_count_spin");
   captions._tooltip(bolts->entry(), "bolt_count");
-  option_row(3, "removable_key", s.removable_key_combo, &Step4Model::on_removable_key_selected,
+  option_row("removable_key", s.removable_key_combo, &Step4Model::on_removable_key_selected,
              "removable_key_combo");
-  option_row(4, "shaft_material", s.shaft_material_combo, &Step4Model::on_shaft_material_selected,
+  option_row("shaft_material", s.shaft_material_combo, &Step4Model::on_shaft_material_selected,
              "shaft_material_combo");
-  spin_row(5, "section_count", s.section_count_spin, "section_count_spin");
+  spin_row("section_count", s.section_count_spin, "section_count_spin");
 
   // The section lines are long: the list takes the panel's whole width under its caption.
   QLabel* caption = captions._label(inner, "torque_distribution",
                                     QStringLiteral("step4_caption_torque_distribution"));
   caption->setWordWrap(true);
   captions._tooltip(caption, "torque_distribution");
-  grid.add_spanning(6, caption, QMargins(7, 8, 7, 2));
+  grid.add_spanning(caption, QMargins(7, 8, 7, 2));
   QListWidget* sections = section_list(ctx, inner, s.section_torque_list);
   captions._tooltip(sections, "torque_distribution");
-  grid.add_spanning(7, sections, QMargins(7, 2, 7, 6));
+  grid.add_spanning(sections, QMargins(7, 2, 7, 6));
 
   WrappingCheckBox* review = bound_check(
       ctx, inner, s.review_check, "review_step4",
       [&app](bool checked) { app.step4.on_review_toggled(checked); },
       QStringLiteral("step4_review_check"));
   review->set_caption_font(orvan_font(11, true));
-  fill_background(review, FormGrid::row_background(8));
-  grid.add_spanning(8, review, QMargins(7, 6, 7, 6));
+  fill_background(review, grid.next_background());
+  grid.add_spanning(review, QMargins(7, 6, 7, 6));
   grid.finish();
 }
 
@@ -254,36 +238,32 @@ void build_torque_results_panel(ViewContext& ctx, QWidget* inner) {
     ctx.captions()._tooltip(value,
                             ctx.app().tooltip_text(key).empty() ? "allowable_joint_torque" : key);
   };
-  int row = 0;
   for (const Row& r : rows) {
-    row_caption(ctx, grid, row, r.key);
+    QLabel* caption = row_caption(ctx, grid, r.key);
     QLabel* value = value_label(ctx, inner, *r.field, QString::fromLatin1(r.name));
     value_tooltip(value, r.key);
-    add_value(grid, row, value);
-    ++row;
+    grid.add_row(caption, value);
   }
-  row_caption(ctx, grid, row, "torque_result");
+  QLabel* verdict_caption = row_caption(ctx, grid, "torque_result");
   QLabel* verdict = result_label(ctx, inner, s.result);
   value_tooltip(verdict, "torque_result");
-  add_value(grid, row, verdict);
-  ++row;
+  grid.add_row(verdict_caption, verdict);
 
-  grid.add_heading(row++, "step4_validation", 10, 4, QStringLiteral("step4_validation_heading"));
+  grid.add_heading("step4_validation", 10, 4, QStringLiteral("step4_validation_heading"));
   for (const ValidationRow& check : s.validation_rows) {
-    row_caption(ctx, grid, row, check.key);
+    QLabel* caption = row_caption(ctx, grid, check.key);
     QLabel* status =
         bound_label(ctx, inner, check.status, QStringLiteral("validation_") + q(check.key));
     status->setMargin(2);
-    fill_background(status, FormGrid::row_background(row));
-    grid.layout()->addLayout(padded(status, QMargins(4, 3, 7, 3), Qt::AlignLeft), row, 1);
-    ++row;
+    fill_background(status, grid.next_background());
+    grid.add_row(caption, status, QMargins(4, 3, 7, 3), Qt::AlignLeft);
   }
 
-  grid.add_heading(row++, "step4_summary", 12, 4, QStringLiteral("step4_summary_heading"));
+  grid.add_heading("step4_summary", 12, 4, QStringLiteral("step4_summary_heading"));
   QLabel* summary =
       sunken_label(bound_label(ctx, inner, s.summary, QStringLiteral("step4_summary_label")),
                    colour(TEXT_COLOR));
-  grid.add_spanning(row, summary, QMargins(7, 3, 7, 8));
+  grid.add_spanning(summary, QMargins(7, 3, 7, 8));
   grid.finish();
 }
 

@@ -53,64 +53,60 @@ void build_construction_panel(ViewContext& ctx, QWidget* inner) {
   FormGrid grid(ctx, inner);
   Captions& captions = ctx.captions();
 
-  grid.add_row_label(0, "wear_recommendation");
   QLabel* wear = wrapping_value(ctx, inner, s.wear_recommendation,
                                 QStringLiteral("wear_recommendation_entry"));
   captions._tooltip(wear, "wear_recommendation");
-  grid.add_field(0, wear);
+  grid.add_row("wear_recommendation", wear);
 
   using Toggle = void (Step5Model::*)(bool);
-  const auto check_row = [&](int row, CheckField& field, const char* key, Toggle toggle,
-                             const char* name) {
+  const auto check_row = [&](CheckField& field, const char* key, Toggle toggle, const char* name) {
     WrappingCheckBox* check = bound_check(
         ctx, inner, field, key, [&model, toggle](bool checked) { (model.*toggle)(checked); },
         QString::fromLatin1(name));
-    fill_background(check, FormGrid::row_background(row));
-    grid.add_spanning(row, check, QMargins(7, 2, 7, 2));
+    fill_background(check, grid.next_background());
+    grid.add_spanning(check, QMargins(7, 2, 7, 2));
     return check;
   };
-  check_row(1, s.hardfacing_check, "hardfacing", &Step5Model::on_hardfacing_toggled,
+  check_row(s.hardfacing_check, "hardfacing", &Step5Model::on_hardfacing_toggled,
             "hardfacing_check");
-  check_row(2, s.liner_check, "replaceable_liner", &Step5Model::on_liner_toggled, "liner_check");
-  check_row(3, s.wide_clearance_check, "wide_clearance", &Step5Model::on_wide_clearance_toggled,
+  check_row(s.liner_check, "replaceable_liner", &Step5Model::on_liner_toggled, "liner_check");
+  check_row(s.wide_clearance_check, "wide_clearance", &Step5Model::on_wide_clearance_toggled,
             "wide_clearance_check");
-  check_row(4, s.rider_bars_check, "rider_bars", &Step5Model::on_rider_bars_toggled,
+  check_row(s.rider_bars_check, "rider_bars", &Step5Model::on_rider_bars_toggled,
             "rider_bars_check");
-  check_row(5, s.wear_review_check, "wear_review", &Step5Model::on_wear_review_toggled,
+  check_row(s.wear_review_check, "wear_review", &Step5Model::on_wear_review_toggled,
             "wear_review_check");
 
-  grid.add_row_label(6, "recommended_enclosure");
-  grid.add_field(6, wrapping_value(ctx, inner, s.recommended_enclosure,
-                                   QStringLiteral("recommended_enclosure_entry")));
-  grid.add_row_label(7, "enclosure_class");
+  grid.add_row("recommended_enclosure",
+               wrapping_value(ctx, inner, s.recommended_enclosure,
+                              QStringLiteral("recommended_enclosure_entry")));
   QComboBox* enclosure = bound_option_combo<option::Enclosure>(
       ctx, inner, s.enclosure_combo,
       [&model](option::Enclosure e) { model.on_enclosure_selected(e); },
       QStringLiteral("enclosure_combo"));
   captions._tooltip(enclosure, "enclosure_class");
-  grid.add_field(7, enclosure);
-  grid.add_row_label(8, "shaft_seal");
+  grid.add_row("enclosure_class", enclosure);
   QComboBox* seal = bound_option_combo<option::Seal>(
       ctx, inner, s.seal_combo, [&model](option::Seal picked) { model.on_seal_selected(picked); },
       QStringLiteral("seal_combo"));
   captions._tooltip(seal, "shaft_seal");
-  grid.add_field(8, seal);
+  grid.add_row("shaft_seal", seal);
 
-  grid.add_row_label(9, "construction_note");
-  grid.add_spanning(10, notes_area(ctx, inner, s.construction_notes), QMargins(7, 3, 7, 3));
+  grid.add_row("construction_note", nullptr);
+  grid.add_spanning(notes_area(ctx, inner, s.construction_notes), QMargins(7, 3, 7, 3));
 
   WrappingCheckBox* review = bound_check(
       ctx, inner, s.review_check, "review_step5",
       [&app](bool checked) { app.step5.on_review_toggled(checked); },
       QStringLiteral("step5_review_check"));
   review->set_caption_font(orvan_font(11, true));
-  fill_background(review, FormGrid::row_background(11));
-  grid.add_spanning(11, review, QMargins(7, 6, 7, 6));
+  fill_background(review, grid.next_background());
+  grid.add_spanning(review, QMargins(7, 6, 7, 6));
 
-  grid.add_heading(12, "step5_validation", 10, 4, QStringLiteral("step5_validation_heading"));
-  grid.add_validation_rows(13, s.validation_rows);
+  grid.add_heading("step5_validation", 10, 4, QStringLiteral("step5_validation_heading"));
+  grid.add_validation_rows(s.validation_rows);
 
-  grid.add_heading(21, "step5_summary", 12, 4, QStringLiteral("step5_summary_heading"));
+  grid.add_heading("step5_summary", 12, 4, QStringLiteral("step5_summary_heading"));
   QLabel* summary = bound_label(ctx, inner, s.summary, QStringLiteral("step5_summary_label"));
   summary->setWordWrap(true);
   summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -119,7 +115,7 @@ void build_construction_panel(ViewContext& ctx, QWidget* inner) {
   summary->setMargin(8);
   summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   fill_background(summary, colour(BG_DARK));
-  grid.add_spanning(22, summary, QMargins(7, 3, 7, 8));
+  grid.add_spanning(summary, QMargins(7, 3, 7, 8));
   grid.finish();
 }
 
