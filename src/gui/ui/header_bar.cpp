@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/elided_text.h"
 #include "gui/ui/fitting_label.h"
