@@ -120,9 +120,8 @@ class JsonWriter {
 
   // Plain printable ASCII needs no escaping.
   static bool is_plain(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-      return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
   }
   char* grow(std::size_t count) {
     const std::size_t at = out_.size();
@@ -219,13 +218,10 @@ void write_results(JsonWriter& w, std::string_view step, const Results* results)
 struct RowStatus {
   int step;
   const ValidationRow* row;
-  std::string_view status;
 };
 
-void collect_rows(const ScrewConveyorApp& app, int step, const std::vector<ValidationRow>& rows,
-                  std::vector<RowStatus>& all) {
-  for (const ValidationRow& row : rows)
-    all.push_back({step, &row, validation_status_code(app, row.status.text())});
+void collect_rows(int step, const std::vector<ValidationRow>& rows, std::vector<RowStatus>& all) {
+  for (const ValidationRow& row : rows) all.push_back({step, &row});
 }
 
 void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatus>& rows,
@@ -233,31 +229,20 @@ void write_rows(JsonWriter& w, std::string_view name, const std::vector<RowStatu
   w.key(name);
   w.begin_array();
   for (const RowStatus& r : rows) {
-    if (failing_only && r.status != "required") continue;
+    const CheckStatus status = r.row->status.status();
+    if (failing_only && status != CheckStatus::required) continue;
     w.begin_object();
     w.member("step", r.step);
     w.key("key");
     w.word(r.row->key);
     w.key("status");
-    w.word(r.status);
+    w.word(to_code(status));
     w.end_object();
   }
   w.end_array();
 }
 
 }  // namespace
-
-std::string_view validation_status_code(const ScrewConveyorApp& app, std::string_view text) {
-  constexpr std::string_view DONE = "✓", OPEN = "●", OPEN_WITH_BLANK = "● ";
-  if (text.starts_with(DONE)) return "complete";
-  if (text.starts_with(OPEN)) {
-    const bool recommended = text.starts_with(OPEN_WITH_BLANK) &&
-                             text.substr(OPEN_WITH_BLANK.size()) == app.tr("recommended");
-    return recommended ? "recommended" : "required";
-  }
-  if (text == "—" || text.empty()) return "pending";
-  return "not_required";
-}
 
 std::string design_results_json(const ScrewConveyorApp& app, const std::string& source, int line) {
   const DesignState& st = app.state();
@@ -289,11 +274,11 @@ std::string design_results_json(const ScrewConveyorApp& app, const std::string& 
   write_results(w, "step4", st.step4_results ? &*st.step4_results : nullptr);
   write_results(w, "step5", st.step5_results ? &*st.step5_results : nullptr);
   std::vector<RowStatus> rows;
-  collect_rows(app, 1, app.step1.screen.validation_rows, rows);
-  if (step2_open) collect_rows(app, 2, app.step2.screen.validation_rows, rows);
-  if (step3_open) collect_rows(app, 3, app.step3.screen.validation_rows, rows);
-  if (app.step_tabs[3].enabled()) collect_rows(app, 4, app.step4.screen.validation_rows, rows);
-  if (app.step_tabs[4].enabled()) collect_rows(app, 5, app.step5.screen.validation_rows, rows);
+  collect_rows(1, app.step1.screen.validation_rows, rows);
+  if (step2_open) collect_rows(2, app.step2.screen.validation_rows, rows);
+  if (step3_open) collect_rows(3, app.step3.screen.validation_rows, rows);
+  if (app.step_tabs[3].enabled()) collect_rows(4, app.step4.screen.validation_rows, rows);
+  if (app.step_tabs[4].enabled()) collect_rows(5, app.step5.screen.validation_rows, rows);
   write_rows(w, "validation", rows, /*failing_only=*/false);
   write_rows(w, "failing", rows, /*failing_only=*/true);
   w.end_object();

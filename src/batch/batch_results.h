@@ -13,7 +13,4 @@ namespace orvan {
 // `source` and `line` say where the design came from (line 0: a whole file).
 std::string design_results_json(const ScrewConveyorApp& app, const std::string& source, int line);
 
-// "complete", "required", "recommended", "not_required" or "pending" for a row's text.
-std::string_view validation_status_code(const ScrewConveyorApp& app, std::string_view text);
-
 }  // namespace orvan

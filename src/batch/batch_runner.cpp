@@ -139,7 +139,7 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
         &app_.step3.screen.validation_rows, &app_.step4.screen.validation_rows,
         &app_.step5.screen.validation_rows};
     for (const ValidationRow& row : *rows[stop - 1])
-      if (validation_status_code(app_, row.status.text()) == "required") err_ << ' ' << row.key;
+      if (row.status.status() == CheckStatus::required) err_ << ' ' << row.key;
     err_ << '\n';
   }
 }

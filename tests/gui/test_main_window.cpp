@@ -97,7 +97,8 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(wb.find<QPushButton>("lang_pt"), Qt::LeftButton);
     QCOMPARE(wb.find<QLabel>("title_label")->text(),
              u8("Engenharia de Transportador Helicoidal Orvan"));
-    QCOMPARE(wb.window->windowTitle(), u8("Sem título[*] — Orvan Screw Conveyor Calculation v0.91"));
+    QCOMPARE(wb.window->windowTitle(),
+             u8("Sem título[*] — Orvan Screw Conveyor Calculation v0.91"));
     QCOMPARE(wb.find<QLabel>("units_label")->text(), u8("Unidades"));
     QCOMPARE(wb.find<QPushButton>("about_button")->text(), u8("Sobre"));
     QCOMPARE(items(wb.find<QComboBox>("unit_combo")),
@@ -111,6 +112,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(items(material).last(), u8("Personalizado / material não listado"));
     // The language buttons keep their captions.
     QVERIFY(wb.find<QPushButton>("lang_en")->text().startsWith(u8("EN ")));
+    // The validation rows keep their statuses and are drawn again in the new language.
+    auto* particle = wb.find<QLabel>("validation_check_particle");
+    auto* lumps = wb.find<QLabel>("validation_check_lumps");
+    QCOMPARE(particle->text(), u8("✓ Concluído"));
+    QCOMPARE(lumps->text(), u8("Não obrigatório"));
+    QCOMPARE(particle->palette().color(QPalette::WindowText), QColor("#90EE90"));
+    QCOMPARE(lumps->palette().color(QPalette::WindowText), QColor("#D3D3D3"));
 
     QTest::mouseClick(wb.find<QPushButton>("lang_en"), Qt::LeftButton);
     QCOMPARE(wb.find<QLabel>("title_label")->text(), u8("Orvan Screw Conveyor Calculation"));
@@ -119,6 +127,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(wb.find<QComboBox>("flow_combo")->currentText(), u8("III — Average flowability"));
     QCOMPARE(material->currentText(), u8("Custom / material not listed"));
     QCOMPARE(wb.app->state().flow_code, std::string("III"));
+    QCOMPARE(particle->text(), u8("✓ Complete"));
+    QCOMPARE(lumps->text(), u8("Not required"));
   }
 
   void a_typed_material_name_survives_a_language_switch() {
@@ -149,7 +159,8 @@ class MainWindowTest : public QObject {
 
   void export_asks_where_and_writes_the_report() {
     Workbench wb;
-    const std::filesystem::path folder = std::filesystem::path(wb.dir.path().toStdString()) / "work";
+    const std::filesystem::path folder =
+        std::filesystem::path(wb.dir.path().toStdString()) / "work";
     wb.prompts.save_path = (folder / "plant_12").string();  // typed without an extension
     QTest::mouseClick(wb.find<QPushButton>("export_button"), Qt::LeftButton);
     QCOMPARE(wb.prompts.shown.size(), std::size_t{1});

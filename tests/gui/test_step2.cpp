@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "core/state/palette.h"
 #include "gui/ui/scrollable_frame.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"

@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/about/about_document.h"
 #include "gui/about/about_window.h"
 #include "gui/materials/characteristics_dialog.h"
@@ -206,7 +205,7 @@ class TestWindows : public QObject {
     QCOMPARE(app_->state().special_codes, (std::set<std::string>{"A", "•"}));
     const auto& tags = app_->step1.screen.special_tags.rows();
     QCOMPARE(tags.size(), std::size_t{2});
-    QCOMPARE(tags.back().tag, std::string("danger"));
+    QCOMPARE(tags.back().tone, Tone::error);
   }
 
   void editSpecialCancelAndCloseChangeNothing() {

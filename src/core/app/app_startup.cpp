@@ -5,7 +5,6 @@
 #include "core/i18n/catalogue.h"
 #include "core/materials/text.h"
 #include "core/state/loading_scope.h"
-#include "core/state/palette.h"
 
 namespace orvan {
 
@@ -72,7 +71,7 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
   apply_language();
   if (!reference_database_available_) {
     step1.activate_manual_entry_mode();
-    set_status(database_status(), LIGHT_GREY);
+    set_status(database_status(), Tone::neutral);
   }
   step1.validate();
 }
@@ -112,9 +111,9 @@ std::string ScrewConveyorApp::database_status() const {
   return orvan::tr(state_.language, "database_unreadable", {{"path", where}, {"name", reason}});
 }
 
-void ScrewConveyorApp::set_status(const std::string& text, const std::string& colour) {
+void ScrewConveyorApp::set_status(const std::string& text, Tone tone) {
   if (!status_bar_ready_) return;  // messages before the status bar exists are dropped
-  status.set(text, colour);
+  status.set(text, tone);
 }
 
 }  // namespace orvan

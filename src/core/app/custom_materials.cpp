@@ -8,7 +8,6 @@
 #include "core/materials/custom_row.h"
 #include "core/materials/material_table.h"
 #include "core/materials/text.h"
-#include "core/state/palette.h"
 
 namespace orvan {
 
@@ -190,7 +189,7 @@ void ScrewConveyorApp::save_custom_material() {
                       tr("material_storage", "path", custom_database_path_.string());
   // Where an interrupted earlier save's row went, so that it can be looked at.
   if (!fragment.empty()) saved += "  " + tr("custom_fragment_moved", "path", fragment.string());
-  set_status(saved, LIGHT_GREEN);
+  set_status(saved, Tone::success);
 }
 
 }  // namespace orvan

@@ -2,7 +2,6 @@
 // step and the locks that reopen later steps when an earlier one changes.
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 
 namespace orvan {
 
@@ -129,7 +128,7 @@ void ScrewConveyorApp::advance(int step, bool work_out_next) {
   }
   render_reset_notice(next);
   select_tab(step);
-  set_status(tr(COMPLETE_KEYS[step - 1]), LIGHT_GREEN);
+  set_status(tr(COMPLETE_KEYS[step - 1]), Tone::success);
 }
 
 void ScrewConveyorApp::commit_pending_edits() {
@@ -159,7 +158,7 @@ void ScrewConveyorApp::complete_step5() {
   }
   state_.step5_completed = true;
   step_tabs[4].set_caption(CHECK_PREFIX + tr("step5"));
-  set_status(tr("step5_complete"), LIGHT_GREEN);
+  set_status(tr("step5_complete"), Tone::success);
 }
 
 void ScrewConveyorApp::mark_step_dirty(int step) {
@@ -191,7 +190,7 @@ void ScrewConveyorApp::mark_step1_dirty() {
   state_.user_modified = true;
   if (state_.step1_completed || step_tabs[1].enabled()) {
     lock_from(1);
-    set_status(tr("later_invalidated"), YELLOW);
+    set_status(tr("later_invalidated"), Tone::warning);
   }
   step1.refresh_recommendations();
   step1.validate();
@@ -203,7 +202,7 @@ void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
   step2.screen.review_check.set_checked(false);
   if (state_.step2_completed || step_tabs[2].enabled()) {
     lock_from(2);
-    set_status(tr("step2_changed"), YELLOW);
+    set_status(tr("step2_changed"), Tone::warning);
   }
   if (recalculate) {
     step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
@@ -218,7 +217,7 @@ void ScrewConveyorApp::mark_step3_dirty() {
   step3.screen.review_check.set_checked(false);
   if (state_.step3_completed || step_tabs[3].enabled()) {
     lock_from(3);
-    set_status(tr("step3_changed"), YELLOW);
+    set_status(tr("step3_changed"), Tone::warning);
   }
   step3.recalculate(/*capture=*/true, /*keep_motor=*/false);
 }
@@ -229,7 +228,7 @@ void ScrewConveyorApp::mark_step4_dirty() {
   step4.screen.review_check.set_checked(false);
   if (state_.step4_completed || step_tabs[4].enabled()) {
     lock_from(4);
-    set_status(tr("step4_changed"), YELLOW);
+    set_status(tr("step4_changed"), Tone::warning);
   }
   step4.recalculate();
 }

@@ -2,18 +2,20 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/i18n/catalogue.h"
-#include "core/state/palette.h"
 
 namespace orvan {
 
 void ScrewConveyorApp::set_language(const std::string& code) {
   if (!is_language(code)) return;
-  if (code != state_.language) commit_pending_edits();
+  if (code != state_.language) {
+    commit_pending_edits();
+    ++language_revision_;
+  }
   const Step1Model::ProgramNotes notes = step1.program_notes_shown();
   state_.language = code;
   step1.reword_program_notes(notes);
   apply_language();
-  set_status(database_status(), LIGHT_GREY);
+  set_status(database_status(), Tone::neutral);
 }
 
 void ScrewConveyorApp::apply_language() {

@@ -35,12 +35,12 @@ void ScrewConveyorApp::export_pdf(const ReportRenderer& renderer) {
     prompts().error(tr("export_pdf"), written.error);
     return;
   }
-  set_status(tr("report_saved", "path", path.string()), LIGHT_GREEN);
+  set_status(tr("report_saved", "path", path.string()), Tone::success);
 }
 
 void ScrewConveyorApp::set_project_info(const ProjectInfo& project) {
   state_.project = project;
-  set_status(tr("project_updated"), LIGHT_GREEN);
+  set_status(tr("project_updated"), Tone::success);
 }
 
 }  // namespace orvan

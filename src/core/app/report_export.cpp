@@ -30,7 +30,7 @@ void ScrewConveyorApp::export_report() {
     prompts().error(tr("export"), written.error);
     return;
   }
-  set_status(tr("report_saved", "path", path.string()), LIGHT_GREEN);
+  set_status(tr("report_saved", "path", path.string()), Tone::success);
 }
 
 }  // namespace orvan

@@ -83,7 +83,7 @@ void ScrewConveyorApp::render_reset_notice(int step) {
     if (!names.empty()) names += "; ";
     names += tr(key);
   }
-  field->set(tr("choices_reset", "name", names), YELLOW);
+  field->set(tr("choices_reset", "name", names), Tone::warning);
 }
 
 void ScrewConveyorApp::clear_reset_notice(int step) {

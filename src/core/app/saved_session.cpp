@@ -5,15 +5,15 @@
 namespace orvan {
 
 SavedSession ScrewConveyorApp::save_session() const {
-  return {state_,       selected_tab_, header,         step_tabs,    status,
-          step1.screen, step2.screen,  step2.result(), step3.screen, step4.screen,
-          step5.screen};
+  return {state_,       selected_tab_,  header,       step_tabs,    status,      step1.screen,
+          step2.screen, step2.result(), step3.screen, step4.screen, step5.screen};
 }
 
 void ScrewConveyorApp::restore_session(const SavedSession& session) {
   state_ = session.state;
   selected_tab_ = session.selected_tab;
   ++selected_tab_revision_;
+  ++language_revision_;
   header = session.header;
   step_tabs = session.step_tabs;
   status = session.status;

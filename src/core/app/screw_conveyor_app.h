@@ -87,6 +87,7 @@ class ScrewConveyorApp final : private StepHost {
   std::optional<std::pair<std::filesystem::path, std::string>> reference_blocked_;
   int selected_tab_ = 0;
   std::uint64_t selected_tab_revision_ = 0;
+  std::uint64_t language_revision_ = 0;
   bool status_bar_ready_ = false;
   std::array<ResetNotice, 5> reset_notices_;  // Steps 2 to 5 use theirs
   Prompts* prompts_;
@@ -103,7 +104,7 @@ class ScrewConveyorApp final : private StepHost {
   const DesignState& state() const override { return state_; }
   Prompts& prompts() override { return *prompts_; }
   void set_prompts(Prompts* prompts);
-  void set_status(const std::string& text, const std::string& colour = LIGHT_GREY) override;
+  void set_status(const std::string& text, Tone tone = Tone::neutral) override;
   // "ready", or why the reference table is missing or where it could not be read.
   std::string database_status() const;
   const MaterialDatabase& materials() const override { return materials_; }
@@ -114,6 +115,9 @@ class ScrewConveyorApp final : private StepHost {
   // ---- language and units ----
   void set_language(const std::string& code);
   void apply_language();
+  // Moves with every change of language: what the front end renders from the catalogue
+  // itself (the validation rows' statuses) is redrawn when it moves.
+  const std::uint64_t& language_revision() const { return language_revision_; }
   void on_unit_changed();
   // The first half of a unit switch: the shown values captured, the system switched and
   // the numeric fields rewritten, without the re-rendering and recalculation that
@@ -186,7 +190,7 @@ class ScrewConveyorApp final : private StepHost {
   // ---- field models that span the steps ----
   HeaderFields header;
   std::array<TabField, 5> step_tabs;
-  TextField status;
+  TextField status{Tone::neutral};  // the status bar: grey until something is said
 
   // ---- the five screen models ----
   Step1Model step1{*this};

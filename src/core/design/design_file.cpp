@@ -5,7 +5,6 @@
 #include "core/design/design_session.h"
 #include "core/i18n/catalogue.h"
 #include "core/materials/material_table.h"
-#include "core/state/palette.h"
 
 namespace orvan {
 
@@ -43,7 +42,7 @@ bool save_design_to(ScrewConveyorApp& app, const std::filesystem::path& path) {
     app.prompts().error(app.tr("save_design"), written.error);
     return false;
   }
-  app.set_status(app.tr("design_saved", "path", path.string()), LIGHT_GREEN);
+  app.set_status(app.tr("design_saved", "path", path.string()), Tone::success);
   return true;
 }
 
@@ -79,7 +78,7 @@ bool open_design_file(ScrewConveyorApp& app, const std::filesystem::path& path) 
   std::string status = app.tr("design_opened", "path", path.string());
   const std::vector<ReplacedOption> replaced = replaced_options(doc, capture_design(app));
   if (!replaced.empty()) status += " " + replaced_options_text(app.state().language, replaced);
-  app.set_status(status, replaced.empty() ? LIGHT_GREEN : YELLOW);
+  app.set_status(status, replaced.empty() ? Tone::success : Tone::warning);
   return true;
 }
 

@@ -213,9 +213,9 @@ void CheckField::set_enabled(bool enabled) {
   touch();
 }
 
-void CheckField::set_colour(std::string colour) {
-  if (colour_ == colour) return;
-  colour_ = std::move(colour);
+void CheckField::set_tone(Tone tone) {
+  if (tone_ == tone) return;
+  tone_ = tone;
   touch();
 }
 
@@ -225,23 +225,15 @@ void TextField::set_text(std::string text) {
   touch();
 }
 
-void TextField::set_colour(std::string_view colour) {
-  if (colour_ == colour) return;
-  colour_ = colour;
+void TextField::set_tone(Tone tone) {
+  if (tone_ == tone) return;
+  tone_ = tone;
   touch();
 }
 
-void TextField::set(std::string text, std::string_view colour) {
+void TextField::set(std::string text, Tone tone) {
   set_text(std::move(text));
-  set_colour(colour);
-}
-
-void TextField::set_copy(const std::string& text, std::string_view colour) {
-  if (text_ != text) {
-    text_ = text;
-    touch();
-  }
-  set_colour(colour);
+  set_tone(tone);
 }
 
 void TextField::set_enabled(bool enabled) {

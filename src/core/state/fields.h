@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/tone.h"
+
 namespace orvan {
 
 // Common part: a revision counter bumped by every visible change.
@@ -126,41 +128,43 @@ class CheckField : public Field {
  public:
   bool checked() const { return checked_; }
   bool enabled() const { return enabled_; }
-  const std::string& colour() const { return colour_; }
+  Tone tone() const { return tone_; }
 
   void set_checked(bool checked);
   void set_enabled(bool enabled);
-  void set_colour(std::string colour);
+  void set_tone(Tone tone);
 
  private:
   bool checked_ = false;
   bool enabled_ = true;
-  std::string colour_;
+  Tone tone_ = Tone::text;
 };
 
 class TextField : public Field {
  public:
+  TextField() = default;
+  explicit TextField(Tone tone) : tone_(tone) {}
+
   const std::string& text() const { return text_; }
-  const std::string& colour() const { return colour_; }
+  Tone tone() const { return tone_; }
   bool enabled() const { return enabled_; }
 
   void set_text(std::string text);
-  void set_colour(std::string_view colour);
-  void set(std::string text, std::string_view colour);
-  // The same for a text the caller keeps: copied only when it differs.
-  void set_copy(const std::string& text, std::string_view colour);
+  void set_tone(Tone tone);
+  void set(std::string text, Tone tone);
   void set_enabled(bool enabled);
 
  private:
   std::string text_;
-  std::string colour_;
+  Tone tone_ = Tone::text;
   bool enabled_ = true;
 };
 
-// A list box or table: rows of cells with an optional tag (e.g. "pass", "fail").
+// A list box or table: rows of cells and the tone of the row (a passing or failing
+// candidate, a special characteristic that needs the manufacturer).
 struct ListRow {
   std::vector<std::string> cells;
-  std::string tag;
+  Tone tone = Tone::text;
   bool operator==(const ListRow&) const = default;
 };
 

@@ -17,13 +17,12 @@ std::vector<ValidationRow> make_validation_rows(std::initializer_list<const char
     assert(std::none_of(rows.begin(), rows.end(), [key](const auto& r) { return r.key == key; }));
     ValidationRow row;
     row.key = key;
-    row.status.set("—", LIGHT_GREY);
     rows.push_back(std::move(row));
   }
   return rows;
 }
 
-TextField* find_validation_status(std::vector<ValidationRow>& rows, std::string_view key) {
+StatusField* find_validation_status(std::vector<ValidationRow>& rows, std::string_view key) {
   for (auto& row : rows)
     if (row.key == key) return &row.status;
   return nullptr;
@@ -37,30 +36,9 @@ bool apply_review_gate(CheckField& review, bool others) {
     review.set_enabled(false);
   }
   const bool given = others && review.checked();
-  review.set_colour(given ? TEXT_COLOR : DANGER_COLOR);
+  review.set_tone(given ? Tone::text : Tone::error);
   return given;
 }
-
-namespace {
-// The three status texts of a validation row, made once for every language: every
-// recalculation sets dozens of rows.
-struct StatusTexts {
-  std::string not_required, complete, required;
-};
-
-const StatusTexts& status_texts(std::string_view language) {
-  static const auto make = [](std::string_view lang) {
-    return StatusTexts{orvan::tr(lang, "not_required"), "✓ " + orvan::tr(lang, "complete"),
-                       "● " + orvan::tr(lang, "required")};
-  };
-  static const std::vector<StatusTexts> texts = [] {
-    std::vector<StatusTexts> out;
-    for (std::string_view lang : languages()) out.push_back(make(lang));
-    return out;
-  }();
-  return texts[language_index(language)];
-}
-}  // namespace
 
 std::string StepHost::tr(std::string_view key) const { return orvan::tr(state().language, key); }
 
@@ -96,19 +74,15 @@ void StepHost::set_validation_status(std::vector<ValidationRow>& rows, std::stri
     ValidationRow& row = rows[at];
     if (row.key != key) continue;
     next_row_ = at + 1;
-    const StatusTexts& texts = status_texts(state().language);
-    if (not_required)
-      row.status.set_copy(texts.not_required, LIGHT_GREY);
-    else if (passes)
-      row.status.set_copy(texts.complete, LIGHT_GREEN);
-    else
-      row.status.set_copy(texts.required, YELLOW);
+    row.status.set(not_required ? CheckStatus::not_required
+                   : passes     ? CheckStatus::complete
+                                : CheckStatus::required);
     return;
   }
 }
 
 void StepHost::report_rejected_number(const std::string& text) {
-  set_status(tr("number_refused", "name", trim_text(text)), LIGHT_GREY);
+  set_status(tr("number_refused", "name", trim_text(text)), Tone::neutral);
 }
 
 std::string StepHost::diameter_display(int diameter_in) const {

@@ -9,25 +9,25 @@
 #include <vector>
 
 #include "core/i18n/options.h"
+#include "core/state/check_status.h"
 #include "core/state/design_state.h"
 #include "core/state/fields.h"
-#include "core/state/palette.h"
 #include "core/state/prompts.h"
 
 namespace orvan {
 
 class MaterialDatabase;
 
-// One validation row: caption key plus the rendered status.
+// One validation row: caption key plus the row's status.
 struct ValidationRow {
   std::string key;
-  TextField status;  // "—" / "✓ Complete" / "● Required" / "Not required"
+  StatusField status;
 };
 
-// Rows with "—" for each key, before the first validation.
+// Pending rows for each key, before the first validation.
 std::vector<ValidationRow> make_validation_rows(std::initializer_list<const char*> keys);
-// The status text of row `key`, nullptr when there is no such row.
-TextField* find_validation_status(std::vector<ValidationRow>& rows, std::string_view key);
+// The status of row `key`, nullptr when there is no such row.
+StatusField* find_validation_status(std::vector<ValidationRow>& rows, std::string_view key);
 
 // A step's review gate: the review box is only available once everything else passes
 // (`others`), a stale tick never survives a failing item, and the box is red until it is
@@ -39,7 +39,7 @@ class StepHost {
   virtual DesignState& state() = 0;
   virtual const DesignState& state() const = 0;
   virtual Prompts& prompts() = 0;
-  virtual void set_status(const std::string& text, const std::string& colour = LIGHT_GREY) = 0;
+  virtual void set_status(const std::string& text, Tone tone = Tone::neutral) = 0;
   // The change handling of a step (mark_step1_dirty ... mark_step5_dirty). Step 2 can
   // ask for a validation instead of a recalculation.
   virtual void mark_step_dirty(int step) = 0;
@@ -69,7 +69,7 @@ class StepHost {
   void configure_combo(ComboField& combo, E value) const {
     configure_combo(combo, std::optional<E>(value));
   }
-  // Renders one validation row: "✓ Complete", "● Required" or "Not required".
+  // Sets one validation row: complete, required or not required.
   void set_validation_status(std::vector<ValidationRow>& rows, std::string_view key, bool passes,
                              bool not_required = false) const;
   // A number field refused what Return confirmed and shows its previous value again.

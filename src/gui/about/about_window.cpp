@@ -15,7 +15,6 @@
 #include <QWindow>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/about/about_document.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/theme.h"

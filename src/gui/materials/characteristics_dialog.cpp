@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/ui/language_hub.h"
 #include "gui/ui/scrollable_frame.h"
 #include "gui/ui/theme.h"

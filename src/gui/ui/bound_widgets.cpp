@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/app/screw_conveyor_app.h"
+#include "core/state/check_status.h"
 #include "core/state/fields.h"
-#include "core/state/palette.h"
 #include "gui/ui/elided_text.h"
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
@@ -98,9 +99,23 @@ QLabel* bound_label(ViewContext& ctx, QWidget* parent, const TextField& field,
   label->setTextFormat(Qt::PlainText);
   ctx.binders().bind(field, label, [label, &field] {
     label->setText(q(field.text()));
-    set_text_colour(label,
-                    colour(field.colour().empty() ? std::string(TEXT_COLOR) : field.colour()));
+    set_text_colour(label, colour(tone_colour(field.tone())));
   });
+  return label;
+}
+
+QLabel* bound_status_label(ViewContext& ctx, QWidget* parent, const StatusField& field,
+                           const QString& name) {
+  auto* label = new WrapLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  const ScrewConveyorApp& app = ctx.app();
+  const auto draw = [label, &field, &app] {
+    label->setText(q(check_status_text(app.state().language, field.status())));
+    set_text_colour(label, colour(tone_colour(tone_of(field.status()))));
+  };
+  ctx.binders().bind(field, label, draw);
+  ctx.binders().bind_counter(app.language_revision(), label, draw);
   return label;
 }
 
@@ -117,7 +132,7 @@ WrappingCheckBox* bound_check(ViewContext& ctx, QWidget* parent, const CheckFiel
     QSignalBlocker block(check);
     check->setChecked(field.checked());
     check->setEnabled(field.enabled());
-    if (!field.colour().empty()) row->set_caption_colour(colour(field.colour()));
+    row->set_caption_colour(colour(tone_colour(field.tone())));
   });
   QObject::connect(check, &QCheckBox::clicked, check,
                    [&ctx, on_toggle](bool checked) { ctx.run([&] { on_toggle(checked); }); });

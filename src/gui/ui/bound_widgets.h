@@ -25,6 +25,7 @@ class ButtonField;
 class CheckField;
 class ComboField;
 class SpinField;
+class StatusField;
 class SmartSpinbox;
 class TextField;
 class ViewContext;
@@ -57,6 +58,9 @@ QLineEdit* bound_readonly_entry(ViewContext& ctx, QWidget* parent, const TextFie
 
 // A label showing the field's text in the field's colour (validation rows, notes).
 QLabel* bound_label(ViewContext& ctx, QWidget* parent, const TextField& field, const QString& name);
+// A validation row's status: its text in the current language, coloured by its tone.
+QLabel* bound_status_label(ViewContext& ctx, QWidget* parent, const StatusField& field,
+                           const QString& name);
 
 // A check box captioned by `key` (the box itself carries `name`); `on_toggle` gets the
 // new state on a user click. The caption wraps when the panel is narrow, or with

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/tooltip.h"
 #include "gui/ui/wrap_label.h"

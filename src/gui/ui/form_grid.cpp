@@ -7,7 +7,6 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/fields.h"
-#include "core/state/palette.h"
 #include "core/state/step_host.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/row_caption.h"
@@ -136,7 +135,8 @@ void FormGrid::add_validation_rows(const std::vector<ValidationRow>& rows, int c
     ctx_.captions()._register_text(caption, check.key);
     grid_->addLayout(cell(caption, QMargins(7, 3, 4, 3)), rows_, 0);
 
-    QLabel* status = bound_label(ctx_, panel_, check.status, QStringLiteral("validation_") + key);
+    QLabel* status =
+        bound_status_label(ctx_, panel_, check.status, QStringLiteral("validation_") + key);
     status->setMargin(2);
     fill_background(status, next_background());
     grid_->addLayout(cell(status, QMargins(4, 3, 7, 3), Qt::AlignLeft | Qt::AlignVCenter), rows_,

@@ -11,7 +11,6 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/i18n/catalogue.h"
-#include "core/state/palette.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/elided_text.h"
 #include "gui/ui/fitting_label.h"

@@ -18,7 +18,6 @@
 #include "core/base/app_constants.h"
 #include "core/design/design_file.h"
 #include "core/design/design_history.h"
-#include "core/state/palette.h"
 #include "gui/about/about_window.h"
 #include "gui/project/project_dialog.h"
 #include "gui/steps/step1/step1_page.h"
@@ -105,9 +104,8 @@ MainWindow::MainWindow(ScrewConveyorApp& app, QWidget* parent)
   column->addWidget(status_bar_);
   column->addSpacing(2);
   ctx_->binders().bind(app_.status, status_bar_, [this] {
-    status_bar_->set_status(
-        q(app_.status.text()),
-        q(app_.status.colour().empty() ? std::string(LIGHT_GREY) : app_.status.colour()));
+    status_bar_->set_status(q(app_.status.text()),
+                            QString::fromLatin1(tone_colour(app_.status.tone())));
   });
 
   build_notebook();

@@ -5,7 +5,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 
 namespace orvan {

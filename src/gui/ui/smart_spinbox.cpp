@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "core/state/fields.h"
-#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 
 namespace orvan {

@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include "core/i18n/catalogue.h"
-#include "core/state/palette.h"
 #include "gui/ui/logo.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/wrap_label.h"

@@ -9,7 +9,6 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/state/fields.h"
-#include "core/state/palette.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/captions.h"
 #include "gui/ui/scrollable_frame.h"

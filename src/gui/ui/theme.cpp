@@ -11,8 +11,6 @@
 #include <QTreeView>
 #include <QVariant>
 
-#include "core/state/palette.h"
-
 namespace orvan {
 
 QColor colour(const char* name) { return QColor(QString::fromLatin1(name)); }
@@ -21,6 +19,30 @@ QColor colour(const std::string& name) {
   QColor c(QString::fromStdString(name));
   return c.isValid() ? c : QColor(QString::fromLatin1(TEXT_COLOR));
 }
+
+const char* tone_colour(Tone tone) {
+  switch (tone) {
+    case Tone::neutral:
+      return LIGHT_GREY;
+    case Tone::success:
+      return LIGHT_GREEN;
+    case Tone::warning:
+      return YELLOW;
+    case Tone::error:
+      return DANGER_COLOR;
+    case Tone::disabled:
+      return DISABLED_CHECK_COLOR;
+    case Tone::text:
+      break;
+  }
+  return TEXT_COLOR;
+}
+
+const char* table_row_colour(Tone tone) {
+  return tone == Tone::error ? FAIL_ROW_COLOR : tone_colour(tone);
+}
+
+const char* tag_background(Tone tone) { return tone == Tone::error ? DANGER_COLOR : ACCENT_COLOR; }
 
 QFont orvan_font(int point_size, bool bold, bool italic) {
   QFont font(QStringLiteral("Arial"), point_size);

@@ -8,13 +8,27 @@
 #include <QString>
 #include <string>
 
+#include "core/base/tone.h"
+
 class QAbstractItemView;
 class QApplication;
 class QWidget;
 
 namespace orvan {
 
-// Colours beside the palette of core/state/palette.h.
+inline constexpr const char* BACKGROUND_COLOR = "#384B4B";
+inline constexpr const char* BG_LIGHT = "#4A5F5F";
+inline constexpr const char* BG_DARK = "#2A3A3A";
+inline constexpr const char* TEXT_COLOR = "#FFFFFF";
+inline constexpr const char* ACCENT_COLOR = "#6A8F8F";
+inline constexpr const char* DANGER_COLOR = "#B22222";
+
+// Status and validation colours.
+inline constexpr const char* LIGHT_GREY = "#D3D3D3";   // neutral ("lightgray")
+inline constexpr const char* LIGHT_GREEN = "#90EE90";  // success ("lightgreen")
+inline constexpr const char* YELLOW = "#FFFF00";       // later steps need recalculation
+inline constexpr const char* TAG_NOTE_GREY = "#BEBEBE";
+
 inline constexpr const char* DISABLED_TAB_COLOR = "#888888";
 inline constexpr const char* DISABLED_CHECK_COLOR = "#777777";
 inline constexpr const char* FORWARD_COLOR = "#2E8B57";
@@ -28,6 +42,14 @@ inline constexpr int TABLE_ROW_HEIGHT = 24;
 
 QColor colour(const char* name);
 QColor colour(const std::string& name);
+
+// The colour of a text in `tone` on the dark background: labels, status texts, check box
+// captions, the status bar.
+const char* tone_colour(Tone tone);
+// The text colour of a row in `tone` in a table: a failing row is a lighter red there.
+const char* table_row_colour(Tone tone);
+// The background of a tag button in `tone`.
+const char* tag_background(Tone tone);
 
 // Arial at a point size; bold / italic as asked.
 QFont orvan_font(int point_size, bool bold = false, bool italic = false);

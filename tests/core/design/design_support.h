@@ -134,7 +134,7 @@ class DesignTest : public ::testing::Test {
     a.complete_step5();
     std::string rows;
     for (const ValidationRow& r : a.step5.screen.validation_rows)
-      rows += r.key + " " + r.status.text() + "\n";
+      rows += r.key + " " + shown(a, r.status) + "\n";
     ASSERT_TRUE(a.state().step5_completed) << rows;
   }
 
@@ -143,9 +143,9 @@ class DesignTest : public ::testing::Test {
     std::string out = "tab " + std::to_string(a.selected_tab()) + "\n";
     for (const TabField& t : a.step_tabs)
       out += t.caption() + (t.enabled() ? " open\n" : " locked\n");
-    auto rows = [&out](const char* step, const std::vector<ValidationRow>& rows) {
+    auto rows = [&out, &a](const char* step, const std::vector<ValidationRow>& rows) {
       for (const ValidationRow& r : rows)
-        out += std::string(step) + " " + r.key + " " + r.status.text() + "\n";
+        out += std::string(step) + " " + r.key + " " + shown(a, r.status) + "\n";
     };
     rows("1", a.step1.screen.validation_rows);
     rows("2", a.step2.screen.validation_rows);
@@ -160,7 +160,8 @@ class DesignTest : public ::testing::Test {
     for (const SpinField* s : a.step2.screen.spins()) out += s->text() + " ";
     out +=
         a.step2.screen.diameter_combo.text() + " " + a.step3.screen.motor_power_spin.text() + "\n";
-    for (const ListRow& r : a.step2.screen.candidates.rows()) out += r.cells.at(0) + r.tag + " ";
+    for (const ListRow& r : a.step2.screen.candidates.rows())
+      out += r.cells.at(0) + (r.tone == Tone::success ? "pass " : "fail ");
     for (const ListRow& r : a.step3.screen.drive_list.rows()) out += r.cells.at(0) + " ";
     return out;
   }

@@ -242,7 +242,7 @@ TEST_F(ScreenIsKeptTest, ResetChoicesAreNamed) {
   EXPECT_EQ(app->step5.screen.reset_notice.text(),
             "An earlier step changed; put back to the recommendation: Upper operating "
             "temperature; Available movement allowance; Weld-on hardfacing; Rider bars.");
-  EXPECT_EQ(app->step4.screen.reset_notice.colour(), "#FFFF00");
+  EXPECT_EQ(app->step4.screen.reset_notice.tone(), Tone::warning);
 
   // In the other language with its own words.
   app->set_language("pt");
@@ -352,7 +352,7 @@ TEST_F(ScreenIsKeptTest, OpeningSaysWhatWasReplaced) {
   EXPECT_NE(app->status.text().find(_option_display("en", FLIGHT_OPTIONS, "cut_folded")),
             std::string::npos)
       << app->status.text();
-  EXPECT_EQ(app->status.colour(), "#FFFF00");
+  EXPECT_EQ(app->status.tone(), Tone::warning);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/materials/material_record.h"
+#include "core/state/check_status.h"
 #include "core/state/prompts.h"
 
 #include "../support/material_csv.h"
@@ -168,10 +169,15 @@ struct Folders {
   }
 };
 
+// A validation row's status as the screen shows it, in the application's language.
+inline std::string shown(const ScrewConveyorApp& app, const StatusField& status) {
+  return check_status_text(app.state().language, status.status());
+}
+
 // The status text of one Step 1 validation row.
 inline std::string row_status(ScrewConveyorApp& app, const std::string& key) {
-  const TextField* f = app.step1.screen.validation_status(key);
-  return f ? f->text() : "(no row " + key + ")";
+  const StatusField* f = app.step1.screen.validation_status(key);
+  return f ? shown(app, *f) : "(no row " + key + ")";
 }
 
 }  // namespace orvan::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model_test_support.h"
@@ -42,12 +43,12 @@ class Step2Test : public ::testing::Test {
     app->on_unit_changed();
   }
   std::string status(const std::string& key) {
-    const TextField* t = s2().validation_status(key);
-    return t ? t->text() : "(no row " + key + ")";
+    const StatusField* t = s2().validation_status(key);
+    return t ? shown(*app, *t) : "(no row " + key + ")";
   }
-  std::string colour(const std::string& key) {
-    const TextField* t = s2().validation_status(key);
-    return t ? t->colour() : "";
+  std::optional<Tone> tone(const std::string& key) {
+    const StatusField* t = s2().validation_status(key);
+    return t ? std::optional<Tone>(tone_of(t->status())) : std::nullopt;
   }
   // Table row of a diameter, nullptr when it is not listed.
   const ListRow* row_of(int diameter_in) {

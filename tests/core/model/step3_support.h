@@ -113,8 +113,8 @@ class Step3Test : public ::testing::Test {
   Step3Screen& screen() { return app->step3.screen; }
   const PowerResult& results() { return app->state().step3_results.value(); }
   std::string status3(const std::string& key) {
-    const TextField* t = screen().validation_status(key);
-    return t ? t->text() : "(no row " + key + ")";
+    const StatusField* t = screen().validation_status(key);
+    return t ? shown(*app, *t) : "(no row " + key + ")";
   }
   bool passes(const std::string& key) { return status3(key) == "✓ Complete"; }
   void switch_units(const char* system) {

@@ -80,8 +80,8 @@ inline void type_unconfirmed(SpinField& spin, const std::string& text) {
 }
 
 inline std::string step4_row(ScrewConveyorApp& app, const std::string& key) {
-  const TextField* f = app.step4.screen.validation_status(key);
-  return f ? f->text() : "(no row " + key + ")";
+  const StatusField* f = app.step4.screen.validation_status(key);
+  return f ? shown(app, *f) : "(no row " + key + ")";
 }
 
 }  // namespace orvan::test

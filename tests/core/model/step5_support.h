@@ -89,8 +89,8 @@ class Step5Test : public ::testing::Test {
   DesignState& state() { return app->state(); }
   std::string tr(const char* key) { return app->tr(key); }
   std::string row(const std::string& key) {
-    const TextField* status = screen().validation_status(key);
-    return status ? status->text() : "(no row " + key + ")";
+    const StatusField* status = screen().validation_status(key);
+    return status ? shown(*app, *status) : "(no row " + key + ")";
   }
   const Step5Results& results() { return *state().step5_results; }
 

@@ -81,7 +81,7 @@ TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
             "Material saved in the user data folder: My clay  Saved materials "
             "are stored in: " +
                 path);
-  EXPECT_EQ(app->status.colour(), "#90EE90");
+  EXPECT_EQ(app->status.tone(), Tone::success);
   ASSERT_TRUE(app->state().current_record.has_value());
   EXPECT_EQ(app->state().current_record->source, "custom");
   EXPECT_EQ(app->state().current_record->display_name, "My clay");

@@ -61,7 +61,7 @@ TEST_F(GatingTest, CompletingStep1OpensStep2) {
   EXPECT_FALSE(app->step_tabs[2].enabled());
   EXPECT_EQ(app->selected_tab(), 1);
   EXPECT_EQ(app->status.text(), "Step 1 complete. Step 2 is now available.");
-  EXPECT_EQ(app->status.colour(), "#90EE90");
+  EXPECT_EQ(app->status.tone(), Tone::success);
   // Back to Step 1 keeps the check mark and the open Step 2.
   app->go_back(0);
   EXPECT_EQ(app->selected_tab(), 0);
@@ -104,7 +104,7 @@ TEST_F(GatingTest, ChangingStep1AfterCompletionLocksEverythingLater) {
   EXPECT_FALSE(app->state().step4_results.has_value());
   EXPECT_FALSE(app->state().step5_results.has_value());
   EXPECT_EQ(app->status.text(), "Step 1 changed. Later steps require recalculation.");
-  EXPECT_EQ(app->status.colour(), "#FFFF00");
+  EXPECT_EQ(app->status.tone(), Tone::warning);
   EXPECT_EQ(app->selected_tab(), 0);
 }
 
@@ -218,7 +218,7 @@ TEST_F(GatingTest, ResetAfterCompletionLocksWithTheReadyMessage) {
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
   EXPECT_EQ(app->status.text(), app->tr("ready"));
-  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_EQ(app->status.tone(), Tone::neutral);
   EXPECT_FALSE(app->step1.screen.next_button.enabled());
 }
 
@@ -229,7 +229,7 @@ TEST_F(GatingTest, StartingAManualMaterialKeepsTheResetStatus) {
   app->step1.load_selected_material();
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->status.text(), app->tr("ready"));
-  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_EQ(app->status.tone(), Tone::neutral);
 }
 
 TEST_F(GatingTest, FinishingWhileStep5IsInvalidWarns) {

@@ -25,30 +25,30 @@ TEST(Startup, FreshStateWithReferenceTable) {
   EXPECT_TRUE(std::filesystem::is_directory(f.user_data()));
   EXPECT_EQ(app->custom_database_path(), f.custom_table());
   EXPECT_EQ(app->status.text(), READY);
-  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_EQ(app->status.tone(), Tone::neutral);
   EXPECT_EQ(app->step1.screen.material_combo.text(), "");
   EXPECT_FALSE(app->state().custom_material_mode);
 
   struct Row {
     const char* key;
     const char* text;
-    const char* colour;
+    Tone tone;
   } rows[] = {
-      {"check_material", "● Required", "#FFFF00"},
-      {"check_particle", "✓ Complete", "#90EE90"},
-      {"check_density", "● Required", "#FFFF00"},
-      {"check_classification", "● Required", "#FFFF00"},
-      {"check_trough", "● Required", "#FFFF00"},
-      {"check_mf", "● Required", "#FFFF00"},
-      {"check_special", "● Required", "#FFFF00"},
-      {"check_lumps", "Not required", "#D3D3D3"},
+      {"check_material", "● Required", Tone::warning},
+      {"check_particle", "✓ Complete", Tone::success},
+      {"check_density", "● Required", Tone::warning},
+      {"check_classification", "● Required", Tone::warning},
+      {"check_trough", "● Required", Tone::warning},
+      {"check_mf", "● Required", Tone::warning},
+      {"check_special", "● Required", Tone::warning},
+      {"check_lumps", "Not required", Tone::neutral},
   };
   ASSERT_EQ(app->step1.screen.validation_rows.size(), std::size(rows));
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(rows[i].key);
     EXPECT_EQ(app->step1.screen.validation_rows[i].key, rows[i].key);  // display order
-    EXPECT_EQ(app->step1.screen.validation_rows[i].status.text(), rows[i].text);
-    EXPECT_EQ(app->step1.screen.validation_rows[i].status.colour(), rows[i].colour);
+    EXPECT_EQ(shown(*app, app->step1.screen.validation_rows[i].status), rows[i].text);
+    EXPECT_EQ(tone_of(app->step1.screen.validation_rows[i].status.status()), rows[i].tone);
   }
 
   EXPECT_FALSE(app->step1.screen.next_button.enabled());
@@ -72,7 +72,7 @@ TEST(Startup, WithoutAnyTableStartsInManualEntryMode) {
 
   EXPECT_FALSE(app->reference_database_available());
   EXPECT_EQ(app->status.text(), DATABASE_MISSING);
-  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_EQ(app->status.tone(), Tone::neutral);
   EXPECT_TRUE(app->state().custom_material_mode);
   EXPECT_TRUE(app->state().user_modified);
   EXPECT_FALSE(app->state().current_record.has_value());

@@ -156,7 +156,7 @@ TEST_F(Step1Test, ReviewBoxIsUntickedWhenAnotherCheckFails) {
   commit(app->step1.screen.mf_selected_spin, 0);
   EXPECT_FALSE(app->step1.screen.special_review_check.checked());
   EXPECT_FALSE(app->step1.screen.special_review_check.enabled());
-  EXPECT_EQ(app->step1.screen.special_review_check.colour(), "#B22222");
+  EXPECT_EQ(app->step1.screen.special_review_check.tone(), Tone::error);
   EXPECT_EQ(row_status(*app, "check_mf"), "● Required");
   EXPECT_EQ(row_status(*app, "check_special"), "● Required");
   EXPECT_FALSE(app->step1.screen.next_button.enabled());
@@ -352,7 +352,7 @@ TEST_F(Step1Test, ResetClearsEverything) {
   EXPECT_EQ(app->step1.screen.reference_particle.text(), "");
   EXPECT_EQ(app->step1.screen.data_status.text(), "—");
   EXPECT_EQ(app->status.text(), app->tr("ready"));
-  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_EQ(app->status.tone(), Tone::neutral);
 }
 
 }  // namespace

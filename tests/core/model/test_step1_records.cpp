@@ -195,7 +195,8 @@ TEST_F(RecordTest, SpecialTagsPutTheBulletLastAndRemoveOnPress) {
   std::vector<std::string> order;
   for (const auto& row : app->step1.screen.special_tags.rows()) order.push_back(row.cells[0]);
   EXPECT_EQ(order, (std::vector<std::string>{"A", "F", "V", "•"}));
-  EXPECT_EQ(app->step1.screen.special_tags.rows().back().tag, "danger");
+  EXPECT_EQ(app->step1.screen.special_tags.rows().back().tone, Tone::error);
+  EXPECT_EQ(app->step1.screen.special_tags.rows().front().tone, Tone::neutral);
   EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "Yes");
   app->step1.remove_special_code("•");
   EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "No");
@@ -215,7 +216,7 @@ TEST_F(RecordTest, LoadingAReferenceRecord) {
   EXPECT_EQ(app->step1.screen.component_duty.text(), "B — Medium duty");
   EXPECT_EQ(app->step1.screen.bearing_series.text(), "3 — abrasive");
   EXPECT_EQ(app->status.text(), "Material loaded: Sand");
-  EXPECT_EQ(app->status.colour(), "#90EE90");
+  EXPECT_EQ(app->status.tone(), Tone::success);
   EXPECT_FALSE(app->state()._loading);
   // Every check but the review passes; the review box opens.
   EXPECT_TRUE(app->step1.screen.special_review_check.enabled());
@@ -223,7 +224,7 @@ TEST_F(RecordTest, LoadingAReferenceRecord) {
   EXPECT_FALSE(app->step1.screen.next_button.enabled());
   app->step1.on_special_review_changed(true);
   EXPECT_TRUE(app->step1.screen.next_button.enabled());
-  EXPECT_EQ(app->step1.screen.special_review_check.colour(), "#FFFFFF");
+  EXPECT_EQ(app->step1.screen.special_review_check.tone(), Tone::text);
 }
 
 TEST_F(RecordTest, LoadSelectedMaterialWithEmptyUnlistedOrPlaceholderText) {
@@ -249,7 +250,7 @@ TEST_F(RecordTest, LoadSelectedMaterialWithEmptyUnlistedOrPlaceholderText) {
   EXPECT_TRUE(app->state().custom_material_mode);
   EXPECT_EQ(app->step1.screen.material_combo.text(), "Custom / material not listed");
   EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
-  EXPECT_EQ(app->status.colour(), "#90EE90");
+  EXPECT_EQ(app->status.tone(), Tone::success);
   EXPECT_EQ(row_status(*app, "check_material"), "✓ Complete");  // the placeholder counts
 }
 

@@ -2,7 +2,6 @@
 #include <numbers>
 
 #include "core/base/units.h"
-#include "core/state/palette.h"
 #include "step2_support.h"
 
 namespace orvan::test {
@@ -13,7 +12,7 @@ TEST_F(Step2Test, StartUpShowsNoCandidateAndOnlyTheBearingNote) {
   EXPECT_FALSE(s2().diameter_combo.enabled());
   EXPECT_EQ(s2().operating_rpm_spin.text(), "0.0");
   EXPECT_EQ(s2().notes.text(), app->tr("bearing_pending"));
-  EXPECT_EQ(s2().notes.colour(), LIGHT_GREY);
+  EXPECT_EQ(s2().notes.tone(), Tone::neutral);
   EXPECT_EQ(s2().summary.text(), app->tr("no_candidate"));
   EXPECT_FALSE(s2().next_button.enabled());
 }
@@ -34,10 +33,10 @@ TEST_F(Step2Test, WorkedExampleMetricSelectsNineInchAt81Rpm) {
   ASSERT_EQ(st().step2_candidates.size(), 8u);
   EXPECT_EQ(row_of(6)->cells,
             (std::vector<std::string>{"152", "60", "0.042", "296.3", "120.0", "—", "FAIL"}));
-  EXPECT_EQ(row_of(6)->tag, "fail");
+  EXPECT_EQ(row_of(6)->tone, Tone::error);
   EXPECT_EQ(row_of(9)->cells,
             (std::vector<std::string>{"229", "60", "0.154", "81.0", "100.0", "—", "PASS"}));
-  EXPECT_EQ(row_of(9)->tag, "pass");
+  EXPECT_EQ(row_of(9)->tone, Tone::success);
 
   EXPECT_EQ(st().selected_diameter_in, 9);
   ASSERT_TRUE(st().selected_candidate);
@@ -72,7 +71,7 @@ TEST_F(Step2Test, InclinedWorkedExampleSelectsTwelveInch) {
   EXPECT_EQ(s2().inclination_eff.text(), "0.55479");
   EXPECT_NEAR(step2().result().equivalent_capacity_m3_h, 27.037, 0.0005);
   EXPECT_EQ(row_of(9)->cells[3], "175.2");
-  EXPECT_EQ(row_of(9)->tag, "fail");
+  EXPECT_EQ(row_of(9)->tone, Tone::error);
   EXPECT_EQ(row_of(12)->cells[3], "74.0");  // unrounded; the verdict uses the rounded 74.1
   EXPECT_DOUBLE_EQ(st().selected_candidate->recommended_rpm, 74.1);
   EXPECT_EQ(st().selected_diameter_in, 12);
@@ -100,7 +99,7 @@ TEST_F(Step2Test, ManualSpeedAboveTheFieldRangeUsesTheClampedSpeed) {
   EXPECT_EQ(s2().speed_margin.text(), "-8233.3%");
   EXPECT_NE(s2().summary.text().find("Noper = 10000.0 rpm"), std::string::npos);
   EXPECT_EQ(status("check_speed2"), required_text());
-  EXPECT_EQ(row_of(6)->tag, "fail");
+  EXPECT_EQ(row_of(6)->tone, Tone::error);
 }
 
 TEST_F(Step2Test, OperatingSpeedEditKeepsCandidatesAndChecksTheLimits) {
@@ -244,7 +243,7 @@ TEST_F(Step2Test, PitchChoicePresetsTheRatioAndLongPitchOnAnInclineHasNoModel) {
   EXPECT_TRUE(st().step2_candidates.empty());
   EXPECT_FALSE(st().selected_candidate);
   EXPECT_NE(s2().notes.text().find(app->tr("long_pitch_incline_warning")), std::string::npos);
-  EXPECT_EQ(s2().notes.colour(), YELLOW);
+  EXPECT_EQ(s2().notes.tone(), Tone::warning);
   step2().on_pitch_selected(app->tr("custom_pitch"));
   EXPECT_TRUE(s2().pitch_ratio_spin.enabled());
   EXPECT_EQ(s2().pitch_ratio_spin.text(), "1.500");  // custom keeps the ratio

@@ -1,4 +1,3 @@
-#include "core/state/palette.h"
 #include "step2_support.h"
 
 namespace orvan::test {
@@ -10,9 +9,9 @@ struct InclineCase {
   double theta;
   std::string close, reduced_pitch, tubular, hanger, buildup, manufacturer;
   bool boxes_enabled;
-  const char* close_colour;
-  const char* hanger_colour;
-  const char* manufacturer_colour;
+  Tone close_tone;
+  Tone hanger_tone;
+  Tone manufacturer_tone;
 };
 
 TEST_F(Step2Test, InclinationDecidesWhichReviewsAreRequired) {
@@ -22,10 +21,10 @@ TEST_F(Step2Test, InclinationDecidesWhichReviewsAreRequired) {
   const std::string nr = app->tr("not_required"), ok = complete_text(), req = required_text(),
                     rec = recommended_text();
   const InclineCase cases[] = {
-      {0, nr, nr, nr, nr, nr, nr, false, "#777777", "#777777", "#777777"},
-      {10, req, nr, nr, nr, req, rec, true, DANGER_COLOR, LIGHT_GREY, LIGHT_GREY},
-      {20, req, rec, rec, req, req, rec, true, DANGER_COLOR, DANGER_COLOR, LIGHT_GREY},
-      {30, req, rec, rec, req, req, req, true, DANGER_COLOR, DANGER_COLOR, DANGER_COLOR},
+      {0, nr, nr, nr, nr, nr, nr, false, Tone::disabled, Tone::disabled, Tone::disabled},
+      {10, req, nr, nr, nr, req, rec, true, Tone::error, Tone::neutral, Tone::neutral},
+      {20, req, rec, rec, req, req, rec, true, Tone::error, Tone::error, Tone::neutral},
+      {30, req, rec, rec, req, req, req, true, Tone::error, Tone::error, Tone::error},
   };
   for (const InclineCase& c : cases) {
     SCOPED_TRACE(c.theta);
@@ -38,9 +37,9 @@ TEST_F(Step2Test, InclinationDecidesWhichReviewsAreRequired) {
     EXPECT_EQ(status("check_manufacturer2"), c.manufacturer);
     EXPECT_EQ(s2().tip_clearance_spin.enabled(), c.boxes_enabled);
     for (CheckField* box : s2().incline_reviews()) EXPECT_EQ(box->enabled(), c.boxes_enabled);
-    EXPECT_EQ(s2().incline_close_review.colour(), c.close_colour);
-    EXPECT_EQ(s2().incline_hanger_review.colour(), c.hanger_colour);
-    EXPECT_EQ(s2().incline_manufacturer_review.colour(), c.manufacturer_colour);
+    EXPECT_EQ(s2().incline_close_review.tone(), c.close_tone);
+    EXPECT_EQ(s2().incline_hanger_review.tone(), c.hanger_tone);
+    EXPECT_EQ(s2().incline_manufacturer_review.tone(), c.manufacturer_tone);
     EXPECT_EQ(s2().review_check.enabled(), c.theta == 0);
   }
 }
@@ -56,15 +55,15 @@ TEST_F(Step2Test, TickingTheRequiredReviewsAtThirtyDegreesCompletesStep2) {
   EXPECT_EQ(status("check_manufacturer2"), required_text());
   EXPECT_FALSE(s2().review_check.enabled());
   step2().on_incline_review_toggled(InclineReview::manufacturer, true);
-  EXPECT_EQ(s2().incline_manufacturer_review.colour(), TEXT_COLOR);
+  EXPECT_EQ(s2().incline_manufacturer_review.tone(), Tone::text);
   EXPECT_EQ(status("check_manufacturer2"), complete_text());
   // Advice never blocks: U-trough and standard pitch stay recommended changes.
   EXPECT_EQ(status("check_tubular2"), recommended_text());
-  EXPECT_EQ(colour("check_tubular2"), YELLOW);
+  EXPECT_EQ(tone("check_tubular2"), Tone::warning);
   ASSERT_TRUE(s2().review_check.enabled()) << status("check_speed2") << status("check_diameter2");
   step2().on_review_toggled(true);
   EXPECT_EQ(status("check_review2"), complete_text());
-  EXPECT_EQ(s2().review_check.colour(), TEXT_COLOR);
+  EXPECT_EQ(s2().review_check.tone(), Tone::text);
   EXPECT_TRUE(s2().next_button.enabled());
   app->go_to_step3();
   EXPECT_TRUE(st().step2_completed);
@@ -89,7 +88,7 @@ TEST_F(Step2Test, NotesAtThirtyDegreesInOrderAndInDangerColour) {
     expected += app->tr(key);
   }
   EXPECT_EQ(s2().notes.text(), expected);
-  EXPECT_EQ(s2().notes.colour(), DANGER_COLOR);
+  EXPECT_EQ(s2().notes.tone(), Tone::error);
 }
 
 TEST_F(Step2Test, ReviewIsClearedByAnyChangeAndTheButtonFollowsIt) {
@@ -124,7 +123,7 @@ TEST_F(Step2Test, MissingInputsFailTheirRows) {
   enter_duty();
   step2().on_conveyor_type_selected(app->tr("screw_feeder"));
   EXPECT_EQ(status("check_capacity2"), required_text());
-  EXPECT_EQ(s2().notes.colour(), YELLOW);
+  EXPECT_EQ(s2().notes.tone(), Tone::warning);
   EXPECT_FALSE(s2().review_check.enabled());
 }
 
@@ -186,7 +185,7 @@ TEST_F(Step2Test, LumpAllowanceDecidesTheLumpRow) {
     enter_duty();
     step2().use_candidate_from_tree(index_of(9));
     EXPECT_EQ(row_of(9)->cells[5], c.table_cell);
-    EXPECT_EQ(row_of(9)->tag, c.nine_passes ? "pass" : "fail");
+    EXPECT_EQ(row_of(9)->tone, c.nine_passes ? Tone::success : Tone::error);
     EXPECT_EQ(s2().lump_allowance.text(), c.allowance);
     EXPECT_EQ(s2().lump_status.text(), c.nine_passes ? "PASS" : "FAIL");
     EXPECT_EQ(status("check_lumps2"), c.row);

@@ -34,7 +34,7 @@ TEST_F(Step3Inputs, ChangeAfterCompletionLocksLaterSteps) {
   EXPECT_FALSE(app->state().step3_completed);
   EXPECT_FALSE(app->step_tabs[3].enabled());
   EXPECT_EQ(app->status.text(), "Step 3 changed. Later steps require recalculation.");
-  EXPECT_EQ(app->status.colour(), "#FFFF00");
+  EXPECT_EQ(app->status.tone(), Tone::warning);
 }
 
 TEST_F(Step3Inputs, ControlStatesFollowTheModes) {

@@ -51,7 +51,7 @@ TEST_F(Step3Power, WorkedExampleMetric) {
   // Every check but the review passes; the review opens the way to Step 4.
   for (const ValidationRow& row : screen().validation_rows) {
     if (row.key == "check_review3") continue;
-    EXPECT_EQ(row.status.text(), "✓ Complete") << row.key;
+    EXPECT_EQ(shown(*app, row.status), "✓ Complete") << row.key;
   }
   EXPECT_EQ(status3("check_review3"), "● Required");
   EXPECT_TRUE(screen().review_check.enabled());

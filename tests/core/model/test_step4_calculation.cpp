@@ -73,7 +73,7 @@ TEST_F(Step4CalculationTest, WorkedExamplePassesWithBoltShearLimiting) {
   EXPECT_EQ(screen().utilization.text(), "61.17%");
   EXPECT_EQ(screen().margin.text(), "63.48%");
   EXPECT_EQ(screen().result.text(), "PASS — selected joint exceeds full motor torque");
-  EXPECT_EQ(screen().result.colour(), LIGHT_GREEN);
+  EXPECT_EQ(screen().result.tone(), Tone::success);
   EXPECT_EQ(screen().summary.text(),
             "Tmotor = 525.250 N·m / 4,649 in·lbf\n"
             "Tallow = 858.685 N·m / 7,600 in·lbf\n"
@@ -95,7 +95,7 @@ TEST_F(Step4CalculationTest, OneBoltOnTheSameJointFails) {
   EXPECT_EQ(screen().utilization.text(), "122.34%");
   EXPECT_EQ(screen().margin.text(), "-18.26%");
   EXPECT_EQ(screen().result.text(), "FAIL — increase the limiting component capacity");
-  EXPECT_EQ(screen().result.colour(), DANGER_COLOR);
+  EXPECT_EQ(screen().result.tone(), Tone::error);
   EXPECT_EQ(step4_row(*app, "check_pass4"), "● Required");
 }
 

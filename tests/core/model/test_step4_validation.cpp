@@ -19,7 +19,8 @@ class Step4ValidationTest : public ::testing::Test {
   Step4Screen& screen() { return app->step4.screen; }
   std::vector<std::string> statuses() {
     std::vector<std::string> out;
-    for (const ValidationRow& row : screen().validation_rows) out.push_back(row.status.text());
+    for (const ValidationRow& row : screen().validation_rows)
+      out.push_back(shown(*app, row.status));
     return out;
   }
   void set_bolts(const char* typed) {
@@ -43,7 +44,7 @@ TEST_F(Step4ValidationTest, RowsStartAsDashesAndTheGateIsClosed) {
   ASSERT_EQ(bare.step4.screen.validation_rows.size(), 8u);
   EXPECT_FALSE(bare.step4.screen.review_check.enabled());
   EXPECT_FALSE(bare.step4.screen.next_button.enabled());
-  EXPECT_EQ(bare.step4.screen.review_check.colour(), DANGER_COLOR);
+  EXPECT_EQ(bare.step4.screen.review_check.tone(), Tone::error);
 }
 
 TEST_F(Step4ValidationTest, ChecklistFollowsTheResult) {
@@ -51,14 +52,16 @@ TEST_F(Step4ValidationTest, ChecklistFollowsTheResult) {
   EXPECT_EQ(statuses(), (std::vector<std::string>{OK, OK, OK, OK, OK, OK, OK, REQUIRED}));
   EXPECT_TRUE(screen().review_check.enabled());
   EXPECT_FALSE(screen().next_button.enabled());
-  EXPECT_EQ(screen().review_check.colour(), DANGER_COLOR);
+  EXPECT_EQ(screen().review_check.tone(), Tone::error);
   for (const ValidationRow& row : screen().validation_rows)
-    EXPECT_EQ(row.status.colour(), row.status.text() == OK ? LIGHT_GREEN : YELLOW) << row.key;
+    EXPECT_EQ(tone_of(row.status.status()),
+              shown(*app, row.status) == OK ? Tone::success : Tone::warning)
+        << row.key;
 
   app->step4.on_review_toggled(true);
   EXPECT_EQ(statuses(), std::vector<std::string>(8, OK));
   EXPECT_TRUE(screen().next_button.enabled());
-  EXPECT_EQ(screen().review_check.colour(), TEXT_COLOR);
+  EXPECT_EQ(screen().review_check.tone(), Tone::text);
   EXPECT_TRUE(app->step4.validate());
 }
 
@@ -146,7 +149,7 @@ TEST_F(Step4ValidationTest, AChangeAfterCompletionLocksStep5) {
   EXPECT_FALSE(app->state().step5_results.has_value());
   EXPECT_FALSE(app->step5.screen.review_check.checked());
   EXPECT_EQ(app->status.text(), "Step 4 changed. Step 5 requires recalculation.");
-  EXPECT_EQ(app->status.colour(), YELLOW);
+  EXPECT_EQ(app->status.tone(), Tone::warning);
   // Its own result is recalculated at once, with the new shaft.
   EXPECT_DOUBLE_EQ(app->state().step4_results->shaft_nm, 9500 * NM_PER_IN_LB);
 }

@@ -10,14 +10,14 @@ TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
   enter_step5();
   ASSERT_TRUE(review_all());
   EXPECT_EQ(row("check_review5"), COMPLETE);
-  EXPECT_EQ(screen().review_check.colour(), TEXT_COLOR);
-  EXPECT_EQ(screen().wear_review_check.colour(), TEXT_COLOR);
+  EXPECT_EQ(screen().review_check.tone(), Tone::text);
+  EXPECT_EQ(screen().wear_review_check.tone(), Tone::text);
   app->complete_step5();
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_TRUE(state().step5_completed);
   EXPECT_EQ(app->step_tabs[4].caption(), "✓ Step 5 — Component Selection");
   EXPECT_EQ(app->status.text(), "Five-step preliminary design completed.");
-  EXPECT_EQ(app->status.colour(), LIGHT_GREEN);
+  EXPECT_EQ(app->status.tone(), Tone::success);
 
   // Any Step 5 change clears the completion and the final review.
   struct Change {
@@ -41,7 +41,7 @@ TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
     EXPECT_FALSE(screen().review_check.checked());
     EXPECT_FALSE(screen().finish_button.enabled());
     EXPECT_EQ(row("check_review5"), REQUIRED);
-    EXPECT_EQ(screen().review_check.colour(), DANGER_COLOR);
+    EXPECT_EQ(screen().review_check.tone(), Tone::error);
   }
 }
 
@@ -67,7 +67,7 @@ TEST_F(Step5Test, WearReviewTogglesClearTheFinalReviewEachTime) {
   app->step5.on_wear_review_toggled(false);
   EXPECT_FALSE(screen().review_check.checked());
   EXPECT_FALSE(screen().review_check.enabled());
-  EXPECT_EQ(screen().wear_review_check.colour(), DANGER_COLOR);
+  EXPECT_EQ(screen().wear_review_check.tone(), Tone::error);
   EXPECT_EQ(row("check_wear5"), REQUIRED);
   app->step5.on_wear_review_toggled(true);
   EXPECT_FALSE(screen().review_check.checked());  // must be ticked again

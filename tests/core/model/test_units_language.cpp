@@ -105,7 +105,7 @@ TEST_F(SwitchTest, LanguageRoundTripRestoresEveryText) {
     for (const ComboField* c : {&app->step1.screen.flow_combo, &app->step1.screen.trough_combo,
                                 &app->step1.screen.particle_mode_combo, &app->header.unit_combo})
       s.push_back(c->text());
-    for (const auto& r : app->step1.screen.validation_rows) s.push_back(r.status.text());
+    for (const auto& r : app->step1.screen.validation_rows) s.push_back(shown(*app, r.status));
     s.push_back(app->step1.screen.summary.text());
     s.push_back(app->step1.screen.component_duty.text());
     s.push_back(app->step1.screen.data_status.text());
@@ -130,9 +130,9 @@ TEST_F(SwitchTest, LanguageSwitchKeepsStepStateAndResetsTheStatus) {
   EXPECT_TRUE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->step_tabs[0].caption(), "✓ Etapa 1 — Características do material");
   EXPECT_EQ(app->status.text(), app->tr("ready"));
-  EXPECT_EQ(app->status.colour(), "#D3D3D3");
+  EXPECT_EQ(app->status.tone(), Tone::neutral);
   // The active language again: not short-cut, the status is reset once more.
-  app->set_status("something", "#90EE90");
+  app->set_status("something", Tone::success);
   app->set_language("pt");
   EXPECT_EQ(app->status.text(), app->tr("ready"));
 }
@@ -175,7 +175,7 @@ TEST_F(SwitchTest, CodeFieldNoteFollowsTheLanguageTypedCodeDoesNot) {
 }
 
 TEST_F(SwitchTest, UnsupportedLanguageChangesNothing) {
-  app->set_status("kept", "#90EE90");
+  app->set_status("kept", Tone::success);
   const auto tab_revision = app->step_tabs[0].revision();
   for (const char* code : {"de", "", "EN", "pt-BR"}) {
     SCOPED_TRACE(code);

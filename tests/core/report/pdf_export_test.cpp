@@ -94,7 +94,7 @@ TEST_F(PdfExportTest, AFailureShowsAnErrorAndLeavesNoFile) {
     std::filesystem::create_directories(dir);
     const std::filesystem::path target = c.target(dir);
     renderer.fail = c.render_fails;
-    app->set_status("before", "#D3D3D3");
+    app->set_status("before", Tone::neutral);
     prompts.messages.clear();
     prompts.save_paths.push_back(target.string());
     app->export_pdf(renderer);

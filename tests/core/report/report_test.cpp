@@ -83,7 +83,7 @@ class ReportTest : public ::testing::Test {
     app->complete_step5();
     std::string rows;
     for (const auto& row : app->step5.screen.validation_rows)
-      rows += row.key + " " + row.status.text() + "\n";
+      rows += row.key + " " + shown(*app, row.status) + "\n";
     ASSERT_TRUE(app->state().step5_completed) << app->step5.screen.summary.text() << rows;
   }
   // A design every step accepts as entered: Portland cement, 20 t/h over 10 m, level.
@@ -186,7 +186,7 @@ TEST_F(ExportTest, WritesTheReportAndSaysWhere) {
   app->export_report();
   EXPECT_EQ(read_text(out() / "line_7.txt"), app->build_report_text());
   EXPECT_EQ(app->status.text(), "Report saved: " + (out() / "line_7.txt").string());
-  EXPECT_EQ(app->status.colour(), "#90EE90");
+  EXPECT_EQ(app->status.tone(), Tone::success);
   // Nothing but the report is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out()), {}), 1);
 }
@@ -224,7 +224,7 @@ TEST_F(ExportTest, AFailureKeepsTheOldFileAndTheStatus) {
     const std::filesystem::path dir = out() / c.name;
     std::filesystem::create_directories(dir);
     const std::filesystem::path target = c.prepare(dir);
-    app->set_status("before", "#D3D3D3");
+    app->set_status("before", Tone::neutral);
     prompts.messages.clear();
     prompts.save_paths.push_back(target.string());
     app->export_report();

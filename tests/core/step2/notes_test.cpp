@@ -13,20 +13,20 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-TEST(Step2Notes, RulesOrderAndColour) {
+TEST(Step2Notes, RulesOrderAndTone) {
   struct Case {
     const char* name;
     std::function<void(Step2Inputs&)> setup;
     Keys keys;
-    NoteColor color;
+    Tone tone;
   } cases[] = {
-      {"level, fresh start", [](Step2Inputs&) {}, {"bearing_pending"}, NoteColor::light_gray},
+      {"level, fresh start", [](Step2Inputs&) {}, {"bearing_pending"}, Tone::neutral},
       {"30 degrees, U-trough, standard pitch, nothing reviewed",
        [](Step2Inputs& in) { in.inclination_deg = 30.0; },
        {"incline_25_45_warning", "u_trough_warning", "standard_pitch_incline_warning",
         "close_clearance_required_warning", "hanger_review_required_warning",
         "manufacturer_required_warning", "incline_fit_note", "bearing_pending"},
-       NoteColor::danger},
+       Tone::error},
       {"30 degrees, tubular half pitch, all reviewed",
        [](Step2Inputs& in) {
          in.inclination_deg = 30.0;
@@ -37,7 +37,7 @@ TEST(Step2Notes, RulesOrderAndColour) {
          in.incline_buildup_review = in.incline_manufacturer_review = true;
        },
        {"incline_25_45_warning", "incline_fit_note", "bearing_pending"},
-       NoteColor::danger},
+       Tone::error},
       {"20 degrees, tubular half pitch, hanger not reviewed",
        [](Step2Inputs& in) {
          in.inclination_deg = 20.0;
@@ -48,7 +48,7 @@ TEST(Step2Notes, RulesOrderAndColour) {
        },
        {"incline_15_25_warning", "hanger_review_required_warning", "incline_fit_note",
         "bearing_pending"},
-       NoteColor::yellow},
+       Tone::warning},
       {"exactly 25 degrees stays in the advisory band",
        [](Step2Inputs& in) {
          in.inclination_deg = 25.0;
@@ -58,7 +58,7 @@ TEST(Step2Notes, RulesOrderAndColour) {
          in.incline_close_review = in.incline_hanger_review = true;
        },
        {"incline_15_25_warning", "incline_interpolation_note", "bearing_pending"},
-       NoteColor::yellow},
+       Tone::warning},
       {"exactly 15 degrees, U-trough standard pitch",
        [](Step2Inputs& in) {
          in.inclination_deg = 15.0;
@@ -66,7 +66,7 @@ TEST(Step2Notes, RulesOrderAndColour) {
          in.incline_close_review = true;
        },
        {"incline_0_15_note", "incline_fit_note", "bearing_pending"},
-       NoteColor::light_gray},
+       Tone::neutral},
       {"10 degrees short pitch, sticky material",
        [](Step2Inputs& in) {
          in.inclination_deg = 10.0;
@@ -78,7 +78,7 @@ TEST(Step2Notes, RulesOrderAndColour) {
        },
        {"incline_0_15_note", "buildup_incline_warning", "incline_interpolation_note",
         "bearing_pending"},
-       NoteColor::light_gray},
+       Tone::neutral},
       {"close clearance ticked but no clearance entered",
        [](Step2Inputs& in) {
          in.inclination_deg = 5.0;
@@ -86,7 +86,7 @@ TEST(Step2Notes, RulesOrderAndColour) {
        },
        {"incline_0_15_note", "close_clearance_required_warning", "incline_fit_note",
         "bearing_pending"},
-       NoteColor::light_gray},
+       Tone::neutral},
       {"long pitch on 5 degrees",
        [](Step2Inputs& in) {
          in.inclination_deg = 5.0;
@@ -94,22 +94,22 @@ TEST(Step2Notes, RulesOrderAndColour) {
        },
        {"incline_0_15_note", "close_clearance_required_warning", "long_pitch_incline_warning",
         "bearing_pending"},
-       NoteColor::yellow},
+       Tone::warning},
       {"custom pitch level",
        [](Step2Inputs& in) { in.pitch_code = "custom"; },
        {"bearing_pending"},
-       NoteColor::light_gray},
+       Tone::neutral},
       {"feeder",
        [](Step2Inputs& in) { in.conveyor_type_code = "feeder"; },
        {"feeder_scope_warning", "bearing_pending"},
-       NoteColor::yellow},
+       Tone::warning},
       {"custom loading with buildup risk on the level",
        [](Step2Inputs& in) {
          in.step1.trough_code = "custom";
          in.step1.special_codes = {"P"};
        },
        {"custom_loading_note", "bearing_pending"},
-       NoteColor::light_gray},
+       Tone::neutral},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +117,7 @@ TEST(Step2Notes, RulesOrderAndColour) {
     c.setup(in);
     const Step2Notes n = step2_notes(in);
     EXPECT_EQ(n.keys, c.keys);
-    EXPECT_EQ(n.color, c.color);
+    EXPECT_EQ(n.tone, c.tone);
   }
 }
 
@@ -126,7 +126,7 @@ TEST(Step2Notes, CalculationCarriesTheNotes) {
   in.pitch_code = "long";
   in.inclination_deg = 5.0;
   const Step2Result r = calculate_step2(in);
-  EXPECT_EQ(r.notes.color, NoteColor::yellow);
+  EXPECT_EQ(r.notes.tone, Tone::warning);
   EXPECT_NE(std::find(r.notes.keys.begin(), r.notes.keys.end(), "long_pitch_incline_warning"),
             r.notes.keys.end());
 }

@@ -46,11 +46,11 @@ Step2Notes step2_notes(const Step2Inputs& in) {
   add("bearing_pending");
 
   if (theta > 25.0) {
-    n.color = NoteColor::danger;
+    n.tone = Tone::error;
   } else if (theta > 15.0 || !shafted || (inclined && long_or_custom)) {
-    n.color = NoteColor::yellow;
+    n.tone = Tone::warning;
   } else {
-    n.color = NoteColor::light_gray;
+    n.tone = Tone::neutral;
   }
   return n;
 }

@@ -1,25 +1,20 @@
 #pragma once
 
 // Scope notes and inclined-conveyor warnings of Step 2, as text keys in display order,
-// and the colour the note boxes use for them.
+// and the tone of the note box that shows them.
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/base/tone.h"
 #include "core/steps/step2/step2_inputs.h"
 
 namespace orvan {
 
-enum class NoteColor {
-  light_gray,  // "lightgray"
-  yellow,      // "yellow"
-  danger,      // DANGER_COLOR of the palette
-};
-
 struct Step2Notes {
   std::vector<std::string> keys;
-  NoteColor color = NoteColor::light_gray;
+  Tone tone = Tone::neutral;
 };
 
 // Special characteristics that make inclined capacity and power hard to predict:

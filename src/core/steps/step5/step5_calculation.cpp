@@ -23,7 +23,10 @@ Step5Results calculate_step5(const Step5Input& in) {
                                                         in.component_series_code);
     r.cover = std::string(r.table_entry.row->cover);
     r.trough = std::string(r.table_entry.entry->trough);
-    r.screw_number = std::string(screw_number_for(*r.table_entry.entry, r.screw_construction_code));
+    const std::string_view number =
+        screw_number_for(*r.table_entry.entry, r.screw_construction_code);
+    r.screw_number = std::string(number);
+    r.screw_offered = !number.empty() && number != NOT_OFFERED;
   }
   r.series_ok = series_ok(in.component_series_code, r.recommended_series);
 

@@ -88,6 +88,8 @@ struct Step5Results {
   // "D=.. in; shaft=.. in; Series X"; absent when unavailable (show `component_unavailable`).
   std::optional<std::string> configuration_text;
   std::string screw_number = std::string(NO_VALUE_TEXT);
+  // The table offers a screw of the chosen construction (its number is not "N/A").
+  bool screw_offered = false;
   std::string cover = std::string(NO_VALUE_TEXT);
   std::string trough = std::string(NO_VALUE_TEXT);
   bool series_ok = false;

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/tooltip.h"
 #include "gui/ui/view_context.h"
@@ -158,7 +157,7 @@ void SpecialTagsView::rebuild() {
     button->setObjectName(QStringLiteral("special_tag_") + tag_name(code));
     button->setAutoDefault(false);
     button->setFixedWidth(width_of_chars(button->font(), 4, 8));
-    const char* background = row.tag == "danger" ? DANGER_COLOR : ACCENT_COLOR;
+    const char* background = tag_background(row.tone);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(background));
     new ToolTip(button, description);
     ViewContext& ctx = ctx_;

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/materials/characteristics_dialog.h"
 #include "gui/steps/step1/characteristic_tags_view.h"
 #include "gui/steps/step1/step1_panels.h"

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/materials/material_list_model.h"
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/materials/material_table_window.h"
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 
@@ -71,7 +70,6 @@ CandidateTable::CandidateTable(ViewContext& ctx, QWidget* parent) : QTreeWidget(
 void CandidateTable::draw() {
   const TableField& field = ctx_.app().step2.screen.candidates;
   const auto& rows = field.rows();
-  const QColor pass = colour(LIGHT_GREEN), fail = colour(FAIL_ROW_COLOR);
   for (int r = 0; r < topLevelItemCount(); ++r) {
     QTreeWidgetItem* item = topLevelItem(r);
     const auto index = static_cast<std::size_t>(r);
@@ -80,9 +78,10 @@ void CandidateTable::draw() {
       continue;
     }
     const ListRow& row = rows[index];
+    const QColor foreground = colour(table_row_colour(row.tone));
     for (int c = 0; c < 7 && static_cast<std::size_t>(c) < row.cells.size(); ++c) {
       item->setText(c, QString::fromStdString(row.cells[static_cast<std::size_t>(c)]));
-      item->setForeground(c, row.tag == "pass" ? pass : fail);
+      item->setForeground(c, foreground);
     }
     item->setHidden(false);
   }

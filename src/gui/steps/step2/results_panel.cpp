@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/steps/step2/candidate_table.h"
 #include "gui/steps/step2/step2_panels.h"
 #include "gui/ui/bound_widgets.h"

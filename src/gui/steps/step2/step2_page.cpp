@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/steps/step2/step2_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/language_hub.h"

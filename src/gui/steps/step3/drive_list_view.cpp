@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 

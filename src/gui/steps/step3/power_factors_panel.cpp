@@ -15,7 +15,6 @@
 #include "core/app/screw_conveyor_app.h"
 #include "core/i18n/catalogue.h"
 #include "core/i18n/options.h"
-#include "core/state/palette.h"
 #include "gui/steps/step3/drive_list_view.h"
 #include "gui/steps/step3/step3_panels.h"
 #include "gui/ui/bound_widgets.h"

@@ -11,7 +11,6 @@
 #include <QPalette>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/steps/step4/step4_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/captions.h"
@@ -59,8 +58,7 @@ QLabel* value_label(ViewContext& ctx, QWidget* parent, const TextField& field,
   fill_background(label, colour(BG_DARK));
   ctx.binders().bind(field, label, [label, &field] {
     label->setText(q(field.text()));
-    set_text_colour(label,
-                    colour(field.colour().empty() ? std::string(TEXT_COLOR) : field.colour()));
+    set_text_colour(label, colour(tone_colour(field.tone())));
   });
   return label;
 }
@@ -124,10 +122,9 @@ QLabel* result_label(ViewContext& ctx, QWidget* parent, const TextField& field) 
   QLabel* label = value_label(ctx, parent, field, QStringLiteral("torque_result_label"));
   label->setFont(orvan_font(10, true));
   ctx.binders().bind(field, label, [label, &field] {
-    const bool fail = field.colour() == DANGER_COLOR;
+    const bool fail = field.tone() == Tone::error;
     fill_background(label, colour(fail ? DANGER_COLOR : BG_DARK));
-    set_text_colour(
-        label, colour(fail || field.colour().empty() ? std::string(TEXT_COLOR) : field.colour()));
+    set_text_colour(label, colour(fail ? TEXT_COLOR : tone_colour(field.tone())));
   });
   return label;
 }
@@ -253,7 +250,7 @@ void build_torque_results_panel(ViewContext& ctx, QWidget* inner) {
   for (const ValidationRow& check : s.validation_rows) {
     QLabel* caption = row_caption(ctx, grid, check.key);
     QLabel* status =
-        bound_label(ctx, inner, check.status, QStringLiteral("validation_") + q(check.key));
+        bound_status_label(ctx, inner, check.status, QStringLiteral("validation_") + q(check.key));
     status->setMargin(2);
     fill_background(status, grid.next_background());
     grid.add_row(caption, status, QMargins(4, 3, 7, 3), Qt::AlignLeft);

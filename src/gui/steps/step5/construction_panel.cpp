@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/steps/step5/step5_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
-#include "core/state/palette.h"
 #include "gui/steps/step5/step5_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/scrollable_frame.h"

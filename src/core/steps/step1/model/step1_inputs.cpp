@@ -11,7 +11,6 @@
 #include "core/materials/material_database.h"
 #include "core/materials/text.h"
 #include "core/state/loading_scope.h"
-#include "core/state/palette.h"
 #include "core/steps/step1/model/step1_model.h"
 
 namespace orvan {
@@ -108,7 +107,7 @@ void Step1Model::load_selected_material() {
     screen.material_combo.set_text(tr("custom_option"));
     screen.material_code.set_text(tr("material_code_unavailable"));
     validate_unless_deferred();
-    host_.set_status(tr("ready"), LIGHT_GREEN);
+    host_.set_status(tr("ready"), Tone::success);
     return;
   }
   if (const MaterialRecord* record = host_.materials().find(text)) {
@@ -194,7 +193,7 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     host_.lock_steps_after(1);
   }
   validate_unless_deferred();
-  host_.set_status(tr("record_loaded", "name", record.name), LIGHT_GREEN);
+  host_.set_status(tr("record_loaded", "name", record.name), Tone::success);
 }
 
 void Step1Model::reset(bool clear_material) {
@@ -237,7 +236,7 @@ void Step1Model::reset(bool clear_material) {
   }
   if (!host_.reference_database_available()) activate_manual_entry_mode();
   validate();
-  if (host_.reference_database_available()) host_.set_status(tr("ready"), LIGHT_GREY);
+  if (host_.reference_database_available()) host_.set_status(tr("ready"), Tone::neutral);
 }
 
 // ---- numeric fields ----
@@ -414,7 +413,7 @@ void Step1Model::refresh_special_tags() {
   std::vector<ListRow> rows;
   for (const auto& code : ordered_codes(state().special_codes)) {
     const SpecialCharacteristic sc = special_characteristic(state().language, code);
-    rows.push_back({{code, sc.title, sc.description}, code == "•" ? "danger" : "accent"});
+    rows.push_back({{code, sc.title, sc.description}, code == "•" ? Tone::error : Tone::neutral});
   }
   screen.special_tags.set_rows(std::move(rows));
 }

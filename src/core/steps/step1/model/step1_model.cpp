@@ -7,7 +7,6 @@
 #include "core/i18n/catalogue.h"
 #include "core/materials/material_database.h"
 #include "core/materials/text.h"
-#include "core/state/palette.h"
 
 namespace orvan {
 
@@ -35,7 +34,7 @@ Step1Model::Step1Model(StepHost& host) : host_(host) {
   screen.lump_behavior_combo.set_enabled(false);
   screen.lump_class_combo.set_enabled(false);
   screen.special_review_check.set_enabled(false);
-  screen.special_review_check.set_colour(DANGER_COLOR);
+  screen.special_review_check.set_tone(Tone::error);
   screen.next_button.set_enabled(false);
 }
 
@@ -46,7 +45,7 @@ void Step1Model::activate_manual_entry_mode() {
   screen.material_code.set_text(tr("material_code_unavailable"));
   screen.data_status.set_text(tr("manual_entry_status"));
   screen.view_table_button.set_enabled(!host_.materials().records().empty());
-  host_.set_status(tr("database_missing"), LIGHT_GREY);
+  host_.set_status(tr("database_missing"), Tone::neutral);
 }
 
 void Step1Model::synchronize_material_entry_mode() {

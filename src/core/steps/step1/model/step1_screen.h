@@ -36,8 +36,8 @@ struct Step1Screen {
   TextField mf_recommended;
   SpinField mf_selected_spin{0, 20, 2};
   ComboField mf_source_combo;
-  // Special tags: one row per assigned code, cells {code, title, description}, tag
-  // "danger" for the bullet code. No rows: the gui shows the `no_special` note.
+  // Special tags: one row per assigned code, cells {code, title, description}, tone error
+  // for the bullet code. No rows: the gui shows the `no_special` note.
   ListField special_tags;
   CheckField special_review_check;
   // Recommendation rows, keyed component_series ... data_status.
@@ -54,7 +54,7 @@ struct Step1Screen {
   ButtonField view_table_button;
   ButtonField next_button;
 
-  TextField* validation_status(const std::string& key) {
+  StatusField* validation_status(const std::string& key) {
     return find_validation_status(validation_rows, key);
   }
   // The seven numeric fields.

@@ -6,7 +6,6 @@
 #include "core/base/units.h"
 #include "core/i18n/catalogue.h"
 #include "core/materials/text.h"
-#include "core/state/palette.h"
 #include "core/steps/step1/model/step1_model.h"
 
 namespace orvan {

@@ -11,7 +11,6 @@
 #include "core/base/units.h"
 #include "core/i18n/options.h"
 #include "core/state/loading_scope.h"
-#include "core/state/palette.h"
 #include "core/steps/step2/step2_tables.h"
 #include "core/steps/step3/power_factors.h"
 
@@ -20,7 +19,6 @@ namespace orvan {
 namespace {
 
 constexpr std::array<int, 8> STANDARD_DIAMETERS = {6, 9, 12, 14, 16, 18, 20, 24};
-constexpr const char* DISABLED_REVIEW_COLOUR = "#777777";
 
 }  // namespace
 
@@ -69,18 +67,18 @@ Step2Model::Step2Model(StepHost& host, const Step1Model& step1) : host_(host), s
                        &screen.lump_allowance,
                        &screen.lump_status})
     t->set_text("—");
-  screen.notes.set_colour(LIGHT_GREY);
-  screen.summary.set_colour(TEXT_COLOR);
+  screen.notes.set_tone(Tone::neutral);
+  screen.summary.set_tone(Tone::text);
   screen.pitch_ratio_spin.set_enabled(false);
   screen.diameter_combo.set_enabled(false);
   screen.speed_class_combo.set_enabled(false);
   screen.tip_clearance_spin.set_enabled(false);
   for (CheckField* box : screen.incline_reviews()) {
     box->set_enabled(false);
-    box->set_colour(DANGER_COLOR);
+    box->set_tone(Tone::error);
   }
   screen.review_check.set_enabled(false);
-  screen.review_check.set_colour(DANGER_COLOR);
+  screen.review_check.set_tone(Tone::error);
   screen.next_button.set_enabled(false);
 }
 
@@ -183,14 +181,14 @@ void Step2Model::update_incline_review_controls() {
     if (!inclined) {
       box.field->set_checked(false);
       box.field->set_enabled(false);
-      box.field->set_colour(DISABLED_REVIEW_COLOUR);
+      box.field->set_tone(Tone::disabled);
       continue;
     }
     box.field->set_enabled(true);
     if (box.field->checked())
-      box.field->set_colour(TEXT_COLOR);
+      box.field->set_tone(Tone::text);
     else
-      box.field->set_colour(box.required ? DANGER_COLOR : LIGHT_GREY);
+      box.field->set_tone(box.required ? Tone::error : Tone::neutral);
   }
   screen.tip_clearance_spin.set_enabled(inclined);
 }

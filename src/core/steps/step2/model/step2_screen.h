@@ -58,8 +58,8 @@ struct Step2Screen {
   CheckField review_check;
 
   // ---- results panel ----
-  // Candidate table: cells D, Pipe, Q/1 rpm, Req. rpm, Max rpm, Lump, Status; tag "pass"
-  // or "fail"; the selected candidate's row is highlighted.
+  // Candidate table: cells D, Pipe, Q/1 rpm, Req. rpm, Max rpm, Lump, Status; tone success
+  // or error as the candidate passes or fails; the selected candidate's row is highlighted.
   TableField candidates;
   TextField calculated_rpm;
   TextField horizontal_reference_rpm;
@@ -78,7 +78,7 @@ struct Step2Screen {
   ButtonField recalculate_button;
   ButtonField next_button;
 
-  TextField* validation_status(const std::string& key) {
+  StatusField* validation_status(const std::string& key) {
     return find_validation_status(validation_rows, key);
   }
   // The eight numeric fields.

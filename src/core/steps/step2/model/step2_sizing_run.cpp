@@ -8,24 +8,11 @@
 
 #include "core/base/units.h"
 #include "core/state/loading_scope.h"
-#include "core/state/palette.h"
 #include "core/steps/step2/model/step2_model.h"
 
 namespace orvan {
 
 namespace {
-
-const char* note_colour(NoteColor c) {
-  switch (c) {
-    case NoteColor::yellow:
-      return YELLOW;
-    case NoteColor::danger:
-      return DANGER_COLOR;
-    case NoteColor::light_gray:
-      break;
-  }
-  return LIGHT_GREY;
-}
 
 std::string fixed_or_dash(std::optional<double> v, int decimals, const char* dash = "—") {
   return v && std::isfinite(*v) ? fixed(*v, decimals) : dash;
@@ -123,7 +110,7 @@ void Step2Model::show_calculation_displays() {
     if (!notes.empty()) notes += "\n\n";
     notes += tr(key);
   }
-  screen.notes.set(notes, note_colour(r.notes.color));
+  screen.notes.set(notes, r.notes.tone);
 }
 
 void Step2Model::fill_candidate_table() {
@@ -148,7 +135,7 @@ void Step2Model::fill_candidate_table() {
       row.cells.push_back(imperial ? general(*c.maximum_lump_in)
                                    : fixed(*c.maximum_lump_in * MM_PER_IN, 1));
     row.cells.push_back(tr(c.passes ? "passed" : "failed"));
-    row.tag = c.passes ? "pass" : "fail";
+    row.tone = c.passes ? Tone::success : Tone::error;
     if (result_.selected_candidate && c.diameter_in == result_.selected_candidate->diameter_in)
       highlighted = rows.size();
     rows.push_back(std::move(row));

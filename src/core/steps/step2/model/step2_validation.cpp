@@ -1,7 +1,6 @@
 // Step 2 validation: the eighteen rows with the inclined-conveyor review, the advisory
 // rows and the review gate.
 
-#include "core/state/palette.h"
 #include "core/steps/step2/model/step2_model.h"
 #include "core/steps/step2/step2_factors.h"
 
@@ -13,8 +12,8 @@ void Step2Model::set_advisory_status(std::string_view key, bool satisfied, bool 
     host_.set_validation_status(screen.validation_rows, key, satisfied, not_required);
     return;
   }
-  if (TextField* status = screen.validation_status(std::string(key)))
-    status->set("● " + tr("recommended"), YELLOW);
+  if (StatusField* status = screen.validation_status(std::string(key)))
+    status->set(CheckStatus::recommended);
 }
 
 bool Step2Model::validate() {

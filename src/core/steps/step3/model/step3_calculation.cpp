@@ -5,7 +5,6 @@
 
 #include "core/base/units.h"
 #include "core/state/loading_scope.h"
-#include "core/state/palette.h"
 #include "core/steps/step3/model/step3_model.h"
 #include "core/steps/step3/power_factors.h"
 

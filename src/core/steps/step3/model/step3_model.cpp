@@ -8,7 +8,6 @@
 #include "core/base/units.h"
 #include "core/i18n/options.h"
 #include "core/state/loading_scope.h"
-#include "core/state/palette.h"
 
 namespace orvan {
 
@@ -43,7 +42,7 @@ Step3Model::Step3Model(StepHost& host, const Step1Model& step1, const Step2Model
   screen.motor_unit.set_text("kW");
   screen.summary.set_text("—");
   screen.review_check.set_enabled(false);
-  screen.review_check.set_colour(DANGER_COLOR);
+  screen.review_check.set_tone(Tone::error);
   screen.next_button.set_enabled(false);
   update_control_states();
 }

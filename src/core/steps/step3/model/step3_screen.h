@@ -66,7 +66,7 @@ struct Step3Screen {
   TextField reset_notice;
   ButtonField next_button;
 
-  TextField* validation_status(const std::string& key) {
+  StatusField* validation_status(const std::string& key) {
     return find_validation_status(validation_rows, key);
   }
   // The three numeric fields.

@@ -5,7 +5,6 @@
 
 #include "core/base/units.h"
 #include "core/state/loading_scope.h"
-#include "core/state/palette.h"
 #include "core/steps/step4/model/step4_model.h"
 #include "core/steps/step4/torque_calculation.h"
 
@@ -64,7 +63,7 @@ void Step4Model::show_result(const TorqueResult& r) {
   screen.margin.set_text(r.allowable_nm > 0 && r.required_torque_nm > 0 ? percent_text(r.margin)
                                                                         : "—");
   screen.result.set(tr(r.passes ? "torque_pass" : "torque_fail"),
-                    r.passes ? LIGHT_GREEN : DANGER_COLOR);
+                    r.passes ? Tone::success : Tone::error);
 }
 
 void Step4Model::render_section_distribution() {
@@ -79,7 +78,7 @@ void Step4Model::render_section_distribution() {
     text += fixed(section.fraction * 100.0, 1);
     text += "% — ";
     text += torque_display(section.torque_nm);
-    rows.push_back({{std::move(text)}, ""});
+    rows.push_back({{std::move(text)}});
   }
   screen.section_torque_list.set_rows(std::move(rows));
 }

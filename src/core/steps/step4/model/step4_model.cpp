@@ -10,7 +10,6 @@
 
 #include "core/base/units.h"
 #include "core/state/loading_scope.h"
-#include "core/state/palette.h"
 #include "core/steps/step4/torque_calculation.h"
 
 namespace orvan {
@@ -30,7 +29,7 @@ Step4Model::Step4Model(StepHost& host, const Step1Model& step1, const Step2Model
         [this](const std::string& text) { host_.report_rejected_number(text); });
   }
   screen.review_check.set_enabled(false);
-  screen.review_check.set_colour(DANGER_COLOR);
+  screen.review_check.set_tone(Tone::error);
   screen.next_button.set_enabled(false);
 }
 

@@ -40,7 +40,7 @@ struct Step4Screen {
   TextField limiting_component;
   TextField utilization;
   TextField margin;
-  TextField result;  // light green when the joint carries the torque, danger colour when not
+  TextField result;  // success when the joint carries the torque, error when not
 
   std::vector<ValidationRow> validation_rows;  // the eight checks, in display order
   TextField summary;
@@ -49,7 +49,7 @@ struct Step4Screen {
   TextField reset_notice;
   ButtonField next_button;
 
-  TextField* validation_status(const std::string& key) {
+  StatusField* validation_status(const std::string& key) {
     return find_validation_status(validation_rows, key);
   }
   std::array<SpinField*, 2> spins() { return {&bolt_count_spin, &section_count_spin}; }

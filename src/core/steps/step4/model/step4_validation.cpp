@@ -1,7 +1,6 @@
 // Step 4 checks with the review gate, and the summary.
 
 #include "core/base/units.h"
-#include "core/state/palette.h"
 #include "core/steps/step4/model/step4_model.h"
 #include "core/steps/step4/torque_calculation.h"
 

@@ -4,7 +4,6 @@
 #include "core/steps/step5/model/step5_model.h"
 
 #include "core/base/units.h"
-#include "core/state/palette.h"
 #include "core/steps/step4/joint_data.h"
 #include "core/steps/step4/torque_calculation.h"
 #include "core/steps/step5/component_selection.h"
@@ -37,9 +36,9 @@ Step5Model::Step5Model(StepHost& host, const Step1Model& step1, const Step2Model
   screen.span_spin.set_enabled(false);
   screen.weight_spin.set_enabled(false);
   screen.modulus_spin.set_enabled(false);
-  screen.wear_review_check.set_colour(DANGER_COLOR);
+  screen.wear_review_check.set_tone(Tone::error);
   screen.review_check.set_enabled(false);
-  screen.review_check.set_colour(DANGER_COLOR);
+  screen.review_check.set_tone(Tone::error);
   screen.finish_button.set_enabled(false);
 }
 

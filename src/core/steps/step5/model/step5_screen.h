@@ -69,7 +69,7 @@ struct Step5Screen {
   TextField reset_notice;
   ButtonField finish_button;  // "Complete Preliminary Design"
 
-  TextField* validation_status(const std::string& key) {
+  StatusField* validation_status(const std::string& key) {
     return find_validation_status(validation_rows, key);
   }
   // The six numeric fields.

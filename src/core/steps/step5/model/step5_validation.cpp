@@ -2,7 +2,6 @@
 // fields, the construction notes, the eight checks with the review gate, and the summary.
 
 #include "core/base/units.h"
-#include "core/state/palette.h"
 #include "core/steps/step5/model/step5_model.h"
 #include "core/steps/step5/step5_calculation.h"
 #include "core/steps/step5/step5_texts.h"
@@ -92,11 +91,9 @@ void Step5Model::update_summary() {
 bool Step5Model::validate() {
   const DesignState& s = state();
   const Step5Results* r = s.step5_results ? &*s.step5_results : nullptr;
-  const std::string& number = screen.screw_number.text();
 
   const bool upstream = s.step4_completed && s.step4_results && s.step4_results->passes;
-  const bool component = r != nullptr && r->component_available && !number.empty() &&
-                         number != "—" && number != NOT_OFFERED;
+  const bool component = r != nullptr && r->component_available && r->screw_offered;
   const bool series = r != nullptr && r->series_ok;
   const bool deflection = r != nullptr && r->deflection_ok;
   const bool expansion = r != nullptr && r->expansion_ok;
@@ -108,7 +105,7 @@ bool Step5Model::validate() {
   const bool others =
       upstream && component && series && deflection && expansion && wear && enclosure;
   const bool review = apply_review_gate(screen.review_check, others);
-  screen.wear_review_check.set_colour(wear ? TEXT_COLOR : DANGER_COLOR);
+  screen.wear_review_check.set_tone(wear ? Tone::text : Tone::error);
 
   auto& rows = screen.validation_rows;
   host_.set_validation_status(rows, "check_upstream5", upstream);
