@@ -1,12 +1,13 @@
 // Opens an arbitrary design document and aborts when the program would mishandle it: the
-// reader either refuses it with a message key or gives a document, the same whether the
-// quick reader or the JSON library reads it; a document replays into
+// reader either refuses it with a message key or gives a document, and it takes as JSON what
+// the JSON library takes; a document replays into
 // the model (one model, reused, as orvan-batch uses it) without a crash, and saving what was
 // opened and opening that again gives the same document, the same report and the same
 // results, as a colleague opening the saved file would see; orvan-batch, starting from a
 // kept fresh start, gives that report and those results too.
 #include <fmt/format.h>
 #include <stdlib.h>
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -53,12 +54,19 @@ std::string describe(const DesignReadResult& r) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const DesignReadResult read = design_from_json(text);
-  // The quick reader and the JSON library agree on every text.
-  const DesignReadResult library = design_from_json_by_library(text);
-  check(read.index() == library.index() && describe(read) == describe(library),
-        "the quick reader and the library read a text differently",
-        std::string(text) + "\n" + describe(read) + "\n" + describe(library));
-  if (const auto* error = std::get_if<DesignError>(&read)) {
+  // simdjson and the JSON library agree on which texts are JSON. The library has no depth
+  // limit, stops at a NUL and takes a member given twice.
+  const auto* error = std::get_if<DesignError>(&read);
+  const bool refused_as_json =
+      error && (error->key == "design_error_syntax" || error->key == "design_error_number");
+  const bool beyond_the_library =
+      text.find('\0') != std::string_view::npos ||
+      (error && (error->key == "design_error_duplicate" || error->key == "design_error_depth"));
+  if (!beyond_the_library)
+    check(refused_as_json == !nlohmann::json::accept(text.begin(), text.end()),
+          "simdjson and the library disagree on whether a text is JSON",
+          std::string(text) + "\n" + describe(read));
+  if (error) {
     check(!error->key.empty(), "a refusal without a message", text);
     return 0;
   }
@@ -71,8 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DesignReadResult reread = design_from_json(saved);
   check(std::holds_alternative<DesignDocument>(reread), "a saved design does not open", saved);
   replay_design(app, std::get<DesignDocument>(reread));
-  check(design_to_json(capture_design(app)) == saved, "saving the reopened design differs",
-        text);
+  check(design_to_json(capture_design(app)) == saved, "saving the reopened design differs", text);
   check(app.build_report_text() == report, "the reopened design's report differs", text);
   check(design_results_json(app, "fuzz", 1) == results, "the reopened design's results differ",
         text);

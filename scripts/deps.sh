@@ -4,7 +4,7 @@ ORVAN_PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev
   libicu-dev libfmt-dev
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev libsimdjson-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   poppler-utils

@@ -55,6 +55,10 @@ char* write_json_number(char* first, double value) {
   }
   std::int64_t digits = 0;
   const int decimals = short_decimals(value, digits);
+  // The library's own digit search (Grisu2) does not always end on the shortest or the
+  // closest digits: std::to_chars would write another last digit for about one value in a
+  // thousand (10.51933824047999 where the library writes 10.519338240479991), and the
+  // library's public dump costs a string per value.
   if (decimals < 0) return nlohmann::detail::to_chars(first, first + 32, value);
   char* out = first;
   if (std::signbit(value)) *out++ = '-';

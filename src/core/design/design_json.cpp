@@ -2,12 +2,15 @@
 // value at hand, so that a problem names the exact value ("step2.length_m").
 
 #include "core/design/design_json.h"
-#include "core/design/json_scan.h"
 
+#include <simdjson.h>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -165,6 +168,10 @@ std::string design_to_json_line(const DesignDocument& doc) {
 
 namespace {
 
+// How deep values may nest in a design document: a design needs three levels; a deeper text
+// is refused before anything recurses through it.
+constexpr int MAX_DEPTH = 64;
+
 struct Failed {
   DesignError error;
 };
@@ -177,38 +184,28 @@ std::string quoted(const std::string& field) { return "“" + field + "”"; }
 
 std::string number_text(double v) { return fmt::format("{}", v); }
 
-// The reader runs over either tree: the quick one of json_scan, or the JSON library's for
-// the texts json_scan leaves to it. These give both the same face.
-using ScanValue = json_scan::Value;
+using Value = simdjson::dom::element;
+using simdjson::dom::element_type;
 
-std::size_t member_count(const Json& j) { return j.get_ref<const Json::object_t&>().size(); }
-// The library's ordered objects are vectors of members underneath.
-std::string_view member_key(const Json& j, std::size_t i) {
-  return (j.get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(i))->first;
+// Whole numbers are integers wherever they fit 64 bits, as the format has always read them.
+bool is_integer(Value v) {
+  return v.type() == element_type::INT64 || v.type() == element_type::UINT64;
 }
-const Json& member_value(const Json& j, std::size_t i) {
-  return (j.get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(i))->second;
-}
-double number_of(const Json& j) { return j.get<double>(); }
 // Nothing for a whole number beyond a 64-bit integer: it is out of every range.
-std::optional<std::int64_t> integer_of(const Json& j) {
-  if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
-    return std::nullopt;
-  return j.get<std::int64_t>();
+std::optional<std::int64_t> integer_of(Value v) {
+  if (v.type() == element_type::UINT64) {
+    const std::uint64_t u = v.get_uint64().value_unsafe();
+    if (u > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<std::int64_t>(u);
+  }
+  return v.get_int64().value_unsafe();
 }
 // A whole number as the file writes it.
-std::string integer_text(const Json& j) { return j.dump(); }
-bool boolean_of(const Json& j) { return j.get<bool>(); }
-std::string text_of(const Json& j) { return j.get<std::string>(); }
-
-std::size_t member_count(const ScanValue& j) { return j.size(); }
-std::string_view member_key(const ScanValue& j, std::size_t i) { return j[i].key(); }
-const ScanValue& member_value(const ScanValue& j, std::size_t i) { return j[i]; }
-double number_of(const ScanValue& j) { return j.number(); }
-std::optional<std::int64_t> integer_of(const ScanValue& j) { return j.integer(); }
-std::string integer_text(const ScanValue& j) { return std::to_string(j.integer()); }
-bool boolean_of(const ScanValue& j) { return j.boolean(); }
-std::string text_of(const ScanValue& j) { return std::string(j.text()); }
+std::string integer_text(Value v) {
+  if (v.type() == element_type::UINT64) return std::to_string(v.get_uint64().value_unsafe());
+  return std::to_string(v.get_int64().value_unsafe());
+}
+std::string text_of(Value v) { return std::string(v.get_string().value_unsafe()); }
 
 void type_error(const std::string& field, const char* type) {
   fail(std::string("design_error_type_") + type, quoted(field));
@@ -224,30 +221,32 @@ void range_error(const std::string& field, const std::string& value, double min,
 
 // One JSON object being read: every member must be read exactly once, and a member the
 // format does not know is an error (a misspelt name would otherwise be silently ignored).
-template <class J>
 class ObjectReader {
  public:
-  ObjectReader(const J& j, std::string path) : j_(j), path_(std::move(path)) {
-    if (!j_.is_object()) type_error(path_.empty() ? "(document)" : path_, "object");
-    seen_.assign(member_count(j_), false);
+  ObjectReader(Value j, std::string path) : path_(std::move(path)) {
+    if (!j.is_object()) type_error(path_.empty() ? "(document)" : path_, "object");
+    const simdjson::dom::object object = j.get_object().value_unsafe();
+    members_.reserve(object.size());
+    for (const simdjson::dom::key_value_pair member : object)
+      members_.push_back({member.key, member.value, false});
   }
 
   std::string field(std::string_view name) const {
     return path_.empty() ? std::string(name) : path_ + "." + std::string(name);
   }
-  bool has(std::string_view name) const { return find(name) != seen_.size(); }
-  const J& get(std::string_view name) {
+  bool has(std::string_view name) const { return find(name) != members_.size(); }
+  Value get(std::string_view name) {
     const std::size_t i = find(name);
-    if (i == seen_.size()) fail("design_error_missing", quoted(field(name)));
-    seen_[i] = true;
+    if (i == members_.size()) fail("design_error_missing", quoted(field(name)));
+    members_[i].seen = true;
     next_ = i + 1;
-    return member_value(j_, i);
+    return members_[i].value;
   }
 
   double number(std::string_view name, double min, double max) {
-    const J& v = get(name);
+    const Value v = get(name);
     if (!v.is_number()) type_error(field(name), "number");
-    const double x = number_of(v);
+    const double x = v.get_double().value_unsafe();
     if (!std::isfinite(x) || x < min || x > max) range_error(field(name), number_text(x), min, max);
     return x;
   }
@@ -256,19 +255,19 @@ class ObjectReader {
     return number(name, min, max);
   }
   int integer(std::string_view name, int min, int max) {
-    const J& v = get(name);
-    if (!v.is_number_integer()) type_error(field(name), "integer");
+    const Value v = get(name);
+    if (!is_integer(v)) type_error(field(name), "integer");
     const std::optional<std::int64_t> x = integer_of(v);
     if (!x || *x < min || *x > max) range_error(field(name), integer_text(v), min, max);
     return static_cast<int>(*x);
   }
   bool boolean(std::string_view name) {
-    const J& v = get(name);
-    if (!v.is_boolean()) type_error(field(name), "boolean");
-    return boolean_of(v);
+    const Value v = get(name);
+    if (!v.is_bool()) type_error(field(name), "boolean");
+    return v.get_bool().value_unsafe();
   }
   std::string text(std::string_view name) {
-    const J& v = get(name);
+    const Value v = get(name);
     if (!v.is_string()) type_error(field(name), "text");
     return text_of(v);
   }
@@ -279,45 +278,51 @@ class ObjectReader {
     return c;
   }
   std::vector<std::string> texts(std::string_view name) {
-    const J& v = get(name);
+    const Value v = get(name);
     if (!v.is_array()) type_error(field(name), "list");
+    const simdjson::dom::array items = v.get_array().value_unsafe();
     std::vector<std::string> out;
-    out.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_string()) type_error(field(name) + "[" + std::to_string(i) + "]", "text");
-      out.push_back(text_of(v[i]));
+    out.reserve(items.size());
+    for (const Value item : items) {
+      if (!item.is_string())
+        type_error(field(name) + "[" + std::to_string(out.size()) + "]", "text");
+      out.push_back(text_of(item));
     }
     return out;
   }
   // Call after the last read: any member left over is unknown.
   void finish() const {
-    for (std::size_t i = 0; i < seen_.size(); ++i)
-      if (!seen_[i]) fail("design_error_unknown", quoted(field(member_key(j_, i))));
+    for (const Member& m : members_)
+      if (!m.seen) fail("design_error_unknown", quoted(field(m.key)));
   }
 
  private:
+  struct Member {
+    std::string_view key;
+    Value value;
+    bool seen;
+  };
+
   // Members are mostly read in the order they are written: the search starts after the
   // member read last.
   std::size_t find(std::string_view name) const {
-    const std::size_t count = seen_.size();
+    const std::size_t count = members_.size();
     for (std::size_t k = 0; k < count; ++k) {
       const std::size_t i = (next_ + k) % count;
-      if (member_key(j_, i) == name) return i;
+      if (members_[i].key == name) return i;
     }
     return count;
   }
 
-  const J& j_;
   std::string path_;
-  std::vector<bool> seen_;
+  std::vector<Member> members_;
   std::size_t next_ = 0;
 };
 
 constexpr double MAX_MASS_KG_H = 1.0e11;  // 100 000 000 t/h, the field's limit
 constexpr double MAX_VOLUME_M3_H = 1.0e8;
 
-template <class J>
-DesignStep1 read_step1(ObjectReader<J>& r) {
+DesignStep1 read_step1(ObjectReader& r) {
   DesignStep1 s;
   {
     ObjectReader m(r.get("material"), r.field("material"));
@@ -353,8 +358,7 @@ DesignStep1 read_step1(ObjectReader<J>& r) {
   return s;
 }
 
-template <class J>
-DesignStep2 read_step2(ObjectReader<J>& r) {
+DesignStep2 read_step2(ObjectReader& r) {
   DesignStep2 s;
   s.conveyor_type = r.code("conveyor_type", CONVEYOR_TYPE_OPTIONS);
   s.capacity_basis = r.code("capacity_basis", CAPACITY_BASIS_OPTIONS);
@@ -385,8 +389,7 @@ DesignStep2 read_step2(ObjectReader<J>& r) {
   return s;
 }
 
-template <class J>
-DesignStep3 read_step3(ObjectReader<J>& r) {
+DesignStep3 read_step3(ObjectReader& r) {
   DesignStep3 s;
   s.power_density_kg_m3 = r.number("power_density_kg_m3", 0, 10000);
   s.bearing = r.code("bearing", BEARING_OPTIONS);
@@ -405,8 +408,7 @@ DesignStep3 read_step3(ObjectReader<J>& r) {
   return s;
 }
 
-template <class J>
-DesignStep4 read_step4(ObjectReader<J>& r) {
+DesignStep4 read_step4(ObjectReader& r) {
   DesignStep4 s;
   s.joint = r.code("joint", JOINT_OPTIONS);
   s.bolt_grade = r.code("bolt_grade", BOLT_GRADE_OPTIONS);
@@ -418,8 +420,7 @@ DesignStep4 read_step4(ObjectReader<J>& r) {
   return s;
 }
 
-template <class J>
-DesignStep5 read_step5(ObjectReader<J>& r) {
+DesignStep5 read_step5(ObjectReader& r) {
   DesignStep5 s;
   s.component_series = r.code("component_series", COMPONENT_SERIES_OPTIONS);
   s.screw_construction = r.code("screw_construction", SCREW_CONSTRUCTION_OPTIONS);
@@ -445,8 +446,7 @@ DesignStep5 read_step5(ObjectReader<J>& r) {
   return s;
 }
 
-template <class J>
-ProjectInfo read_project(ObjectReader<J>& r) {
+ProjectInfo read_project(ObjectReader& r) {
   ProjectInfo p;
   p.name = r.text("name");
   p.item = r.text("item");
@@ -458,27 +458,26 @@ ProjectInfo read_project(ObjectReader<J>& r) {
   return p;
 }
 
-template <class T, class J>
-std::optional<T> read_step(ObjectReader<J>& doc, const char* name, T (*read)(ObjectReader<J>&),
+template <class T>
+std::optional<T> read_step(ObjectReader& doc, const char* name, T (*read)(ObjectReader&),
                            bool previous_present) {
   if (!doc.has(name)) return std::nullopt;
   if (!previous_present) fail("design_error_gap", quoted(name));
-  ObjectReader<J> r(doc.get(name), name);
+  ObjectReader r(doc.get(name), name);
   T s = read(r);
   r.finish();
   return s;
 }
 
-template <class J>
-DesignDocument read_document(const J& j) {
+DesignDocument read_document(Value j) {
   if (!j.is_object()) fail("design_error_format");
-  ObjectReader<J> doc(j, "");
+  ObjectReader doc(j, "");
   // Format and version first: a newer file must say so rather than fail on a new member.
   if (!doc.has("format") || !doc.get("format").is_string() ||
       text_of(doc.get("format")) != DESIGN_FORMAT_NAME)
     fail("design_error_format");
-  const J& version = doc.get("version");
-  if (!version.is_number_integer()) type_error("version", "version");
+  const Value version = doc.get("version");
+  if (!is_integer(version)) type_error("version", "version");
   const std::optional<std::int64_t> written = integer_of(version);
   if (written && *written < 1) type_error("version", "version");
   if (!written || *written > DESIGN_FORMAT_VERSION)
@@ -491,38 +490,24 @@ DesignDocument read_document(const J& j) {
     option_error("unit_system", d.unit_system);
   // Project information came later: a document without it is as good as one with it.
   if (doc.has("project")) {
-    ObjectReader<J> r(doc.get("project"), "project");
+    ObjectReader r(doc.get("project"), "project");
     d.project = read_project(r);
     r.finish();
   }
   {
-    ObjectReader<J> r(doc.get("step1"), "step1");
+    ObjectReader r(doc.get("step1"), "step1");
     d.step1 = read_step1(r);
     r.finish();
   }
-  d.step2 = read_step(doc, "step2", read_step2<J>, true);
-  d.step3 = read_step(doc, "step3", read_step3<J>, d.step2.has_value());
-  d.step4 = read_step(doc, "step4", read_step4<J>, d.step3.has_value());
-  d.step5 = read_step(doc, "step5", read_step5<J>, d.step4.has_value());
+  d.step2 = read_step(doc, "step2", read_step2, true);
+  d.step3 = read_step(doc, "step3", read_step3, d.step2.has_value());
+  d.step4 = read_step(doc, "step4", read_step4, d.step3.has_value());
+  d.step5 = read_step(doc, "step5", read_step5, d.step4.has_value());
   doc.finish();
   return d;
 }
 
 }  // namespace
-
-DesignReadResult design_from_json(std::string_view text) {
-  // Most documents are what this program wrote: the quick reader takes them. What it
-  // leaves (and every syntax error) goes to the library, which also says where it stopped.
-  thread_local json_scan::Document scanned;
-  if (json_scan::scan(text, scanned)) {
-    try {
-      return read_document(scanned.root());
-    } catch (const Failed& f) {
-      return f.error;
-    }
-  }
-  return design_from_json_by_library(text);
-}
 
 namespace {
 
@@ -542,7 +527,7 @@ std::size_t too_deep_at(std::string_view text) {
     } else if (c == '"') {
       in_string = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > json_scan::MAX_DEPTH) return i;
+      if (++depth > MAX_DEPTH) return i;
     } else if (c == ']' || c == '}') {
       --depth;
     }
@@ -608,7 +593,7 @@ class CheckingSax : public nlohmann::json_sax<Json> {
     return true;
   }
   bool open(bool object) {
-    if (frames_.size() >= static_cast<std::size_t>(json_scan::MAX_DEPTH)) {
+    if (frames_.size() >= static_cast<std::size_t>(MAX_DEPTH)) {
       fault = Fault::depth;
       return false;
     }
@@ -635,9 +620,11 @@ class CheckingSax : public nlohmann::json_sax<Json> {
   std::vector<Frame> frames_;
 };
 
-}  // namespace
-
-DesignReadResult design_from_json_by_library(std::string_view text) {
+// What the JSON library says of a text simdjson refused, in the words this program has
+// always used: the first fault in the text's order (a syntax fault, a number beyond a double,
+// a member given twice, a container too deep) and where it stands. Nothing when the library
+// takes the text.
+std::optional<DesignError> refusal(std::string_view text) {
   // The library counts bytes; people count lines and columns.
   const auto line_column = [text](std::size_t offset) {
     const std::size_t at = std::min(offset, text.size());
@@ -679,15 +666,158 @@ DesignReadResult design_from_json_by_library(std::string_view text) {
     return DesignError{"design_error_syntax", line_column(nul)};
   }
   if (!read) return DesignError{"design_error_syntax", line_column(0)};
-  Json j;
-  try {
-    j = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception&) {
-    return DesignError{"design_error_syntax", line_column(0)};  // checked above: not met
+  return std::nullopt;
+}
+
+// JSON reads a whole number beyond 64 bits as a decimal, which simdjson refuses to do: such
+// numbers are given a fraction, so that they read as the same decimals. The text is JSON.
+std::string with_wide_integers_as_decimals(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      out += c;
+      if (c == '\\') {
+        if (i + 1 < text.size()) out += text[++i];
+      } else if (c == '"') {
+        in_string = false;
+      }
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) {
+      in_string = c == '"';
+      out += c;
+      continue;
+    }
+    std::size_t end = i;
+    bool whole = true;
+    while (end < text.size() && std::strchr("+-.eE0123456789", text[end]) != nullptr) {
+      if (text[end] == '.' || text[end] == 'e' || text[end] == 'E') whole = false;
+      ++end;
+    }
+    const std::string_view number = text.substr(i, end - i);
+    out += number;
+    if (whole) {
+      std::int64_t signed_value = 0;
+      std::uint64_t unsigned_value = 0;
+      const char* const last = number.data() + number.size();
+      const bool fits =
+          number[0] == '-' ? std::from_chars(number.data(), last, signed_value).ec == std::errc{}
+                           : std::from_chars(number.data(), last, unsigned_value).ec == std::errc{};
+      if (!fits) out += ".0";
+    }
+    i = end - 1;
+  }
+  return out;
+}
+
+// A member given twice, which JSON allows but which would leave a design with only one of
+// the two values: the first in the text's order, named with its path ("step2.length_m").
+class DuplicateFinder {
+ public:
+  bool find(Value v, std::string& path) {
+    frames_.clear();
+    keys_.clear();
+    if (!walk(v)) return false;
+    path.clear();
+    for (const Frame& f : frames_) {
+      if (f.object) {
+        if (!path.empty()) path += '.';
+        path += f.key;
+      } else {
+        path += "[" + std::to_string(f.index) + "]";
+      }
+    }
+    return true;
+  }
+
+ private:
+  struct Frame {
+    bool object;
+    std::string_view key;
+    std::size_t index;
+  };
+
+  static bool is_container(Value v) {
+    return v.type() == element_type::OBJECT || v.type() == element_type::ARRAY;
+  }
+
+  // True, with the frames leading to it left in place, when a member is given twice.
+  bool walk(Value v) {
+    if (v.type() == element_type::OBJECT) {
+      const std::size_t first = keys_.size();
+      frames_.push_back({true, {}, 0});
+      const simdjson::dom::object object = v.get_object().value_unsafe();
+      for (const simdjson::dom::key_value_pair member : object) {
+        frames_.back().key = member.key;
+        if (std::find(keys_.begin() + static_cast<std::ptrdiff_t>(first), keys_.end(),
+                      member.key) != keys_.end())
+          return true;
+        keys_.push_back(member.key);
+        if (is_container(member.value) && walk(member.value)) return true;
+      }
+      keys_.resize(first);
+    } else {
+      frames_.push_back({false, {}, 0});
+      const simdjson::dom::array items = v.get_array().value_unsafe();
+      for (const Value item : items) {
+        if (is_container(item) && walk(item)) return true;
+        ++frames_.back().index;
+      }
+    }
+    frames_.pop_back();
+    return false;
+  }
+
+  std::vector<Frame> frames_;
+  std::vector<std::string_view> keys_;
+};
+
+// One per thread, reused: the parser keeps its buffers between documents.
+class Reader {
+ public:
+  Reader() {
+    // The parser refuses what nests deeper than a design may, before anything recurses.
+    if (parser_.allocate(4096, MAX_DEPTH + 1) != simdjson::SUCCESS) throw std::bad_alloc();
+  }
+
+  simdjson::error_code parse(std::string_view text, Value& root) {
+    // The byte-order mark some editors write is not part of the JSON text.
+    constexpr std::string_view BOM = "\xEF\xBB\xBF";
+    if (text.substr(0, BOM.size()) == BOM) text.remove_prefix(BOM.size());
+    // simdjson reads past the end of the text, into padding that must be there.
+    padded_.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    std::copy(text.begin(), text.end(), padded_.begin());
+    return parser_.parse(padded_.data(), text.size(), false).get(root);
+  }
+
+  DuplicateFinder duplicates;
+
+ private:
+  simdjson::dom::parser parser_;
+  std::vector<char> padded_;
+};
+
+}  // namespace
+
+DesignReadResult design_from_json(std::string_view text) {
+  thread_local Reader reader;
+  Value root;
+  if (reader.parse(text, root) != simdjson::SUCCESS) {
+    if (std::optional<DesignError> error = refusal(text)) return *std::move(error);
+    if (reader.parse(with_wide_integers_as_decimals(text), root) != simdjson::SUCCESS)
+      return DesignError{"design_error_syntax", "1:1"};  // the library refused it above
   }
   try {
-    return read_document(j);
+    return read_document(root);
   } catch (const Failed& f) {
+    // A member given twice comes before any other problem. A document read whole has none:
+    // the reading takes each member once and refuses any left over.
+    std::string path;
+    if (reader.duplicates.find(root, path))
+      return DesignError{"design_error_duplicate", (quoted)(path)};
     return f.error;
   }
 }

@@ -28,8 +28,5 @@ std::string design_to_json(const DesignDocument& doc);
 // One line, for JSON-lines files.
 std::string design_to_json_line(const DesignDocument& doc);
 DesignReadResult design_from_json(std::string_view text);
-// The same reading with the general JSON library alone. design_from_json gives the same
-// answer for every text; tests hold the two side by side.
-DesignReadResult design_from_json_by_library(std::string_view text);
 
 }  // namespace orvan

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "batch/json_number.h"
 
@@ -33,13 +35,9 @@ TEST(JsonNumber, EveryShortDecimalIsWrittenAsTheLibraryWritesIt) {
       ASSERT_TRUE(json_number_is_short(v)) << v;
       // Negative values share the digits; a sample of them is enough.
       for (double x : {v, digits % 97 == 0 ? -v : v}) {
-        char ours_text[64], library_text[64];
-        const char* ours_end = write_json_number(ours_text, x);
-        const char* library_end = nlohmann::detail::to_chars(library_text, library_text + 64, x);
-        if (std::string_view(ours_text, ours_end) != std::string_view(library_text, library_end) &&
-            ++mismatches <= 10)
-          ADD_FAILURE() << std::string_view(ours_text, ours_end) << " for "
-                        << std::string_view(library_text, library_end);
+        const std::string written = ours(x), expected = library(x);
+        if (written != expected && ++mismatches <= 10)
+          ADD_FAILURE() << written << " for " << expected;
       }
     }
   }
@@ -86,6 +84,56 @@ TEST(JsonNumber, OtherValuesAsTheLibrary) {
   EXPECT_EQ(ours(std::numeric_limits<double>::infinity()), "null");
   EXPECT_EQ(ours(-std::numeric_limits<double>::infinity()), "null");
   EXPECT_EQ(ours(-0.0), "-0.0");
+}
+
+// A spread of doubles over the whole range, each written as the library writes it: tiny and
+// huge, negative, whole, subnormal, decimals that have no exact double, and random bits.
+TEST(JsonNumber, ASpreadOfDoublesAsTheLibrary) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.1,
+                                0.2,
+                                0.3,
+                                0.1 + 0.2,
+                                1.0 / 3.0,
+                                2.0 / 3.0,
+                                123.456,
+                                1e-5,
+                                1.5e-7,
+                                1e21,
+                                1e22,
+                                1e23,
+                                9007199254740993.0,
+                                4503599627370496.5,
+                                1e15 - 1,
+                                1e16,
+                                123456789012345678.0,
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::min() / 3,
+                                std::numeric_limits<double>::lowest(),
+                                5e-324,
+                                2.2250738585072009e-308,
+                                1.7976931348623157e308};
+  for (int e = -320; e <= 308; ++e) {
+    values.push_back(std::pow(10.0, e));
+    values.push_back(-1.5 * std::pow(10.0, e));
+    values.push_back(std::ldexp(1.0, e));
+  }
+  std::mt19937_64 random(20261216);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    values.push_back(v);
+    values.push_back(static_cast<double>(static_cast<std::int64_t>(bits >> 12)) / 1000.0);
+  }
+  int mismatches = 0;
+  for (double v : values) {
+    const std::string written = ours(v), expected = library(v);
+    if (written != expected && ++mismatches <= 10) ADD_FAILURE() << written << " for " << expected;
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace
