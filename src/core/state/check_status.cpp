@@ -1,8 +1,7 @@
 #include "core/state/check_status.h"
 
-#include <vector>
-
 #include <array>
+#include <vector>
 
 #include "core/i18n/catalogue.h"
 
