@@ -23,7 +23,7 @@ void BM_RenderAllTextsBothLanguages(benchmark::State& state) {
         ++texts;
       }
       for (const std::string_view key : tip_keys) {
-        std::string text = orvan::_tooltip_text(language, key);
+        std::string text = orvan::tooltip_text(language, key);
         benchmark::DoNotOptimize(text);
         ++texts;
       }

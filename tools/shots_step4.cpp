@@ -38,7 +38,7 @@ bool enter_step4(ScrewConveyorApp& app) {
   power.selected_motor_kw = 5.5;
   s.step3_results = power;
   {
-    LoadingScope loading(s._loading);
+    LoadingScope loading(s.loading);
     app.step2.screen.operating_rpm_spin.set_value(100.0);
   }
   for (int step = 2; step <= 3; ++step) {

@@ -44,7 +44,7 @@ void enter_step3(Workbench& wb) {
     s.selected_candidate = evaluate_candidate(conditions, 9);
     s.selected_diameter_in = 9;
     {
-      LoadingScope loading(s._loading);
+      LoadingScope loading(s.loading);
       app.step2.screen.operating_rpm_spin.set_value(81.0);
       app.step2.screen.design_factor_spin.set_value(1.0);
     }

@@ -38,7 +38,7 @@ void stand_in_earlier_steps(ScrewConveyorApp& app) {
   power.selected_motor_kw = 5.5;
   s.step3_results = power;
   {
-    LoadingScope loading(s._loading);
+    LoadingScope loading(s.loading);
     app.step2.screen.operating_rpm_spin.set_value(100.0);
   }
 }
@@ -239,7 +239,7 @@ class Step4Test : public QObject {
     QCOMPARE(text_of(wb, "bolt_count_spin"), u8("3"));
     QCOMPARE(text_of(wb, "t1_value"), t1);
     QCOMPARE(text_of(wb, "joint_combo"),
-             QString::fromStdString(_option_display("pt", JOINT_OPTIONS, "j3_3_5")));
+             QString::fromStdString(option_display("pt", JOINT_OPTIONS, "j3_3_5")));
     QVERIFY(
         lines_of(wb.find<QListWidget>("section_torque_list")).first().startsWith(u8("Seção 1:")));
     QCOMPARE(text_of(wb, "step4_caption_bolt_count"),

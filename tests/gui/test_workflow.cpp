@@ -51,9 +51,7 @@ void complete_steps_2_to_5(Workbench& wb) {
   QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 3);
   // Where the recommended coupling is too weak, the engineer picks the next larger joint.
   if (!wb.app->state().step4_results->passes) {
-    wb.window->context().run([&wb] {
-      wb.app->step4.on_joint_selected(option::Joint::j2_7_16);
-    });
+    wb.window->context().run([&wb] { wb.app->step4.on_joint_selected(option::Joint::j2_7_16); });
     settle();
   }
   if (!wb.app->state().step4_results->passes) {
@@ -143,10 +141,10 @@ class WorkflowTest : public QObject {
       s1.screen.density_min_spin.set_value(90.0);
       s1.screen.density_max_spin.set_value(100.0);
       s1.screen.density_design_spin.set_value(94.0);
-      s1.on_flow_selected(_option_display(pt, FLOW_OPTIONS, "II"));
-      s1.on_abrasion_selected(_option_display(pt, ABRASION_OPTIONS, "II"));
-      s1.on_corrosion_selected(_option_display(pt, CORROSION_OPTIONS, "I"));
-      s1.on_trough_selected(_option_display(pt, TROUGH_OPTIONS, "30B"));
+      s1.on_flow_selected(option_display(pt, FLOW_OPTIONS, "II"));
+      s1.on_abrasion_selected(option_display(pt, ABRASION_OPTIONS, "II"));
+      s1.on_corrosion_selected(option_display(pt, CORROSION_OPTIONS, "I"));
+      s1.on_trough_selected(option_display(pt, TROUGH_OPTIONS, "30B"));
       s1.screen.mf_selected_spin.set_value(1.4);
     });
     settle();
@@ -218,9 +216,8 @@ class WorkflowTest : public QObject {
     QTest::mouseClick(wb.find<QTabBar>("tab_bar"), Qt::LeftButton, {},
                       wb.find<QTabBar>("tab_bar")->tabRect(3).center());
     settle();
-    wb.window->context().run([&wb] {
-      wb.app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
-    });
+    wb.window->context().run(
+        [&wb] { wb.app->step4.on_bolt_grade_selected(option::BoltGrade::a325); });
     settle();
     QVERIFY(!notice->isVisible());
     // Step 1 changes; forward again to Step 4, which puts the bolt grade back.

@@ -20,11 +20,10 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
   if (options_.user_data_dir) {
     std::error_code ec;
     std::filesystem::create_directories(*options_.user_data_dir, ec);
-    USER_DATA_DIR = *options_.user_data_dir;
-  } else if (auto dir = _user_data_directory(options_.environment, &no_data_folder_reason_)) {
-    USER_DATA_DIR = *dir;
+    user_data_dir_ = *options_.user_data_dir;
+  } else if (auto dir = user_data_directory(options_.environment, &no_data_folder_reason_)) {
+    user_data_dir_ = *dir;
   }
-  SCRIPT_DIR = options_.program_dir;
   // 2. and 3. The step models and their fields exist already (members), and every state
   // field holds its default from its declaration.
   // 4. Find the reference table.
@@ -36,7 +35,7 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
     search.push_back((options_.program_dir / ".." / "share" / "orvan").lexically_normal());
   if (!options_.program_dir.empty()) search.push_back(options_.program_dir);
   if (!options_.working_dir.empty()) search.push_back(options_.working_dir);
-  database_path_ = _locate_file(MATERIAL_DATABASE_NAME, search);
+  database_path_ = locate_file(MATERIAL_DATABASE_NAME, search);
   reference_database_available_ = database_path_.has_value();
   if (!database_path_) {
     // A folder or a pipe of the table's name is not "no table installed": say what is there.
@@ -59,7 +58,7 @@ ScrewConveyorApp::ScrewConveyorApp(StartupOptions options, Prompts* prompts)
   // Without any data folder there is nowhere to keep custom materials; the path then
   // stays empty and saving reports the failure.
   custom_database_path_ =
-      USER_DATA_DIR.empty() ? std::filesystem::path() : USER_DATA_DIR / CUSTOM_DATABASE_NAME;
+      user_data_dir_.empty() ? std::filesystem::path() : user_data_dir_ / CUSTOM_DATABASE_NAME;
   // 5. Read the tables.
   load_material_database();
   // 6. The screens' field models, status bar showing `ready`, tabs 2 to 5 locked.

@@ -132,7 +132,7 @@ void ScrewConveyorApp::advance(int step, bool work_out_next) {
 }
 
 void ScrewConveyorApp::commit_pending_edits() {
-  if (state_._loading) return;
+  if (state_.loading) return;
   const auto commit = [](auto spins) {
     for (SpinField* spin : spins)
       if (spin->enabled() && spin->has_unconfirmed_text()) spin->validate_and_call();
@@ -184,7 +184,7 @@ void ScrewConveyorApp::mark_step_dirty(int step) {
 }
 
 void ScrewConveyorApp::mark_step1_dirty() {
-  if (state_._loading) return;
+  if (state_.loading) return;
   step1.synchronize_material_entry_mode();
   step1.capture_displays_to_internal();
   state_.user_modified = true;
@@ -197,7 +197,7 @@ void ScrewConveyorApp::mark_step1_dirty() {
 }
 
 void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
-  if (state_._loading) return;
+  if (state_.loading) return;
   clear_reset_notice(2);
   step2.screen.review_check.set_checked(false);
   if (state_.step2_completed || step_tabs[2].enabled()) {
@@ -212,7 +212,7 @@ void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
 }
 
 void ScrewConveyorApp::mark_step3_dirty() {
-  if (state_._loading) return;
+  if (state_.loading) return;
   clear_reset_notice(3);
   step3.screen.review_check.set_checked(false);
   if (state_.step3_completed || step_tabs[3].enabled()) {
@@ -223,7 +223,7 @@ void ScrewConveyorApp::mark_step3_dirty() {
 }
 
 void ScrewConveyorApp::mark_step4_dirty() {
-  if (state_._loading) return;
+  if (state_.loading) return;
   clear_reset_notice(4);
   step4.screen.review_check.set_checked(false);
   if (state_.step4_completed || step_tabs[4].enabled()) {
@@ -234,7 +234,7 @@ void ScrewConveyorApp::mark_step4_dirty() {
 }
 
 void ScrewConveyorApp::mark_step5_dirty() {
-  if (state_._loading) return;
+  if (state_.loading) return;
   clear_reset_notice(5);
   state_.step5_completed = false;
   step5.screen.review_check.set_checked(false);

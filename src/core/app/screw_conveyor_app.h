@@ -37,8 +37,8 @@ std::filesystem::path working_directory();
 // folders; tests build one around temporary folders.
 struct StartupOptions {
   Environment environment = Environment::from_process();
-  std::optional<std::filesystem::path> resource_dir;        // packaged distribution's folder
-  std::filesystem::path program_dir = program_directory();  // SCRIPT_DIR
+  std::optional<std::filesystem::path> resource_dir;  // packaged distribution's folder
+  std::filesystem::path program_dir = program_directory();
   std::filesystem::path working_dir = working_directory();
   // Defaults to the real per-user folder of `environment` when empty.
   std::optional<std::filesystem::path> user_data_dir;
@@ -74,13 +74,12 @@ struct SavedSession {
 class ScrewConveyorApp final : private StepHost {
   // Declared first: the step models below hold references into them.
   DesignState state_;
-  std::filesystem::path USER_DATA_DIR;
-  std::filesystem::path SCRIPT_DIR;
+  std::filesystem::path user_data_dir_;
   MaterialDatabase materials_;  // material_records + material_by_name
   std::optional<std::filesystem::path> database_path_;
   bool reference_database_available_ = false;
   std::filesystem::path custom_database_path_;
-  std::string no_data_folder_reason_;  // why USER_DATA_DIR is empty, when it is
+  std::string no_data_folder_reason_;  // why user_data_dir_ is empty, when it is
   TableReadResult reference_read_;     // how reading the reference table ended
   // Something that is not a file where the reference table was looked for: its path and
   // the catalogue key saying what it is (file_kind_*).
@@ -129,7 +128,7 @@ class ScrewConveyorApp final : private StepHost {
   const MaterialRecord* find_material(std::string_view text) const { return materials_.find(text); }
   const std::optional<std::filesystem::path>& database_path() const { return database_path_; }
   const std::filesystem::path& custom_database_path() const { return custom_database_path_; }
-  const std::filesystem::path& user_data_dir() const { return USER_DATA_DIR; }
+  const std::filesystem::path& user_data_dir() const { return user_data_dir_; }
   // The material table window: rows matching `search`, headings, "Use selected material".
   std::vector<MaterialTableRow> material_table_rows(std::string_view search) const;
   // The same without building the cells: the records whose name holds the search text, in

@@ -33,7 +33,7 @@ bool ScrewConveyorApp::switch_unit_system() {
   step3.capture_displays_to_internal();
   step5.capture_displays_to_internal();
   state_.unit_system = new_system;
-  LoadingScope loading(state_._loading);
+  LoadingScope loading(state_.loading);
   step1.update_numeric_displays();
   step2.update_numeric_displays();
   step3.update_numeric_displays();
@@ -42,7 +42,7 @@ bool ScrewConveyorApp::switch_unit_system() {
 }
 
 void ScrewConveyorApp::update_step5_numeric_displays() {
-  LoadingScope loading(state_._loading);
+  LoadingScope loading(state_.loading);
   step5.update_numeric_displays();
 }
 

@@ -108,7 +108,7 @@ std::vector<fs::path> reference_table_search_dirs(const fs::path& resource_dir) 
   return dirs;
 }
 
-std::optional<fs::path> _user_data_directory(const Environment& env, std::string* reason) {
+std::optional<fs::path> user_data_directory(const Environment& env, std::string* reason) {
   if (reason)  // when neither folder can even be named
     *reason = std::make_error_code(std::errc::no_such_file_or_directory).message() + ": HOME";
   if (auto base = base_folder(env)) {
@@ -122,8 +122,8 @@ std::optional<fs::path> _user_data_directory(const Environment& env, std::string
   return std::nullopt;
 }
 
-std::optional<fs::path> _locate_file(const std::string& file_name,
-                                     const std::vector<fs::path>& search_dirs) {
+std::optional<fs::path> locate_file(const std::string& file_name,
+                                    const std::vector<fs::path>& search_dirs) {
   const fs::path name(file_name);
   // Only a bare file name may be joined to the search folders.
   if (file_name.empty() || name.has_parent_path() || name.has_root_path() || file_name == "." ||

@@ -37,13 +37,13 @@ std::vector<std::filesystem::path> reference_table_search_dirs(
 // folder never lands below the working folder. Returns an empty optional only when
 // neither folder can be created (or there is no usable home and no variable); `reason`
 // then gets the system's description of the last failure.
-std::optional<std::filesystem::path> _user_data_directory(const Environment& env,
-                                                          std::string* reason = nullptr);
+std::optional<std::filesystem::path> user_data_directory(const Environment& env,
+                                                         std::string* reason = nullptr);
 
 // First existing candidate among `search_dirs` (resource folder, program folder,
 // working folder, in that order) that holds `file_name` as a file. `file_name` must be a
 // plain name; anything with a folder part gives absent.
-std::optional<std::filesystem::path> _locate_file(
+std::optional<std::filesystem::path> locate_file(
     const std::string& file_name, const std::vector<std::filesystem::path>& search_dirs);
 
 }  // namespace orvan

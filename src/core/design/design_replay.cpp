@@ -14,7 +14,7 @@ namespace {
 void write_step2(ScrewConveyorApp& app, const DesignStep2& s) {
   DesignState& st = app.state();
   Step2Screen& sc = app.step2.screen;
-  LoadingScope loading(st._loading);
+  LoadingScope loading(st.loading);
   st.conveyor_type_code = s.conveyor_type;
   st.capacity_basis_code = s.capacity_basis;
   st.internal_required_mass_kg_h = s.required_mass_kg_h;
@@ -48,7 +48,7 @@ void write_step2(ScrewConveyorApp& app, const DesignStep2& s) {
 
 void write_step3(ScrewConveyorApp& app, const DesignStep3& s) {
   DesignState& st = app.state();
-  LoadingScope loading(st._loading);
+  LoadingScope loading(st.loading);
   st.internal_power_density_kg_m3 = s.power_density_kg_m3;
   assign_from_code(st.bearing_code, s.bearing);
   assign_from_code(st.efficiency_mode_code, s.efficiency_mode);
@@ -64,7 +64,7 @@ void write_step3(ScrewConveyorApp& app, const DesignStep3& s) {
 
 void write_step4(ScrewConveyorApp& app, const DesignStep4& s) {
   DesignState& st = app.state();
-  LoadingScope loading(st._loading);
+  LoadingScope loading(st.loading);
   assign_from_code(st.joint_code, s.joint);
   assign_from_code(st.bolt_grade_code, s.bolt_grade);
   st.bolt_count = s.bolt_count;
@@ -80,7 +80,7 @@ void write_step4(ScrewConveyorApp& app, const DesignStep4& s) {
 void write_step5(ScrewConveyorApp& app, const DesignStep5& s) {
   DesignState& st = app.state();
   Step5Screen& sc = app.step5.screen;
-  LoadingScope loading(st._loading);
+  LoadingScope loading(st.loading);
   st.component_series_code = s.component_series;
   st.screw_construction_code = s.screw_construction;
   assign_from_code(st.deflection_mode_code, s.deflection_mode);
@@ -135,7 +135,7 @@ bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
     m.load_selected_material_unchecked();
   }
   {
-    LoadingScope loading(st._loading);
+    LoadingScope loading(st.loading);
     m.on_contains_lumps_changed(s.contains_lumps);
     st.internal_particle_mm = s.particle_mm;
     st.particle_mode_code = s.particle_mode;
@@ -159,7 +159,7 @@ bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
     m.render_combo_values();
     m.refresh_special_tags();
     // The lump-ratio display follows the class pick.
-    m.on_lump_class_selected(_option_display(st.language, LUMP_CLASS_OPTIONS, s.lump_class));
+    m.on_lump_class_selected(option_display(st.language, LUMP_CLASS_OPTIONS, s.lump_class));
     m.on_special_review_changed(s.special_review);
   }
   st.user_modified = s.modified;

@@ -87,8 +87,8 @@ std::string replaced_options_text(std::string_view language,
   std::string names;
   for (const ReplacedOption& r : replaced) {
     if (!names.empty()) names += "; ";
-    names += _option_display(language, r.list, r.written) + " → " +
-             _option_display(language, r.list, r.used);
+    names += option_display(language, r.list, r.written) + " → " +
+             option_display(language, r.list, r.used);
   }
   return tr(language, "options_replaced", {{"name", names}});
 }

@@ -185,7 +185,7 @@ const std::string* find_text(std::string_view language, std::string_view key) {
   return &text_strings()[position(*found)][index];
 }
 
-std::string _tooltip_text(std::string_view language, std::string_view key) {
+std::string tooltip_text(std::string_view language, std::string_view key) {
   if (const Entry* e = find_tooltip_entry(language_or_english(language), key))
     return std::string(e->text);
   if (const Entry* e = find_tooltip_entry(english(), key)) return std::string(e->text);

@@ -36,7 +36,7 @@ std::string tr(std::string_view language, std::string_view key, TextArgs args = 
 const std::string* find_text(std::string_view language, std::string_view key);
 
 // Tooltip text of `key` in `language` (English fallback, then empty).
-std::string _tooltip_text(std::string_view language, std::string_view key);
+std::string tooltip_text(std::string_view language, std::string_view key);
 
 // The special material characteristics (codes A-R, V and the bullet), in their order.
 struct SpecialCharacteristic {

@@ -80,8 +80,8 @@ std::vector<std::string> texts_of(std::string_view language, std::span<const Ent
 // catalogue lacks reads English, as the catalogue does), made together on first use and
 // then shared by every field and every lookup that shows them: the catalogue is fixed. Null
 // for a list that is not one of them.
-const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
-    std::string_view language, OptionList list) {
+const std::shared_ptr<const std::vector<std::string>>* known_option_texts(std::string_view language,
+                                                                          OptionList list) {
   const std::size_t slot = language_index(language);
   using Texts = std::shared_ptr<const std::vector<std::string>>;
   struct Known {
@@ -116,23 +116,22 @@ const std::shared_ptr<const std::vector<std::string>>* known_option_texts(
 
 std::span<const NamedOptionList> all_option_lists() { return OPTION_LISTS; }
 
-std::string _option_display(std::string_view language, OptionList list, std::string_view code) {
+std::string option_display(std::string_view language, OptionList list, std::string_view code) {
   if (const auto* known = known_option_texts(language, list)) {
     const auto i = option_index(list, code);
     return i ? (**known)[*i] : std::string();
   }
   return display_of(language, list, code);
 }
-std::string _option_display(std::string_view language, DriveOptionList list,
-                            std::string_view code) {
+std::string option_display(std::string_view language, DriveOptionList list, std::string_view code) {
   return display_of(language, list, code);
 }
 
-std::string_view _option_code(std::string_view language, OptionList list, std::string_view text) {
+std::string_view option_code(std::string_view language, OptionList list, std::string_view text) {
   return code_of(language, list, text);
 }
-std::string_view _option_code(std::string_view language, DriveOptionList list,
-                              std::string_view text) {
+std::string_view option_code(std::string_view language, DriveOptionList list,
+                             std::string_view text) {
   return code_of(language, list, text);
 }
 
@@ -161,20 +160,20 @@ bool has_option_code(OptionList list, std::string_view code) {
 }
 
 std::optional<std::size_t> option_index(OptionList list, std::string_view code) {
-  const auto it =
-      std::find_if(list.begin(), list.end(), [code](const OptionEntry& e) { return e.code == code; });
+  const auto it = std::find_if(list.begin(), list.end(),
+                               [code](const OptionEntry& e) { return e.code == code; });
   if (it == list.end()) return std::nullopt;
   return static_cast<std::size_t>(it - list.begin());
 }
 
 std::string drive_combo_display(std::string_view language, std::string_view code) {
-  std::string text = _option_display(language, DRIVE_OPTIONS, code);
+  std::string text = option_display(language, DRIVE_OPTIONS, code);
   if (text.empty()) text = tr(language, DRIVE_OPTIONS.front().key);
   return text;
 }
 
 std::string drive_mechanism_row_text(std::string_view language, std::string_view code) {
-  std::string text = _option_display(language, DRIVE_OPTIONS, code);
+  std::string text = option_display(language, DRIVE_OPTIONS, code);
   if (text.empty()) text = std::string(code);
   return text;
 }

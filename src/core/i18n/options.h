@@ -4,8 +4,8 @@
 // the display key in the current language; a picked text maps back to its code.
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,29 +40,29 @@ struct OptionTraits;
 #define ORVAN_OPTION_ENUMERATOR(name, ...) name,
 #define ORVAN_OPTION_ENTRY(name, code, key, ...) OptionEntry{code, key},
 #define ORVAN_DRIVE_ENTRY(name, code, key, efficiency) DriveOption{code, key, efficiency},
-#define ORVAN_OPTION_LIST(Enum, list, LIST)                                               \
-  namespace option {                                                                      \
-  enum class Enum : std::uint8_t { LIST(ORVAN_OPTION_ENUMERATOR) };                       \
-  }                                                                                       \
-  namespace option_data {                                                                 \
-  inline constexpr auto list = std::to_array<OptionEntry>({LIST(ORVAN_OPTION_ENTRY)});    \
-  }                                                                                       \
-  template <>                                                                             \
-  struct OptionTraits<option::Enum> {                                                     \
-    static constexpr OptionList entries = option_data::list;                              \
+#define ORVAN_OPTION_LIST(Enum, list, LIST)                                            \
+  namespace option {                                                                   \
+  enum class Enum : std::uint8_t { LIST(ORVAN_OPTION_ENUMERATOR) };                    \
+  }                                                                                    \
+  namespace option_data {                                                              \
+  inline constexpr auto list = std::to_array<OptionEntry>({LIST(ORVAN_OPTION_ENTRY)}); \
+  }                                                                                    \
+  template <>                                                                          \
+  struct OptionTraits<option::Enum> {                                                  \
+    static constexpr OptionList entries = option_data::list;                           \
   };
-#define ORVAN_DRIVE_OPTION_LIST(Enum, list, LIST)                                         \
-  namespace option {                                                                      \
-  enum class Enum : std::uint8_t { LIST(ORVAN_OPTION_ENUMERATOR) };                       \
-  }                                                                                       \
-  namespace option_data {                                                                 \
-  inline constexpr auto list = std::to_array<DriveOption>({LIST(ORVAN_DRIVE_ENTRY)});     \
-  /* the list without its efficiencies, so that the generic operations accept it */       \
+#define ORVAN_DRIVE_OPTION_LIST(Enum, list, LIST)                                                \
+  namespace option {                                                                             \
+  enum class Enum : std::uint8_t { LIST(ORVAN_OPTION_ENUMERATOR) };                              \
+  }                                                                                              \
+  namespace option_data {                                                                        \
+  inline constexpr auto list = std::to_array<DriveOption>({LIST(ORVAN_DRIVE_ENTRY)});            \
+  /* the list without its efficiencies, so that the generic operations accept it */              \
   inline constexpr auto list##_entries = std::to_array<OptionEntry>({LIST(ORVAN_OPTION_ENTRY)}); \
-  }                                                                                       \
-  template <>                                                                             \
-  struct OptionTraits<option::Enum> {                                                     \
-    static constexpr OptionList entries = option_data::list##_entries;                    \
+  }                                                                                              \
+  template <>                                                                                    \
+  struct OptionTraits<option::Enum> {                                                            \
+    static constexpr OptionList entries = option_data::list##_entries;                           \
   };
 
 // clang-format off
@@ -320,7 +320,9 @@ ORVAN_OPTION_LIST(Seal, seal, ORVAN_SEAL_OPTIONS)
 
 // An option enum: one of the coded lists above.
 template <class E>
-concept OptionEnum = requires { OptionTraits<E>::entries; };
+concept OptionEnum = requires {
+  OptionTraits<E>::entries;
+};
 
 template <OptionEnum E>
 inline constexpr OptionList option_entries = OptionTraits<E>::entries;
@@ -355,7 +357,6 @@ template <OptionEnum E>
 constexpr std::string_view to_code(const std::optional<E>& value) {
   return value ? to_code(*value) : std::string_view();
 }
-
 
 inline constexpr OptionList PARTICLE_MODE_OPTIONS = option_data::particle_mode;
 inline constexpr OptionList LUMP_BEHAVIOR_OPTIONS = option_data::lump_behavior;
@@ -403,19 +404,19 @@ std::span<const NamedOptionList> all_option_lists();
 
 // Text of the first entry with `code` in `language`; empty when no entry has it (the empty
 // code included).
-std::string _option_display(std::string_view language, OptionList list, std::string_view code);
-std::string _option_display(std::string_view language, DriveOptionList list, std::string_view code);
+std::string option_display(std::string_view language, OptionList list, std::string_view code);
+std::string option_display(std::string_view language, DriveOptionList list, std::string_view code);
 
 // Code of the first entry whose text in `language` equals `text` exactly (case and blanks
 // count); empty when nothing matches.
-std::string_view _option_code(std::string_view language, OptionList list, std::string_view text);
-std::string_view _option_code(std::string_view language, DriveOptionList list,
-                              std::string_view text);
+std::string_view option_code(std::string_view language, OptionList list, std::string_view text);
+std::string_view option_code(std::string_view language, DriveOptionList list,
+                             std::string_view text);
 
 // The text of an option in `language`.
 template <OptionEnum E>
 std::string option_display(std::string_view language, E value) {
-  return _option_display(language, option_entries<E>, to_code(value));
+  return option_display(language, option_entries<E>, to_code(value));
 }
 // Sets `target` to the option `code` names; an unknown code leaves it as it is.
 template <OptionEnum E>

@@ -33,12 +33,4 @@ MaterialRecord from_columns(std::span<const std::string_view, CSV_COLUMN_COUNT> 
   return r;
 }
 
-MaterialRecord from_row(const MaterialRow& row, std::string_view source) {
-  std::array<std::string_view, CSV_COLUMN_COUNT> fields{};
-  for (std::size_t i = 0; i < CSV_COLUMN_COUNT; ++i) {
-    if (auto it = row.find(CSV_COLUMNS[i]); it != row.end()) fields[i] = it->second;
-  }
-  return from_columns(fields, source);
-}
-
 }  // namespace orvan

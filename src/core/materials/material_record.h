@@ -55,14 +55,9 @@ struct MaterialRecord {
   bool operator==(const MaterialRecord&) const = default;
 };
 
-// Header name -> field text; a header that is absent counts as an empty field.
-using MaterialRow = std::map<std::string, std::string, std::less<>>;
-
-// Builds a record from a row: texts trimmed, densities read leniently (0.0 when empty
-// or unreadable). The name may come out empty; the table reader skips such rows.
-MaterialRecord from_row(const MaterialRow& row, std::string_view source);
-
-// The same from the 14 fields in CSV_COLUMNS order.
+// Builds a record from the 14 fields in CSV_COLUMNS order: texts trimmed, densities read
+// leniently (0.0 when empty or unreadable). The name may come out empty; the table reader
+// skips such rows.
 MaterialRecord from_columns(std::span<const std::string_view, CSV_COLUMN_COUNT> fields,
                             std::string_view source);
 // The same into an existing record, so that large tables can be built in place.

@@ -46,10 +46,4 @@ void NameIndex::grow() {
   }
 }
 
-void NameIndex::remap(const std::vector<std::size_t>& new_position) {
-  for (Slot& s : slots_)
-    if (s.position_plus_one != 0)
-      s.position_plus_one = static_cast<std::uint32_t>(new_position[s.position_plus_one - 1] + 1);
-}
-
 }  // namespace orvan

@@ -50,9 +50,6 @@ class NameIndex {
     }
   }
 
-  // Replaces every stored position p by new_position[p].
-  void remap(const std::vector<std::size_t>& new_position);
-
  private:
   struct Slot {
     std::uint32_t position_plus_one = 0;  // 0: empty

@@ -69,7 +69,7 @@ class Rows {
     return option(option_entries<E>, to_code(value));
   }
   std::string option(OptionList list, std::string_view code) const {
-    const std::string shown = _option_display(language_, list, code);
+    const std::string shown = option_display(language_, list, code);
     return shown.empty() ? "—" : shown;
   }
   static std::string or_dash(std::string_view value) {

@@ -23,7 +23,7 @@ struct DesignState {
   // ---- general ----
   std::string language = "en";
   std::string unit_system = "metric";
-  bool _loading = false;  // the program itself is writing into input fields
+  bool loading = false;  // the program itself is writing into input fields
   bool step1_completed = false;
   bool step2_completed = false;
   bool step3_completed = false;

@@ -48,7 +48,7 @@ std::string StepHost::tr(std::string_view key, std::string_view name,
 }
 
 std::string StepHost::tooltip_text(std::string_view key) const {
-  return orvan::_tooltip_text(state().language, key);
+  return orvan::tooltip_text(state().language, key);
 }
 
 void StepHost::configure_combo(ComboField& combo, OptionList list, const std::string& code) const {

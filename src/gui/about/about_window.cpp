@@ -89,7 +89,7 @@ AboutWindow::AboutWindow(QWidget* main_window, ScrewConveyorApp& app)
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(captions_._button(
+  buttons->addWidget(captions_.button(
       this, "close", [this] { close(); }, 12, QStringLiteral("about_close")));
   layout->addLayout(buttons);
 

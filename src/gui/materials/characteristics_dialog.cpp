@@ -88,9 +88,9 @@ SpecialCharacteristicsDialog::SpecialCharacteristicsDialog(QWidget* main_window,
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(3);
   buttons->addStretch(1);
-  QPushButton* cancel = captions_._button(
+  QPushButton* cancel = captions_.button(
       this, "cancel", [this] { reject(); }, 12, QStringLiteral("special_dialog_cancel"));
-  QPushButton* apply = captions_._button(
+  QPushButton* apply = captions_.button(
       this, "apply", [this] { accept(); }, 12, QStringLiteral("special_dialog_apply"));
   buttons->addWidget(cancel);
   buttons->addWidget(apply);

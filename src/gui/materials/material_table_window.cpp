@@ -52,7 +52,7 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   auto* top = new QHBoxLayout;
   top->setSpacing(4);
   QLabel* search_label =
-      captions_._label(this, "search", QStringLiteral("material_table_search_label"));
+      captions_.label(this, "search", QStringLiteral("material_table_search_label"));
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("material_table_search"));
   search_->setFixedWidth(width_of_chars(search_->font(), 40, 8));
@@ -86,9 +86,9 @@ MaterialTableWindow::MaterialTableWindow(QWidget* main_window, ScrewConveyorApp&
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(3);
   bottom->addStretch(1);
-  QPushButton* close_button = captions_._button(
+  QPushButton* close_button = captions_.button(
       this, "close", [this] { close(); }, 12, QStringLiteral("material_table_close"));
-  QPushButton* use_button = captions_._button(
+  QPushButton* use_button = captions_.button(
       this, "use_selected", [this] { use_selected(); }, 20, QStringLiteral("use_selected_button"));
   bottom->addWidget(close_button);
   bottom->addWidget(use_button);

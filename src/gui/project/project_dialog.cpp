@@ -48,7 +48,7 @@ ProjectDialog::ProjectDialog(QWidget* main_window, ScrewConveyorApp& app)
   int row = 0;
   auto line = [&](const char* key, const std::string& value) {
     const QString name = QString::fromLatin1(key);
-    QLabel* label = captions_._label(this, key, name + QStringLiteral("_label"));
+    QLabel* label = captions_.label(this, key, name + QStringLiteral("_label"));
     auto* edit = new QLineEdit(q(value), this);
     edit->setObjectName(name + QStringLiteral("_edit"));
     edit->setMaxLength(MAX_FIELD_LENGTH);
@@ -70,7 +70,7 @@ ProjectDialog::ProjectDialog(QWidget* main_window, ScrewConveyorApp& app)
   revision_ = line("project_revision", current.revision);
 
   QLabel* notes_label =
-      captions_._label(this, "project_notes", QStringLiteral("project_notes_label"));
+      captions_.label(this, "project_notes", QStringLiteral("project_notes_label"));
   notes_ = new QPlainTextEdit(q(current.notes), this);
   notes_->setObjectName(QStringLiteral("project_notes_edit"));
   notes_->setTabChangesFocus(true);
@@ -83,9 +83,9 @@ ProjectDialog::ProjectDialog(QWidget* main_window, ScrewConveyorApp& app)
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(3);
   buttons->addStretch(1);
-  QPushButton* cancel = captions_._button(
+  QPushButton* cancel = captions_.button(
       this, "cancel", [this] { reject(); }, 12, QStringLiteral("project_dialog_cancel"));
-  QPushButton* apply = captions_._button(
+  QPushButton* apply = captions_.button(
       this, "apply", [this] { accept(); }, 12, QStringLiteral("project_dialog_apply"));
   buttons->addWidget(cancel);
   buttons->addWidget(apply);

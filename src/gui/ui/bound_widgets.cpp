@@ -127,7 +127,7 @@ WrappingCheckBox* bound_check(ViewContext& ctx, QWidget* parent, const CheckFiel
   QCheckBox* check = row->box();
   check->setObjectName(name);
   row->set_caption_colour(colour(TEXT_COLOR));
-  ctx.captions()._register_text(row->caption(), key);
+  ctx.captions().register_text(row->caption(), key);
   ctx.binders().bind(field, check, [row, check, &field] {
     QSignalBlocker block(check);
     check->setChecked(field.checked());

@@ -42,27 +42,26 @@ void Captions::show(QWidget* widget, const QString& caption) const {
   }
 }
 
-QLabel* Captions::_label(QWidget* parent, const std::string& key, const QString& object_name) {
+QLabel* Captions::label(QWidget* parent, const std::string& key, const QString& object_name) {
   auto* label = new WrapLabel(parent);
   label->setTextFormat(Qt::PlainText);
   if (!object_name.isEmpty()) label->setObjectName(object_name);
   set_text_colour(label, colour(TEXT_COLOR));
-  return _register_text(label, key);
+  return register_text(label, key);
 }
 
-QPushButton* Captions::_button(QWidget* parent, const std::string& key,
-                               std::function<void()> action, int width_chars,
-                               const QString& object_name) {
+QPushButton* Captions::button(QWidget* parent, const std::string& key, std::function<void()> action,
+                              int width_chars, const QString& object_name) {
   auto* button = new QPushButton(parent);
   if (!object_name.isEmpty()) button->setObjectName(object_name);
   button->setAutoDefault(false);
   if (width_chars > 0)
     button->setProperty(MIN_WIDTH_PROPERTY, width_of_chars(button->font(), width_chars, 18));
   if (action) QObject::connect(button, &QPushButton::clicked, button, [action] { action(); });
-  return _register_text(button, key);
+  return register_text(button, key);
 }
 
-ToolTip* Captions::_tooltip(QWidget* widget, const std::string& key) {
+ToolTip* Captions::set_tooltip(QWidget* widget, const std::string& key) {
   auto* tip = new ToolTip(widget, QString::fromStdString(app_.tooltip_text(key)));
   tooltips_.push_back({tip, key});
   return tip;

@@ -24,17 +24,17 @@ class Captions {
 
   // Any captioned widget: label, button, check box or group box. Returns the widget.
   template <class W>
-  W* _register_text(W* widget, const std::string& key) {
+  W* register_text(W* widget, const std::string& key) {
     add(widget, key);
     return widget;
   }
   // A label on the window background in the text colour.
-  QLabel* _label(QWidget* parent, const std::string& key, const QString& object_name = {});
+  QLabel* label(QWidget* parent, const std::string& key, const QString& object_name = {});
   // An accent push button running `action`; at least `width_chars` characters wide.
-  QPushButton* _button(QWidget* parent, const std::string& key, std::function<void()> action,
-                       int width_chars = 0, const QString& object_name = {});
+  QPushButton* button(QWidget* parent, const std::string& key, std::function<void()> action,
+                      int width_chars = 0, const QString& object_name = {});
   // Hover help with the tooltip text of `key`; none shows while that text is empty.
-  ToolTip* _tooltip(QWidget* widget, const std::string& key);
+  ToolTip* set_tooltip(QWidget* widget, const std::string& key);
 
   // Re-captions every live widget and tooltip in the current language.
   void apply();

@@ -53,7 +53,7 @@ QLabel* FormGrid::caption_label(const Caption& caption, QWidget* field) {
   label->setObjectName(QStringLiteral("caption_%1").arg(QString::fromStdString(caption.key)));
   fill_background(label, next_background());
   set_text_colour(label, colour(TEXT_COLOR));
-  ctx_.captions()._register_text(label, caption.key);
+  ctx_.captions().register_text(label, caption.key);
   std::string tip_key;
   if (!ctx_.app().tooltip_text(caption.key).empty()) {
     tip_key = caption.key;
@@ -61,7 +61,7 @@ QLabel* FormGrid::caption_label(const Caption& caption, QWidget* field) {
              !ctx_.app().tooltip_text(caption.tooltip_key).empty()) {
     tip_key = caption.tooltip_key;
   }
-  if (!tip_key.empty()) ctx_.captions()._tooltip(label, tip_key);
+  if (!tip_key.empty()) ctx_.captions().set_tooltip(label, tip_key);
   // The field was made first; the caption goes before it among the panel's children, so
   // that screen readers meet a row in reading order.
   if (field && field->parentWidget() == panel_) label->stackUnder(field);
@@ -132,7 +132,7 @@ void FormGrid::add_validation_rows(const std::vector<ValidationRow>& rows, int c
     caption->setObjectName(QStringLiteral("caption_") + key);
     fill_background(caption, next_background());
     set_text_colour(caption, colour(TEXT_COLOR));
-    ctx_.captions()._register_text(caption, check.key);
+    ctx_.captions().register_text(caption, check.key);
     grid_->addLayout(cell(caption, QMargins(7, 3, 4, 3)), rows_, 0);
 
     QLabel* status =
@@ -153,7 +153,7 @@ void FormGrid::add_spanning(QWidget* widget, const QMargins& space, Qt::Alignmen
 
 QLabel* FormGrid::add_heading(const std::string& key, int space_above, int space_below,
                               const QString& name) {
-  QLabel* label = ctx_.captions()._label(panel_, key, name);
+  QLabel* label = ctx_.captions().label(panel_, key, name);
   label->setFont(orvan_font(10, true));
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   add_spanning(label, QMargins(7, space_above, 7, space_below));

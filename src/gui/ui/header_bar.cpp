@@ -58,11 +58,11 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   titles->setSpacing(0);
   // In the smallest window the buttons leave the titles less room than they would take:
   // the title gets smaller (never below 11 pt) and the subtitle ends with "…".
-  title_ = captions._register_text(new FittingLabel(11.0, this), "title");
+  title_ = captions.register_text(new FittingLabel(11.0, this), "title");
   title_->setObjectName(QStringLiteral("title_label"));
   set_text_colour(title_, colour(TEXT_COLOR));
   title_->setFont(orvan_font(17, true));
-  subtitle_ = captions._register_text(new ElidedLabel(this), "subtitle");
+  subtitle_ = captions.register_text(new ElidedLabel(this), "subtitle");
   subtitle_->setObjectName(QStringLiteral("subtitle_label"));
   subtitle_->setFont(orvan_font(9));
   set_text_colour(subtitle_, colour(LIGHT_GREY));
@@ -90,7 +90,7 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   }
   row->addSpacing(2 + 8);
 
-  QLabel* units = captions._label(this, "units", QStringLiteral("units_label"));
+  QLabel* units = captions.label(this, "units", QStringLiteral("units_label"));
   units->setFont(orvan_font(9));
   row->addWidget(units, 0, Qt::AlignVCenter);
   row->addSpacing(2 + 4);
@@ -107,12 +107,12 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   row->addWidget(unit_combo_, 0, Qt::AlignVCenter);
   row->addSpacing(4 + 3);
 
-  QPushButton* project = captions._button(this, "project_button", actions.edit_project, 0,
-                                          QStringLiteral("project_button"));
+  QPushButton* project = captions.button(this, "project_button", actions.edit_project, 0,
+                                         QStringLiteral("project_button"));
   row->addWidget(project, 0, Qt::AlignVCenter);
   row->addSpacing(6);
-  QPushButton* open = captions._button(this, "open_design", actions.open_design, 0,
-                                       QStringLiteral("open_design_button"));
+  QPushButton* open = captions.button(this, "open_design", actions.open_design, 0,
+                                      QStringLiteral("open_design_button"));
   row->addWidget(open, 0, Qt::AlignVCenter);
   // The recent designs: a narrow menu button against Open design…, which keeps its click.
   recent_ = new QToolButton(this);
@@ -129,20 +129,20 @@ HeaderBar::HeaderBar(ViewContext& ctx, Actions actions, QWidget* parent) : QWidg
   });
   row->addWidget(recent_, 0, Qt::AlignVCenter);
   row->addSpacing(6);
-  QPushButton* save = captions._button(this, "save_design", actions.save_design, 0,
-                                       QStringLiteral("save_design_button"));
+  QPushButton* save = captions.button(this, "save_design", actions.save_design, 0,
+                                      QStringLiteral("save_design_button"));
   row->addWidget(save, 0, Qt::AlignVCenter);
   row->addSpacing(6);
   QPushButton* about =
-      captions._button(this, "about", actions.show_about, 9, QStringLiteral("about_button"));
+      captions.button(this, "about", actions.show_about, 9, QStringLiteral("about_button"));
   row->addWidget(about, 0, Qt::AlignVCenter);
   row->addSpacing(6);
   QPushButton* exporter =
-      captions._button(this, "export", actions.export_report, 14, QStringLiteral("export_button"));
+      captions.button(this, "export", actions.export_report, 14, QStringLiteral("export_button"));
   row->addWidget(exporter, 0, Qt::AlignVCenter);
   row->addSpacing(6);
-  QPushButton* pdf = captions._button(this, "export_pdf", actions.export_pdf, 0,
-                                      QStringLiteral("export_pdf_button"));
+  QPushButton* pdf = captions.button(this, "export_pdf", actions.export_pdf, 0,
+                                     QStringLiteral("export_pdf_button"));
   row->addWidget(pdf, 0, Qt::AlignVCenter);
   row->addSpacing(3);
 }

@@ -27,7 +27,7 @@ QGroupBox* titled_column(ViewContext& ctx, QWidget* parent, const char* key,
   group->setObjectName(name);
   group->setFont(orvan_font(10, true));
   set_text_colour(group, colour(TEXT_COLOR));
-  ctx.captions()._register_text(group, key);
+  ctx.captions().register_text(group, key);
   auto* box = new QVBoxLayout(group);
   box->setContentsMargins(4, 4, 4, 4);
   panel = new ScrollableFrame(group);
@@ -49,7 +49,7 @@ QVBoxLayout* build_step_page_frame(ViewContext& ctx, QWidget* page, const char* 
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  QLabel* intro = ctx.captions()._label(page, intro_key, QString::fromLatin1(intro_key));
+  QLabel* intro = ctx.captions().label(page, intro_key, QString::fromLatin1(intro_key));
   intro->setFont(orvan_font(10));
   intro->setWordWrap(true);
   set_text_colour(intro, colour(LIGHT_GREY));
@@ -98,7 +98,7 @@ QWidget* build_step_action_row(ViewContext& ctx, QWidget* page, const QString& n
   box->setContentsMargins(10, 2, 10, 8);
   box->setSpacing(6);
   const auto make = [&ctx, row](const StepAction& action, int width) {
-    QPushButton* button = ctx.captions()._button(
+    QPushButton* button = ctx.captions().button(
         row, action.key, [&ctx, run = action.run] { ctx.run([&ctx, &run] { run(ctx.app()); }); },
         width, action.name);
     if (action.field) bind_button(ctx, button, *action.field);

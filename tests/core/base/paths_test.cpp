@@ -75,7 +75,7 @@ TEST_F(UserDataDirectory, BaseFolderPerPlatform) {
     env.platform = c.platform;
     env.home = root / "home";
     for (const auto& [k, v] : c.variables) env.variables[k] = (root / v).string();
-    const auto dir = _user_data_directory(env);
+    const auto dir = user_data_directory(env);
     ASSERT_TRUE(dir.has_value());
     EXPECT_EQ(*dir, root / c.expected);
     EXPECT_TRUE(fs::is_directory(*dir));
@@ -88,7 +88,7 @@ TEST_F(UserDataDirectory, EmptyOrRelativeVariableCountsAsUnset) {
     Environment env;
     env.home = root_ / "home";
     env.variables["XDG_DATA_HOME"] = value;
-    const auto dir = _user_data_directory(env);
+    const auto dir = user_data_directory(env);
     ASSERT_TRUE(dir.has_value());
     EXPECT_EQ(*dir, root_ / "home/.local/share" / APP_NAME);
   }
@@ -97,10 +97,10 @@ TEST_F(UserDataDirectory, EmptyOrRelativeVariableCountsAsUnset) {
 TEST_F(UserDataDirectory, ExistingFolderIsKeptWithItsContents) {
   Environment env;
   env.home = root_ / "home";
-  const auto first = _user_data_directory(env);
+  const auto first = user_data_directory(env);
   ASSERT_TRUE(first.has_value());
   touch(*first / CUSTOM_DATABASE_NAME);
-  const auto second = _user_data_directory(env);
+  const auto second = user_data_directory(env);
   ASSERT_TRUE(second.has_value());
   EXPECT_EQ(*second, *first);
   EXPECT_TRUE(fs::exists(*second / CUSTOM_DATABASE_NAME));
@@ -118,7 +118,7 @@ TEST_F(UserDataDirectory, FallsBackToHiddenFolderInHome) {
     env.variables["XDG_DATA_HOME"] = (root / "blocked").string();
     env.variables["LOCALAPPDATA"] = (root / "blocked").string();
     if (platform == Platform::macos) touch(env.home / "Library");
-    const auto dir = _user_data_directory(env);
+    const auto dir = user_data_directory(env);
     ASSERT_TRUE(dir.has_value());
     EXPECT_EQ(*dir, env.home / USER_DATA_FALLBACK_NAME);
     EXPECT_TRUE(fs::is_directory(*dir));
@@ -129,16 +129,16 @@ TEST_F(UserDataDirectory, NothingWhenFallbackFailsToo) {
   Environment env;
   env.home = root_ / "home-is-a-file";
   touch(env.home);
-  EXPECT_FALSE(_user_data_directory(env).has_value());
+  EXPECT_FALSE(user_data_directory(env).has_value());
 
   Environment no_home;  // no home and no variable: nowhere sensible to go
-  EXPECT_FALSE(_user_data_directory(no_home).has_value());
+  EXPECT_FALSE(user_data_directory(no_home).has_value());
 }
 
 TEST_F(UserDataDirectory, VariableWithoutHomeStillWorks) {
   Environment env;
   env.variables["XDG_DATA_HOME"] = (root_ / "xdg").string();
-  const auto dir = _user_data_directory(env);
+  const auto dir = user_data_directory(env);
   ASSERT_TRUE(dir.has_value());
   EXPECT_EQ(*dir, root_ / "xdg" / APP_NAME);
 }
@@ -153,14 +153,14 @@ TEST_F(LocateFile, FirstFolderHoldingTheFileWins) {
   touch(program / MATERIAL_DATABASE_NAME);
   touch(work / MATERIAL_DATABASE_NAME);
 
-  EXPECT_EQ(_locate_file(MATERIAL_DATABASE_NAME, {resource, program, work}),
+  EXPECT_EQ(locate_file(MATERIAL_DATABASE_NAME, {resource, program, work}),
             program / MATERIAL_DATABASE_NAME);
-  EXPECT_EQ(_locate_file(MATERIAL_DATABASE_NAME, {resource, work}), work / MATERIAL_DATABASE_NAME);
+  EXPECT_EQ(locate_file(MATERIAL_DATABASE_NAME, {resource, work}), work / MATERIAL_DATABASE_NAME);
   touch(resource / MATERIAL_DATABASE_NAME);
-  EXPECT_EQ(_locate_file(MATERIAL_DATABASE_NAME, {resource, program, work}),
+  EXPECT_EQ(locate_file(MATERIAL_DATABASE_NAME, {resource, program, work}),
             resource / MATERIAL_DATABASE_NAME);
-  EXPECT_FALSE(_locate_file("Other.csv", {resource, program, work}).has_value());
-  EXPECT_FALSE(_locate_file(MATERIAL_DATABASE_NAME, {}).has_value());
+  EXPECT_FALSE(locate_file("Other.csv", {resource, program, work}).has_value());
+  EXPECT_FALSE(locate_file(MATERIAL_DATABASE_NAME, {}).has_value());
 }
 
 TEST_F(LocateFile, FolderOfTheSameNameIsNoTable) {
@@ -168,7 +168,7 @@ TEST_F(LocateFile, FolderOfTheSameNameIsNoTable) {
   const fs::path work = root_ / "work";
   fs::create_directories(program / MATERIAL_DATABASE_NAME);
   touch(work / MATERIAL_DATABASE_NAME);
-  EXPECT_EQ(_locate_file(MATERIAL_DATABASE_NAME, {program, work}), work / MATERIAL_DATABASE_NAME);
+  EXPECT_EQ(locate_file(MATERIAL_DATABASE_NAME, {program, work}), work / MATERIAL_DATABASE_NAME);
 }
 
 TEST_F(LocateFile, OnlyBareFileNames) {
@@ -180,7 +180,7 @@ TEST_F(LocateFile, OnlyBareFileNames) {
        {std::string("../secret.csv"), (root_ / "secret.csv").string(), std::string("sub/t.csv"),
         std::string(""), std::string("."), std::string("..")}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(_locate_file(name, {program}).has_value());
+    EXPECT_FALSE(locate_file(name, {program}).has_value());
   }
 }
 

@@ -63,7 +63,7 @@ class DesignTest : public ::testing::Test {
   }
 
   std::string text_of(OptionList list, std::string_view code) {
-    return _option_display(app->state().language, list, code);
+    return option_display(app->state().language, list, code);
   }
 
   // Drives `plan` through the handlers, the forward buttons included.

@@ -331,8 +331,8 @@ TEST_F(ScreenIsKeptTest, ReplacedOptionsAreNamed) {
   EXPECT_EQ(replaced[0].used, "standard");
   EXPECT_EQ(replaced_options_text("en", replaced),
             "Not offered for this design and replaced: " +
-                _option_display("en", FLIGHT_OPTIONS, "cut_folded") + " → " +
-                _option_display("en", FLIGHT_OPTIONS, "standard") + ".");
+                option_display("en", FLIGHT_OPTIONS, "cut_folded") + " → " +
+                option_display("en", FLIGHT_OPTIONS, "standard") + ".");
 }
 
 // Opening such a document in the program says so in the status bar.
@@ -349,7 +349,7 @@ TEST_F(ScreenIsKeptTest, OpeningSaysWhatWasReplaced) {
   prompts.open_paths.push_back(path.string());
   ASSERT_TRUE(open_design(*app));
   EXPECT_EQ(app->state().flight_code, "standard");
-  EXPECT_NE(app->status.text().find(_option_display("en", FLIGHT_OPTIONS, "cut_folded")),
+  EXPECT_NE(app->status.text().find(option_display("en", FLIGHT_OPTIONS, "cut_folded")),
             std::string::npos)
       << app->status.text();
   EXPECT_EQ(app->status.tone(), Tone::warning);

@@ -91,15 +91,15 @@ TEST(CatalogueFindText, GivesTheStoredTextWithoutFallback) {
 }
 
 TEST(CatalogueTooltips, LanguageThenEnglishThenEmpty) {
-  EXPECT_EQ(_tooltip_text("en", "material"),
+  EXPECT_EQ(tooltip_text("en", "material"),
             "Select a listed material or enter a custom material. Database names remain in the "
             "source language.");
-  const std::string pt = _tooltip_text("pt", "material");
+  const std::string pt = tooltip_text("pt", "material");
   EXPECT_FALSE(pt.empty());
-  EXPECT_NE(pt, _tooltip_text("en", "material"));
-  EXPECT_EQ(_tooltip_text("de", "material"), _tooltip_text("en", "material"));
-  EXPECT_EQ(_tooltip_text("en", "no_such_tooltip"), "");
-  EXPECT_EQ(_tooltip_text("pt", "no_such_tooltip"), "");
+  EXPECT_NE(pt, tooltip_text("en", "material"));
+  EXPECT_EQ(tooltip_text("de", "material"), tooltip_text("en", "material"));
+  EXPECT_EQ(tooltip_text("en", "no_such_tooltip"), "");
+  EXPECT_EQ(tooltip_text("pt", "no_such_tooltip"), "");
 }
 
 TEST(CatalogueSpecial, KnownCodesInBothLanguages) {
@@ -159,7 +159,7 @@ TEST(CatalogueTexts, NoBraceOtherThanThePlaceholders) {
       EXPECT_TRUE(braces_are_placeholders(tr(language, key))) << language << " " << key;
     }
     for (const std::string_view key : tooltip_keys()) {
-      EXPECT_TRUE(braces_are_placeholders(_tooltip_text(language, key)))
+      EXPECT_TRUE(braces_are_placeholders(tooltip_text(language, key)))
           << language << " tooltip " << key;
     }
     for (const std::string& code : special_characteristic_codes()) {
@@ -207,7 +207,7 @@ TEST(CatalogueTexts, PortugueseKeysHaveEnglish) {
     EXPECT_NE(find_text("en", key), nullptr) << key;
   }
   for (const std::string_view key : tooltip_keys()) {
-    EXPECT_FALSE(_tooltip_text("en", key).empty()) << key;
+    EXPECT_FALSE(tooltip_text("en", key).empty()) << key;
   }
 }
 

@@ -69,10 +69,10 @@ TEST(OptionLists, EveryEntryRoundTripsCodeTextCode) {
   for (const NamedOptionList& named : all_option_lists()) {
     for (std::string_view language : LANGUAGES) {
       for (const OptionEntry& e : named.entries) {
-        const std::string text = _option_display(language, named.entries, e.code);
+        const std::string text = option_display(language, named.entries, e.code);
         EXPECT_FALSE(text.empty()) << named.name << " " << e.code << " " << language;
         EXPECT_NE(text, e.key) << named.name << ": the key itself is shown in " << language;
-        EXPECT_EQ(_option_code(language, named.entries, text), e.code)
+        EXPECT_EQ(option_code(language, named.entries, text), e.code)
             << named.name << " " << language << " '" << text << "'";
       }
     }
@@ -85,8 +85,8 @@ TEST(OptionLists, DriveListRoundTripsThroughItsOwnOverloads) {
     const auto texts = option_texts(language, DRIVE_OPTIONS);
     ASSERT_EQ(texts.size(), DRIVE_OPTIONS.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      EXPECT_EQ(texts[i], _option_display(language, DRIVE_OPTIONS, DRIVE_OPTIONS[i].code));
-      EXPECT_EQ(_option_code(language, DRIVE_OPTIONS, texts[i]), DRIVE_OPTIONS[i].code);
+      EXPECT_EQ(texts[i], option_display(language, DRIVE_OPTIONS, DRIVE_OPTIONS[i].code));
+      EXPECT_EQ(option_code(language, DRIVE_OPTIONS, texts[i]), DRIVE_OPTIONS[i].code);
     }
   }
 }
@@ -131,8 +131,8 @@ TEST(OptionLists, QuotedTexts) {
       {SEAL_OPTIONS, "specialist", "Specialist / process-specific seal", ""},
   };
   for (const Sample& s : samples) {
-    EXPECT_EQ(_option_display(LANGUAGE_EN, s.list, s.code), s.en);
-    const std::string pt = _option_display("pt", s.list, s.code);
+    EXPECT_EQ(option_display(LANGUAGE_EN, s.list, s.code), s.en);
+    const std::string pt = option_display("pt", s.list, s.code);
     if (!s.pt.empty()) {
       EXPECT_EQ(pt, s.pt);
     } else if (s.en != "Aluminum") {  // a word that may well read the same in Portuguese
@@ -152,52 +152,52 @@ TEST(OptionLists, SpeedClassesShowTheTroughTexts) {
       EXPECT_EQ(TROUGH_OPTIONS[i].code, classes[i]);
       EXPECT_EQ(speed[i], trough[i]);
     }
-    EXPECT_EQ(_option_code(language, SPEED_CLASS_OPTIONS, trough[4]), "");
+    EXPECT_EQ(option_code(language, SPEED_CLASS_OPTIONS, trough[4]), "");
   }
 }
 
 TEST(OptionLists, DensityAndMfSourcesShareTheTableText) {
   for (std::string_view language : LANGUAGES) {
-    const std::string text = _option_display(language, DENSITY_SOURCE_OPTIONS, "table");
-    EXPECT_EQ(_option_display(language, MF_SOURCE_OPTIONS, "table"), text);
-    EXPECT_EQ(_option_code(language, DENSITY_SOURCE_OPTIONS, text), "table");
-    EXPECT_EQ(_option_code(language, MF_SOURCE_OPTIONS, text), "table");
+    const std::string text = option_display(language, DENSITY_SOURCE_OPTIONS, "table");
+    EXPECT_EQ(option_display(language, MF_SOURCE_OPTIONS, "table"), text);
+    EXPECT_EQ(option_code(language, DENSITY_SOURCE_OPTIONS, text), "table");
+    EXPECT_EQ(option_code(language, MF_SOURCE_OPTIONS, text), "table");
   }
 }
 
 TEST(OptionLists, UnknownCodeShowsNothingAndUnknownTextMapsToNoCode) {
   for (std::string_view language : LANGUAGES) {
-    EXPECT_EQ(_option_display(language, FLOW_OPTIONS, ""), "");
-    EXPECT_EQ(_option_display(language, FLOW_OPTIONS, "V"), "");
-    EXPECT_EQ(_option_display(language, FLOW_OPTIONS, "iii"), "");  // codes are case-sensitive
-    EXPECT_EQ(_option_display(language, DRIVE_OPTIONS, "belt"), "");
-    EXPECT_EQ(_option_code(language, FLOW_OPTIONS, ""), "");
-    EXPECT_EQ(_option_code(language, DRIVE_OPTIONS, "—"), "");
+    EXPECT_EQ(option_display(language, FLOW_OPTIONS, ""), "");
+    EXPECT_EQ(option_display(language, FLOW_OPTIONS, "V"), "");
+    EXPECT_EQ(option_display(language, FLOW_OPTIONS, "iii"), "");  // codes are case-sensitive
+    EXPECT_EQ(option_display(language, DRIVE_OPTIONS, "belt"), "");
+    EXPECT_EQ(option_code(language, FLOW_OPTIONS, ""), "");
+    EXPECT_EQ(option_code(language, DRIVE_OPTIONS, "—"), "");
   }
   // Exact comparison: case and blanks count.
-  EXPECT_EQ(_option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability"), "III");
-  EXPECT_EQ(_option_code(LANGUAGE_EN, FLOW_OPTIONS, "iii — average flowability"), "");
-  EXPECT_EQ(_option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability "), "");
+  EXPECT_EQ(option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability"), "III");
+  EXPECT_EQ(option_code(LANGUAGE_EN, FLOW_OPTIONS, "iii — average flowability"), "");
+  EXPECT_EQ(option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability "), "");
   // Texts are compared in the given language only.
-  EXPECT_EQ(_option_code(LANGUAGE_EN, PITCH_OPTIONS, "Passo longo — P = 1,5D"), "");
-  EXPECT_EQ(_option_code("pt", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "");
+  EXPECT_EQ(option_code(LANGUAGE_EN, PITCH_OPTIONS, "Passo longo — P = 1,5D"), "");
+  EXPECT_EQ(option_code("pt", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "");
 }
 
 TEST(OptionLists, UnsupportedLanguageRendersEnglish) {
-  EXPECT_EQ(_option_display("de", PITCH_OPTIONS, "long"), "Long pitch — P = 1.5D");
-  EXPECT_EQ(_option_code("de", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "long");
+  EXPECT_EQ(option_display("de", PITCH_OPTIONS, "long"), "Long pitch — P = 1.5D");
+  EXPECT_EQ(option_code("de", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "long");
 }
 
 TEST(OptionLists, DriveComboNeverEmptyAndRowsFallBackToTheCode) {
   for (std::string_view language : LANGUAGES) {
-    const std::string first = _option_display(language, DRIVE_OPTIONS, "vbelt");
+    const std::string first = option_display(language, DRIVE_OPTIONS, "vbelt");
     EXPECT_EQ(drive_combo_display(language, "no_such_drive"), first);
     EXPECT_EQ(drive_combo_display(language, ""), first);
     EXPECT_EQ(drive_combo_display(language, "worm_high"),
-              _option_display(language, DRIVE_OPTIONS, "worm_high"));
+              option_display(language, DRIVE_OPTIONS, "worm_high"));
     EXPECT_EQ(drive_mechanism_row_text(language, "no_such_drive"), "no_such_drive");
     EXPECT_EQ(drive_mechanism_row_text(language, "chain_oil"),
-              _option_display(language, DRIVE_OPTIONS, "chain_oil"));
+              option_display(language, DRIVE_OPTIONS, "chain_oil"));
   }
 }
 
@@ -207,8 +207,8 @@ TEST(OptionLists, DriveTextsQuoteTheirEfficiency) {
     const std::string en = fixed(d.efficiency, 2);
     std::string pt = en;
     pt[pt.find('.')] = ',';
-    const std::string en_text = _option_display(LANGUAGE_EN, DRIVE_OPTIONS, d.code);
-    const std::string pt_text = _option_display("pt", DRIVE_OPTIONS, d.code);
+    const std::string en_text = option_display(LANGUAGE_EN, DRIVE_OPTIONS, d.code);
+    const std::string pt_text = option_display("pt", DRIVE_OPTIONS, d.code);
     EXPECT_TRUE(en_text.ends_with(" — " + en)) << en_text;
     EXPECT_TRUE(pt_text.ends_with(" — " + pt)) << pt_text;
     EXPECT_EQ(drive_option_efficiency(d.code), d.efficiency);
@@ -274,7 +274,7 @@ void expect_enum_matches_its_list(std::string_view name) {
     EXPECT_EQ(display_key(*option), list[row].key);
     EXPECT_EQ(from_code<E>(list[row].code), option);
     for (std::string_view language : LANGUAGES)
-      EXPECT_EQ(option_display(language, *option), _option_display(language, list, list[row].code));
+      EXPECT_EQ(option_display(language, *option), option_display(language, list, list[row].code));
   }
   EXPECT_FALSE(option_at<E>(list.size()).has_value());
   EXPECT_FALSE(from_code<E>("").has_value());

@@ -53,14 +53,14 @@ class Step3Test : public ::testing::Test {
     // diameter and speed chosen by hand, then its review and forward button.
     Step2Model& step2 = app->step2;
     const std::string& language = app->state().language;
-    step2.on_capacity_basis_selected(_option_display(language, CAPACITY_BASIS_OPTIONS, "volume"));
+    step2.on_capacity_basis_selected(option_display(language, CAPACITY_BASIS_OPTIONS, "volume"));
     step2.screen.required_capacity_spin.set_value(o.volume_m3_h);
     step2.screen.conveyor_length_spin.set_value(o.length_m);
     step2.screen.design_factor_spin.set_value(o.design_factor);
     step2.screen.inclination_spin.set_value(o.inclination_deg);
-    step2.on_flight_selected(_option_display(language, FLIGHT_OPTIONS, o.flight_code));
+    step2.on_flight_selected(option_display(language, FLIGHT_OPTIONS, o.flight_code));
     step2.on_paddles_selected(std::to_string(o.paddle_count));
-    step2.on_selection_mode_selected(_option_display(language, SELECTION_MODE_OPTIONS, "manual"));
+    step2.on_selection_mode_selected(option_display(language, SELECTION_MODE_OPTIONS, "manual"));
     step2.on_diameter_selected(app->step2.screen.diameter_combo.entries().empty()
                                    ? std::to_string(o.diameter_in)
                                    : diameter_entry(o.diameter_in));
@@ -93,7 +93,7 @@ class Step3Test : public ::testing::Test {
     s.selected_candidate = candidate;
     s.selected_diameter_in = o.diameter_in;
     {
-      LoadingScope loading(s._loading);
+      LoadingScope loading(s.loading);
       app->step2.screen.operating_rpm_spin.set_value(o.operating_rpm);
       app->step2.screen.inclination_spin.set_value(o.inclination_deg);
       app->step2.screen.design_factor_spin.set_value(o.design_factor);
@@ -123,7 +123,7 @@ class Step3Test : public ::testing::Test {
   }
   // A user picking the text of an option code.
   std::string text_of(OptionList list, std::string_view code) {
-    return _option_display(app->state().language, list, code);
+    return option_display(app->state().language, list, code);
   }
   void pick_motor_mode(std::string_view code) {
     app->step3.on_motor_mode_selected(*from_code<option::MotorMode>(code));

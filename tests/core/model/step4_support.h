@@ -39,7 +39,7 @@ inline void set_earlier_steps(ScrewConveyorApp& app, const EarlierSteps& e) {
   PowerResult power;
   power.selected_motor_kw = e.motor_kw;
   s.step3_results = power;
-  LoadingScope loading(s._loading);
+  LoadingScope loading(s.loading);
   app.step2.screen.operating_rpm_spin.set_value(e.rpm);
 }
 

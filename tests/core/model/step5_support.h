@@ -98,7 +98,7 @@ class Step5Test : public ::testing::Test {
   void pick_mode(option::DeflectionMode mode) { app->step5.on_deflection_mode_selected(mode); }
   void pick_series(const char* letter) {
     app->step5.on_component_series_selected(
-        _option_display(state().language, COMPONENT_SERIES_OPTIONS, letter));
+        option_display(state().language, COMPONENT_SERIES_OPTIONS, letter));
   }
   // Confirms a number in a field as Return does.
   static void enter(SpinField& spin, double value) { spin.set_value(value); }

@@ -32,10 +32,10 @@ class CustomTest : public ::testing::Test {
     app->step1.screen.density_design_spin.set_value(1000);
     // Picks as the lists show them in the current language.
     const std::string& lang = app->state().language;
-    app->step1.on_flow_selected(_option_display(lang, FLOW_OPTIONS, "III"));
-    app->step1.on_abrasion_selected(_option_display(lang, ABRASION_OPTIONS, "I"));
-    app->step1.on_corrosion_selected(_option_display(lang, CORROSION_OPTIONS, "II"));
-    app->step1.on_trough_selected(_option_display(lang, TROUGH_OPTIONS, "30A"));
+    app->step1.on_flow_selected(option_display(lang, FLOW_OPTIONS, "III"));
+    app->step1.on_abrasion_selected(option_display(lang, ABRASION_OPTIONS, "I"));
+    app->step1.on_corrosion_selected(option_display(lang, CORROSION_OPTIONS, "II"));
+    app->step1.on_trough_selected(option_display(lang, TROUGH_OPTIONS, "30A"));
     app->step1.screen.mf_selected_spin.set_value(1.5);
     app->step1.apply_special_dialog({"A", "V", "•"});
     app->step1.on_special_review_changed(true);

@@ -200,11 +200,11 @@ TEST_F(GatingTest, LaterStepChangeHandling) {
 TEST_F(GatingTest, ChangeHandlersReturnWhileLoading) {
   complete_step1();
   pretend_all_completed();
-  app->state()._loading = true;
+  app->state().loading = true;
   app->mark_step1_dirty();
   app->mark_step2_dirty();
   app->mark_step5_dirty();
-  app->state()._loading = false;
+  app->state().loading = false;
   EXPECT_TRUE(app->state().step1_completed);
   EXPECT_TRUE(app->state().step5_completed);
   EXPECT_TRUE(app->step2.screen.review_check.checked());

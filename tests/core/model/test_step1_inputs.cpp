@@ -52,14 +52,14 @@ TEST_F(Step1Test, TroughPercentDerivesTheCategory) {
     SCOPED_TRACE(fmt::format("{} then {}", c.before, c.percent));
     if (*c.before)
       app->step1.on_trough_selected(
-          _option_display(app->state().language, TROUGH_OPTIONS, c.before));
+          option_display(app->state().language, TROUGH_OPTIONS, c.before));
     else
       app->step1.reset(/*clear_material=*/true);
     ASSERT_EQ(app->state().trough_code, c.before);
     commit(app->step1.screen.trough_percent_spin, c.percent);
     EXPECT_EQ(app->state().trough_code, c.after);
     EXPECT_EQ(app->step1.screen.trough_combo.text(),
-              _option_display(app->state().language, TROUGH_OPTIONS, c.after));
+              option_display(app->state().language, TROUGH_OPTIONS, c.after));
   }
 }
 
@@ -67,7 +67,7 @@ TEST_F(Step1Test, TroughCategoryWritesItsPercentWithoutTheFieldHandler) {
   app->step1.on_trough_selected("30B% — very abrasive / average flowability");
   EXPECT_EQ(app->state().trough_code, "30B");  // the percentage handler would have made it 30A
   EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), "30.0");
-  EXPECT_FALSE(app->state()._loading);
+  EXPECT_FALSE(app->state().loading);
   app->step1.on_trough_selected("Custom trough loading");
   EXPECT_EQ(app->state().trough_code, "custom");
   EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), "30.0");  // left unchanged
@@ -324,11 +324,11 @@ TEST_F(Step1Test, UnitSwitchDoesNotTurnUnreadableTextIntoZero) {
 }
 
 TEST_F(Step1Test, HandlersDoNothingWhileLoading) {
-  app->state()._loading = true;
+  app->state().loading = true;
   commit(app->step1.screen.mf_selected_spin, 2.0);
   commit(app->step1.screen.trough_percent_spin, 45);
   commit(app->step1.screen.particle_spin, 10);
-  app->state()._loading = false;
+  app->state().loading = false;
   EXPECT_EQ(app->state().mf_source_code, "table");
   EXPECT_EQ(app->state().trough_code, "");
   EXPECT_EQ(app->state().particle_mode_code, "not_specified");

@@ -217,7 +217,7 @@ TEST_F(RecordTest, LoadingAReferenceRecord) {
   EXPECT_EQ(app->step1.screen.bearing_series.text(), "3 — abrasive");
   EXPECT_EQ(app->status.text(), "Material loaded: Sand");
   EXPECT_EQ(app->status.tone(), Tone::success);
-  EXPECT_FALSE(app->state()._loading);
+  EXPECT_FALSE(app->state().loading);
   // Every check but the review passes; the review box opens.
   EXPECT_TRUE(app->step1.screen.special_review_check.enabled());
   EXPECT_EQ(row_status(*app, "check_special"), "● Required");

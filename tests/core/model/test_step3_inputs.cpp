@@ -89,8 +89,8 @@ TEST_F(Step3Inputs, DriveListAddsNavigatesAndFollowsTheLanguage) {
   app->set_language("pt");
   EXPECT_EQ(app->state().drive_mechanisms,
             (std::vector<std::string>{"vbelt", "chain_open", "worm_low"}));
-  EXPECT_EQ(screen().drive_list.rows()[0].cells[0], _option_display("pt", DRIVE_OPTIONS, "vbelt"));
-  EXPECT_EQ(screen().drive_combo.text(), _option_display("pt", DRIVE_OPTIONS, "worm_low"));
+  EXPECT_EQ(screen().drive_list.rows()[0].cells[0], option_display("pt", DRIVE_OPTIONS, "vbelt"));
+  EXPECT_EQ(screen().drive_combo.text(), option_display("pt", DRIVE_OPTIONS, "worm_low"));
   EXPECT_EQ(screen().drive_list.highlighted(), 1u);
   add_drive("vbelt");  // picked by its Portuguese text
   EXPECT_EQ(app->state().drive_mechanisms.back(), "vbelt");
@@ -135,7 +135,7 @@ TEST_F(Step3Inputs, MotorSteppingThroughTheIecSeries) {
   pick_motor_mode("manual");
   for (const Case& c : cases) {
     {
-      LoadingScope loading(app->state()._loading);
+      LoadingScope loading(app->state().loading);
       screen().motor_power_spin.set_value(c.from);
     }
     app->step3.step_standard_motor(c.direction);
@@ -175,7 +175,7 @@ TEST_F(Step3Inputs, SwitchesKeepTheManualMotorAndTheDensityOverride) {
   EXPECT_DOUBLE_EQ(results().selected_motor_kw, 4.0);
   EXPECT_EQ(screen().motor_power_spin.text(), "4.000");
   EXPECT_DOUBLE_EQ(results().density_kg_m3, 900.0);
-  EXPECT_EQ(screen().motor_mode_combo.text(), _option_display("pt", MOTOR_MODE_OPTIONS, "manual"));
+  EXPECT_EQ(screen().motor_mode_combo.text(), option_display("pt", MOTOR_MODE_OPTIONS, "manual"));
   // Entering Step 3 again resets the density to the Step 1 maximum.
   app->step3.sync_from_previous(/*reset_power_density=*/true);
   app->step3.recalculate(false, false);
@@ -202,7 +202,7 @@ TEST_F(Step3Inputs, HandlersIgnoreProgramWrites) {
   enter_step3();
   app->step3.on_review_toggled(true);
   {
-    LoadingScope loading(app->state()._loading);
+    LoadingScope loading(app->state().loading);
     app->step3.on_bearing_selected(option::Bearing::nylon);
     screen().power_density_spin.set_value(500.0);
   }

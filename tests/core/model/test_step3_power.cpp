@@ -166,7 +166,7 @@ TEST_F(Step3Power, EfficiencyFromModeAndMechanisms) {
   const double base = results().required_kw;
   pick_efficiency_mode("manual");
   {
-    LoadingScope loading(app->state()._loading);
+    LoadingScope loading(app->state().loading);
     screen().manual_efficiency_spin.set_value(0.5);
   }
   app->step3.on_manual_efficiency_changed();

@@ -329,7 +329,7 @@ TEST_F(Step4CalculationTest, LanguageSwitchRewordsEverythingAndKeepsTheEntries) 
   EXPECT_EQ(app->state().joint_code, option::Joint::j3_4);
   EXPECT_EQ(app->state().removable_key_code, option::YesNo::yes);
   EXPECT_EQ(app->state().bolt_count, 3);
-  EXPECT_EQ(screen().removable_key_combo.text(), _option_display("pt", YES_NO_OPTIONS, "yes"));
+  EXPECT_EQ(screen().removable_key_combo.text(), option_display("pt", YES_NO_OPTIONS, "yes"));
   EXPECT_EQ(screen().joint_combo.entries(), option_texts("pt", JOINT_OPTIONS));
   EXPECT_EQ(screen().limiting_component.text(), tr("pt", before.limiting_key));
   EXPECT_EQ(screen().result.text(), tr("pt", "torque_pass"));

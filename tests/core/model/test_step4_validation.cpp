@@ -195,9 +195,9 @@ TEST_F(Step4ValidationTest, ProgramWritesDoNotCountAsChanges) {
   app->step4.on_review_toggled(true);
   app->step4.sync_from_previous(/*reset_joint=*/true);  // writes both spin fields
   EXPECT_TRUE(screen().review_check.checked());
-  EXPECT_FALSE(app->state()._loading);  // and lowers the flag again
+  EXPECT_FALSE(app->state().loading);  // and lowers the flag again
   {
-    LoadingScope loading(app->state()._loading);
+    LoadingScope loading(app->state().loading);
     screen().bolt_count_spin.set_value(1);
   }
   EXPECT_TRUE(screen().review_check.checked());

@@ -183,10 +183,10 @@ TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
   EXPECT_TRUE(screen().liner_check.checked());
   EXPECT_TRUE(screen().wear_review_check.checked());
   EXPECT_TRUE(screen().span_spin.enabled());
-  EXPECT_EQ(screen().series_combo.text(), _option_display("pt", COMPONENT_SERIES_OPTIONS, "C"));
-  EXPECT_EQ(screen().seal_combo.text(), _option_display("pt", SEAL_OPTIONS, "specialist"));
+  EXPECT_EQ(screen().series_combo.text(), option_display("pt", COMPONENT_SERIES_OPTIONS, "C"));
+  EXPECT_EQ(screen().seal_combo.text(), option_display("pt", SEAL_OPTIONS, "specialist"));
   EXPECT_EQ(screen().construction_combo.text(),
-            _option_display("pt", SCREW_CONSTRUCTION_OPTIONS, "sectional"));
+            option_display("pt", SCREW_CONSTRUCTION_OPTIONS, "sectional"));
   EXPECT_EQ(screen().wear_recommendation.text(), tr("wear_extreme"));
   EXPECT_EQ(screen().deflection_result.text(), tr("deflection_refer"));
   EXPECT_EQ(screen().torque_result.text(), tr("torque_pass"));

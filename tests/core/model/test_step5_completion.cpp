@@ -137,7 +137,7 @@ TEST_F(Step5Test, ChangesWhileLoadingAreNotUserChanges) {
   ASSERT_TRUE(review_all());
   app->complete_step5();
   {
-    LoadingScope loading(state()._loading);
+    LoadingScope loading(state().loading);
     enter(screen().span_spin, 3.0);
   }
   EXPECT_TRUE(state().step5_completed);
@@ -146,11 +146,11 @@ TEST_F(Step5Test, ChangesWhileLoadingAreNotUserChanges) {
   // synchronisation inside a caller's loading scope leaves the flag raised for it.
   state().internal_unsupported_span_m = 1.5;
   {
-    LoadingScope loading(state()._loading);
+    LoadingScope loading(state().loading);
     app->step5.update_numeric_displays();
     EXPECT_EQ(screen().span_spin.text(), "1.500");
     app->step5.sync_from_previous(false);
-    EXPECT_TRUE(state()._loading);
+    EXPECT_TRUE(state().loading);
   }
   EXPECT_TRUE(state().step5_completed);
 }

@@ -18,7 +18,7 @@ TEST_F(Step5Test, EnteringStep5TakesOverTheEarlierStepsAndResetsTheSelections) {
 
   EXPECT_EQ(screen().material.text(), "Sand");
   EXPECT_EQ(screen().diameter.text(), diameter_display(12, UnitSystem::metric));
-  EXPECT_EQ(screen().joint.text(), _option_display("en", JOINT_OPTIONS, "j2_7_16"));
+  EXPECT_EQ(screen().joint.text(), option_display("en", JOINT_OPTIONS, "j2_7_16"));
   EXPECT_EQ(screen().torque_result.text(), "PASS — selected joint exceeds full motor torque");
   EXPECT_EQ(screen().recommended_series.text(), "Series B — medium duty");  // record "B3"
   EXPECT_EQ(screen().component_shaft.text(), "61.91 mm / 2.4375 in");
@@ -115,17 +115,16 @@ TEST_F(Step5Test, EnclosureAndSealFollowTheStep1Codes) {
     EXPECT_EQ(to_code(state().enclosure_code), c.enclosure);
     EXPECT_EQ(to_code(state().seal_code), c.seal);
     EXPECT_EQ(screen().enclosure_combo.text(),
-              _option_display("en", ENCLOSURE_OPTIONS, c.enclosure));
+              option_display("en", ENCLOSURE_OPTIONS, c.enclosure));
     EXPECT_EQ(screen().recommended_enclosure.text(),
-              _option_display("en", ENCLOSURE_OPTIONS, c.enclosure));
+              option_display("en", ENCLOSURE_OPTIONS, c.enclosure));
   }
   // A recalculation never overrides the user's enclosure, only the recommendation moves.
   app->step5.on_enclosure_selected(option::Enclosure::ive);
   state().special_codes = {"H"};
   app->step5.recalculate(false);
   EXPECT_EQ(state().enclosure_code, option::Enclosure::ive);
-  EXPECT_EQ(screen().recommended_enclosure.text(),
-            _option_display("en", ENCLOSURE_OPTIONS, "IIIE"));
+  EXPECT_EQ(screen().recommended_enclosure.text(), option_display("en", ENCLOSURE_OPTIONS, "IIIE"));
   EXPECT_EQ(row("check_enclosure5"), COMPLETE);
 }
 

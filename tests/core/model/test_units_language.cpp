@@ -82,7 +82,7 @@ TEST_F(SwitchTest, UnitSwitchChangesNoStepState) {
   EXPECT_TRUE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->step_tabs[0].caption(), "✓ Step 1 — Bulk Material Characteristics");
   EXPECT_EQ(app->status.text(), "Step 1 complete. Step 2 is now available.");
-  EXPECT_FALSE(app->state()._loading);
+  EXPECT_FALSE(app->state().loading);
 }
 
 TEST_F(SwitchTest, UnitSelectorFollowsTheLanguage) {

@@ -36,7 +36,7 @@ SpecialTagsView::SpecialTagsView(ViewContext& ctx, QWidget* parent)
 
   // The note follows the language through the caption registry, so it is kept and only
   // hidden while codes are shown.
-  note_ = ctx.captions()._label(this, "no_special", QStringLiteral("no_special_note"));
+  note_ = ctx.captions().label(this, "no_special", QStringLiteral("no_special_note"));
   note_->setWordWrap(true);
   note_->setContentsMargins(7, 7, 7, 7);
   set_text_colour(note_, colour(TAG_NOTE_GREY));

@@ -61,7 +61,7 @@ void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
                    QStringLiteral("special_characteristics_heading"));
   grid.add_spanning(new SpecialTagsView(ctx, inner), QMargins(7, 3, 7, 3));
 
-  QPushButton* edit = ctx.captions()._button(
+  QPushButton* edit = ctx.captions().button(
       inner, "edit_special",
       [&ctx, &app] {
         ctx.run([&ctx, &app] { edit_special_characteristics(ctx.main_window(), app); });

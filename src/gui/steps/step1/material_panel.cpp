@@ -135,9 +135,9 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   material_box->setContentsMargins(0, 0, 0, 0);
   material_box->setSpacing(4);
   QComboBox* material = material_combo(ctx, material_row);
-  ctx.captions()._tooltip(material, "material");
+  ctx.captions().set_tooltip(material, "material");
   material_box->addWidget(material, 1);
-  QPushButton* load = ctx.captions()._button(
+  QPushButton* load = ctx.captions().button(
       material_row, "load_material",
       [&ctx, &app] { ctx.run([&app] { app.step1.load_selected_material(); }); }, 11,
       QStringLiteral("load_material_button"));

@@ -39,7 +39,7 @@ QWidget* Step1Page::build_action_row() {
   box->setSpacing(3 + 3);
   Captions& captions = ctx.captions();
 
-  QPushButton* reset = captions._button(
+  QPushButton* reset = captions.button(
       row, "reset",
       [&ctx, &app] {
         ctx.run([&ctx, &app] {
@@ -47,10 +47,10 @@ QWidget* Step1Page::build_action_row() {
         });
       },
       16, QStringLiteral("reset_button"));
-  QPushButton* save = captions._button(
+  QPushButton* save = captions.button(
       row, "save_custom", [&ctx, &app] { ctx.run([&app] { app.save_custom_material(); }); }, 19,
       QStringLiteral("save_custom_button"));
-  QPushButton* table = captions._button(
+  QPushButton* table = captions.button(
       row, "view_table",
       [&ctx, &app] {
         ctx.run([&ctx, &app] {
@@ -58,7 +58,7 @@ QWidget* Step1Page::build_action_row() {
         });
       },
       18, QStringLiteral("view_table_button"));
-  QPushButton* next = captions._button(
+  QPushButton* next = captions.button(
       row, "next", [&ctx, &app] { ctx.run([&app] { app.go_to_step2(); }); }, 34,
       QStringLiteral("next_button"));
   next->setFont(orvan_font(10, true));

@@ -91,7 +91,7 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
         ctx, inner, *r.field, r.key,
         [&app, which](bool checked) { app.step2.on_incline_review_toggled(which, checked); },
         QString::fromLatin1(r.name));
-    ctx.captions()._tooltip(box, r.key);
+    ctx.captions().set_tooltip(box, r.key);
     fill_background(box, grid.next_background());
     grid.add_spanning(box, QMargins(7, 3, 7, 3));
   }

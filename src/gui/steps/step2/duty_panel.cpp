@@ -49,7 +49,7 @@ void build_duty_panel(ViewContext& ctx, QWidget* inner) {
   SmartSpinbox* clearance =
       grid.add_spin_row("flight_tip_clearance", s.tip_clearance_spin,
                         QStringLiteral("tip_clearance_spin"), &s.clearance_unit, {}, 9);
-  ctx.captions()._tooltip(clearance, "flight_tip_clearance");
+  ctx.captions().set_tooltip(clearance, "flight_tip_clearance");
   grid.add_readonly_row("vertical_lift", s.vertical_lift, QStringLiteral("vertical_lift_entry"));
 
   grid.add_spanning(step2_text_box(ctx, inner, s.notes, "scope_notes_label"), QMargins(7, 8, 7, 8));

@@ -73,7 +73,7 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   QComboBox* bearing = bound_option_combo<option::Bearing>(
       ctx, inner, s.bearing_combo, [&model](option::Bearing b) { model.on_bearing_selected(b); },
       QStringLiteral("bearing_combo"));
-  captions._tooltip(bearing, "bearing_type");
+  captions.set_tooltip(bearing, "bearing_type");
   widen_popup(bearing, BEARING_OPTIONS);
   grid.add_row("bearing_type", bearing);
 
@@ -86,14 +86,14 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   for (const auto& [key, field] : factors) {
     QLineEdit* entry =
         grid.add_readonly_row(key, *field, QString::fromLatin1(key) + QStringLiteral("_entry"));
-    captions._tooltip(entry, key);
+    captions.set_tooltip(entry, key);
   }
 
   QComboBox* efficiency_mode = bound_option_combo<option::EfficiencyMode>(
       ctx, inner, s.efficiency_mode_combo,
       [&model](option::EfficiencyMode m) { model.on_efficiency_mode_selected(m); },
       QStringLiteral("efficiency_mode_combo"));
-  captions._tooltip(efficiency_mode, "efficiency_mode");
+  captions.set_tooltip(efficiency_mode, "efficiency_mode");
   widen_popup(efficiency_mode, EFFICIENCY_MODE_OPTIONS);
   grid.add_row("efficiency_mode", efficiency_mode);
 
@@ -106,12 +106,12 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
       ctx, drive_row, s.drive_combo,
       [&model](option::Drive d) { model.on_drive_mechanism_selected(d); },
       QStringLiteral("drive_combo"));
-  captions._tooltip(drive, "drive_mechanism");
+  captions.set_tooltip(drive, "drive_mechanism");
   widen_popup(drive, DRIVE_OPTIONS);
   // Add keeps its whole caption; the combo box takes what is left.
   drive->setMinimumContentsLength(1);
   drive_box->addWidget(drive, 1);
-  QPushButton* add = captions._button(
+  QPushButton* add = captions.button(
       drive_row, "add_mechanism",
       [&ctx, &model] { ctx.run([&model] { model.add_drive_mechanism(); }); }, 7,
       QStringLiteral("add_mechanism_button"));
@@ -140,7 +140,7 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   QWidget* clear_row = row_frame(grid, QStringLiteral("clear_row"));
   auto* clear_box = new QHBoxLayout(clear_row);
   clear_box->setContentsMargins(0, 0, 0, 0);
-  QPushButton* clear = captions._button(
+  QPushButton* clear = captions.button(
       clear_row, "clear_mechanisms",
       [&ctx, &model] { ctx.run([&model] { model.clear_drive_mechanisms(); }); }, 10,
       QStringLiteral("clear_mechanisms_button"));
@@ -151,25 +151,25 @@ void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
 
   QLineEdit* efficiency = grid.add_readonly_row("combined_efficiency", s.combined_efficiency,
                                                 QStringLiteral("combined_efficiency_entry"));
-  captions._tooltip(efficiency, "combined_efficiency");
+  captions.set_tooltip(efficiency, "combined_efficiency");
 
   SmartSpinbox* manual =
       grid.add_spin_row("manual_efficiency", s.manual_efficiency_spin,
                         QStringLiteral("manual_efficiency_spin"), nullptr, {}, 11);
-  captions._tooltip(manual, "manual_efficiency");
+  captions.set_tooltip(manual, "manual_efficiency");
 
   QComboBox* motor_mode = bound_option_combo<option::MotorMode>(
       ctx, inner, s.motor_mode_combo,
       [&model](option::MotorMode m) { model.on_motor_mode_selected(m); },
       QStringLiteral("motor_mode_combo"));
-  captions._tooltip(motor_mode, "motor_selection_mode");
+  captions.set_tooltip(motor_mode, "motor_selection_mode");
   widen_popup(motor_mode, MOTOR_MODE_OPTIONS);
   grid.add_row("motor_selection_mode", motor_mode);
 
   SmartSpinbox* motor =
       grid.add_spin_row("selected_motor_power", s.motor_power_spin,
                         QStringLiteral("motor_power_spin"), &s.motor_unit, {}, 11);
-  captions._tooltip(motor, "selected_motor_power");
+  captions.set_tooltip(motor, "selected_motor_power");
   // The arrows step through the standard motor series, not through digits.
   motor->on_up = [&ctx, &model] { ctx.run([&model] { model.step_standard_motor(+1); }); };
   motor->on_down = [&ctx, &model] { ctx.run([&model] { model.step_standard_motor(-1); }); };

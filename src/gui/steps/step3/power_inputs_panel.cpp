@@ -30,7 +30,7 @@ void build_power_inputs_panel(ViewContext& ctx, QWidget* inner) {
   SmartSpinbox* density =
       grid.add_spin_row("power_density", s.power_density_spin, QStringLiteral("power_density_spin"),
                         &s.density_unit, {}, 11);
-  ctx.captions()._tooltip(density, "power_density");
+  ctx.captions().set_tooltip(density, "power_density");
   const std::pair<const char*, const TextField*> after_density[] = {
       {"conveyor_length", &s.conveyor_length},
       {"screw_diameter", &s.screw_diameter},

@@ -51,7 +51,7 @@ void build_power_results_panel(ViewContext& ctx, QWidget* inner) {
   for (const auto& [key, field] : results) {
     QLineEdit* entry =
         grid.add_readonly_row(key, *field, QString::fromLatin1(key) + QStringLiteral("_entry"));
-    if (!app.tooltip_text(key).empty()) ctx.captions()._tooltip(entry, key);
+    if (!app.tooltip_text(key).empty()) ctx.captions().set_tooltip(entry, key);
   }
 
   grid.add_spanning(text_box(ctx, inner, s.notes, QStringLiteral("power_notes"), LIGHT_GREY),

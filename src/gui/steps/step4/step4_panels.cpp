@@ -39,8 +39,8 @@ QLabel* row_caption(ViewContext& ctx, const FormGrid& grid, const std::string& k
   label->setObjectName(QStringLiteral("step4_caption_") + q(key));
   fill_background(label, grid.next_background());
   set_text_colour(label, colour(TEXT_COLOR));
-  ctx.captions()._register_text(label, key);
-  if (!ctx.app().tooltip_text(key).empty()) ctx.captions()._tooltip(label, key);
+  ctx.captions().register_text(label, key);
+  if (!ctx.app().tooltip_text(key).empty()) ctx.captions().set_tooltip(label, key);
   return label;
 }
 
@@ -151,11 +151,11 @@ void build_torque_inputs_panel(ViewContext& ctx, QWidget* inner) {
   for (const Row& r : rows) {
     QLabel* caption = row_caption(ctx, grid, r.key);
     QLabel* value = value_label(ctx, inner, *r.field, QString::fromLatin1(r.name));
-    if (r.tooltip) ctx.captions()._tooltip(value, r.tooltip);
+    if (r.tooltip) ctx.captions().set_tooltip(value, r.tooltip);
     grid.add_row(caption, value);
   }
   QLabel* note = sunken_label(
-      ctx.captions()._label(inner, "section_assumption", QStringLiteral("section_assumption")),
+      ctx.captions().label(inner, "section_assumption", QStringLiteral("section_assumption")),
       colour(LIGHT_GREY));
   grid.add_spanning(note, QMargins(7, 9, 7, 6));
   grid.finish();
@@ -173,7 +173,7 @@ void build_torque_components_panel(ViewContext& ctx, QWidget* inner) {
         ctx, inner, field, [&app, pick](E picked) { (app.step4.*pick)(picked); },
         QString::fromLatin1(name));
     fit_popup(ctx, box, field);
-    captions._tooltip(box, key);
+    captions.set_tooltip(box, key);
     grid.add_row(caption, box);
   };
   auto spin_row = [&](const char* key, SpinField& field, const char* name) {
@@ -185,7 +185,7 @@ void build_torque_components_panel(ViewContext& ctx, QWidget* inner) {
   option_row("bolt_grade", s.bolt_grade_combo, &Step4Model::on_bolt_grade_selected,
              "bolt_grade_combo");
   SmartSpinbox* bolts = spin_row("bolt_count", s.bolt_count_spin, "bolt_count_spin");
-  captions._tooltip(bolts->entry(), "bolt_count");
+  captions.set_tooltip(bolts->entry(), "bolt_count");
   option_row("removable_key", s.removable_key_combo, &Step4Model::on_removable_key_selected,
              "removable_key_combo");
   option_row("shaft_material", s.shaft_material_combo, &Step4Model::on_shaft_material_selected,
@@ -193,13 +193,13 @@ void build_torque_components_panel(ViewContext& ctx, QWidget* inner) {
   spin_row("section_count", s.section_count_spin, "section_count_spin");
 
   // The section lines are long: the list takes the panel's whole width under its caption.
-  QLabel* caption = captions._label(inner, "torque_distribution",
-                                    QStringLiteral("step4_caption_torque_distribution"));
+  QLabel* caption = captions.label(inner, "torque_distribution",
+                                   QStringLiteral("step4_caption_torque_distribution"));
   caption->setWordWrap(true);
-  captions._tooltip(caption, "torque_distribution");
+  captions.set_tooltip(caption, "torque_distribution");
   grid.add_spanning(caption, QMargins(7, 8, 7, 2));
   QListWidget* sections = section_list(ctx, inner, s.section_torque_list);
-  captions._tooltip(sections, "torque_distribution");
+  captions.set_tooltip(sections, "torque_distribution");
   grid.add_spanning(sections, QMargins(7, 2, 7, 6));
 
   WrappingCheckBox* review = bound_check(
@@ -232,8 +232,8 @@ void build_torque_results_panel(ViewContext& ctx, QWidget* inner) {
   };
   // Each value explains itself with its own tooltip, else with the governing-torque one.
   auto value_tooltip = [&ctx](QWidget* value, const char* key) {
-    ctx.captions()._tooltip(value,
-                            ctx.app().tooltip_text(key).empty() ? "allowable_joint_torque" : key);
+    ctx.captions().set_tooltip(
+        value, ctx.app().tooltip_text(key).empty() ? "allowable_joint_torque" : key);
   };
   for (const Row& r : rows) {
     QLabel* caption = row_caption(ctx, grid, r.key);

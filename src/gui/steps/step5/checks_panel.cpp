@@ -28,18 +28,18 @@ void build_checks_panel(ViewContext& ctx, QWidget* inner) {
     QComboBox* box = bound_option_combo<E>(
         ctx, inner, field, [&model, handler](E picked) { (model.*handler)(picked); },
         QString::fromLatin1(name));
-    if (tooltip != nullptr) captions._tooltip(box, tooltip);
+    if (tooltip != nullptr) captions.set_tooltip(box, tooltip);
     grid.add_row(key, box);
   };
   const auto spin_row = [&](const char* key, SpinField& field, const TextField& unit,
                             const char* name, const char* tooltip) {
     SmartSpinbox* spin = grid.add_spin_row(key, field, QString::fromLatin1(name), &unit, {}, 14);
-    if (tooltip != nullptr) captions._tooltip(spin, tooltip);
+    if (tooltip != nullptr) captions.set_tooltip(spin, tooltip);
   };
   const auto entry_row = [&](const char* key, const TextField& field, const char* name,
                              const char* tooltip) {
     QLineEdit* entry = grid.add_readonly_row(key, field, QString::fromLatin1(name));
-    if (tooltip != nullptr) captions._tooltip(entry, tooltip);
+    if (tooltip != nullptr) captions.set_tooltip(entry, tooltip);
   };
 
   combo_row("deflection_mode", s.deflection_mode_combo, &Step5Model::on_deflection_mode_selected,
@@ -52,7 +52,7 @@ void build_checks_panel(ViewContext& ctx, QWidget* inner) {
   entry_row("calculated_deflection", s.deflection, "deflection_entry", "calculated_deflection");
   QLabel* assessment =
       wrapping_value(ctx, inner, s.deflection_result, QStringLiteral("deflection_result_entry"));
-  captions._tooltip(assessment, "deflection_mode");
+  captions.set_tooltip(assessment, "deflection_mode");
   grid.add_row("deflection_result", assessment);
   spin_row("lower_temperature", s.lower_temp_spin, s.temperature_unit, "lower_temp_spin", nullptr);
   spin_row("upper_temperature", s.upper_temp_spin, s.temperature_unit, "upper_temp_spin", nullptr);

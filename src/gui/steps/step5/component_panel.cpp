@@ -34,12 +34,12 @@ void build_component_panel(ViewContext& ctx, QWidget* inner) {
       ctx, inner, s.series_combo,
       [&app](const std::string& t) { app.step5.on_component_series_selected(t); },
       QStringLiteral("component_series_combo"));
-  ctx.captions()._tooltip(series, "selected_component_series");
+  ctx.captions().set_tooltip(series, "selected_component_series");
   grid.add_row("selected_component_series", series);
 
   QLabel* table_row = wrapping_value(ctx, inner, s.component_table_row,
                                      QStringLiteral("component_table_row_entry"));
-  ctx.captions()._tooltip(table_row, "component_table_row");
+  ctx.captions().set_tooltip(table_row, "component_table_row");
   grid.add_row("component_table_row", table_row);
 
   grid.add_row("screw_construction",

@@ -54,7 +54,7 @@ void build_construction_panel(ViewContext& ctx, QWidget* inner) {
 
   QLabel* wear = wrapping_value(ctx, inner, s.wear_recommendation,
                                 QStringLiteral("wear_recommendation_entry"));
-  captions._tooltip(wear, "wear_recommendation");
+  captions.set_tooltip(wear, "wear_recommendation");
   grid.add_row("wear_recommendation", wear);
 
   using Toggle = void (Step5Model::*)(bool);
@@ -83,12 +83,12 @@ void build_construction_panel(ViewContext& ctx, QWidget* inner) {
       ctx, inner, s.enclosure_combo,
       [&model](option::Enclosure e) { model.on_enclosure_selected(e); },
       QStringLiteral("enclosure_combo"));
-  captions._tooltip(enclosure, "enclosure_class");
+  captions.set_tooltip(enclosure, "enclosure_class");
   grid.add_row("enclosure_class", enclosure);
   QComboBox* seal = bound_option_combo<option::Seal>(
       ctx, inner, s.seal_combo, [&model](option::Seal picked) { model.on_seal_selected(picked); },
       QStringLiteral("seal_combo"));
-  captions._tooltip(seal, "shaft_seal");
+  captions.set_tooltip(seal, "shaft_seal");
   grid.add_row("shaft_seal", seal);
 
   grid.add_row("construction_note", nullptr);

@@ -130,7 +130,7 @@ void Step1Model::set_custom_material(const std::string& name) {
 
 void Step1Model::apply_material_record(const MaterialRecord& record) {
   {
-    LoadingScope loading(state()._loading);
+    LoadingScope loading(state().loading);
     state().current_record = record;
     state().custom_material_mode = false;
     state().user_modified = false;
@@ -198,7 +198,7 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
 
 void Step1Model::reset(bool clear_material) {
   {
-    LoadingScope loading(state()._loading);
+    LoadingScope loading(state().loading);
     state().current_record.reset();
     state().user_modified = false;
     state().step1_completed = false;
@@ -242,7 +242,7 @@ void Step1Model::reset(bool clear_material) {
 // ---- numeric fields ----
 
 void Step1Model::on_particle_value_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   const double value = screen.particle_spin.get_value();
   state().internal_particle_mm = state().unit_system == "imperial" ? value * MM_PER_IN : value;
   if (value > 0) {
@@ -254,13 +254,13 @@ void Step1Model::on_particle_value_changed() {
 }
 
 void Step1Model::on_density_value_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   capture_displays_to_internal();
   mark_dirty();
 }
 
 void Step1Model::on_trough_percent_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   const double v = screen.trough_percent_spin.get_value();
   std::string code;
   if (std::abs(v - 15.0) < 0.000001) {
@@ -281,7 +281,7 @@ void Step1Model::on_trough_percent_changed() {
 }
 
 void Step1Model::on_mf_value_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   if (state().mf_source_code == "table") {
     state().mf_source_code = "user";
     host_.configure_combo(screen.mf_source_combo, MF_SOURCE_OPTIONS, state().mf_source_code);
@@ -290,7 +290,7 @@ void Step1Model::on_mf_value_changed() {
 }
 
 void Step1Model::on_angle_repose_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   mark_dirty();
 }
 
@@ -304,7 +304,7 @@ void Step1Model::on_material_code_changed(const std::string& text) {
 void Step1Model::pick_code(ComboField& combo, OptionList list, std::string& code,
                            const std::string& text) {
   combo.set_text(text);
-  code = std::string(_option_code(state().language, list, text));
+  code = std::string(option_code(state().language, list, text));
 }
 
 void Step1Model::on_particle_mode_selected(const std::string& text) {
@@ -346,7 +346,7 @@ void Step1Model::on_corrosion_selected(const std::string& text) {
 void Step1Model::on_trough_selected(const std::string& text) {
   pick_code(screen.trough_combo, TROUGH_OPTIONS, state().trough_code, text);
   if (const double percent = trough_category_percent(state().trough_code); percent > 0) {
-    LoadingScope loading(state()._loading);
+    LoadingScope loading(state().loading);
     screen.trough_percent_spin.set_value(percent);
   }
   mark_dirty();

@@ -39,7 +39,7 @@ class Step1Model {
   // custom material saved later must not take its place); not validated, as above.
   void load_manual_material_unchecked(const std::string& name);
   void apply_material_record(const MaterialRecord& record);
-  void reset(bool clear_material);  // _reset_step1
+  void reset(bool clear_material);
   void activate_manual_entry_mode();
   void synchronize_material_entry_mode();
   // The material list changed (tables read again, a custom material saved).
@@ -97,7 +97,7 @@ class Step1Model {
   // ---- recommendations, validation, summary ----
   void refresh_recommendations();
   std::pair<std::string, std::string> component_description(std::string_view series) const;
-  bool validate();  // validate_step1
+  bool validate();
   std::string format_particle_both_units() const;
 
   // What later steps read of Step 1 beyond the state record.

@@ -125,8 +125,8 @@ void Step1Model::update_summary(bool complete) {
   out += name.empty() ? "—" : name;
   line(out, "summary_particle", format_particle_both_units());
   line(out, "summary_density", format_density_both_units(s.internal_density_design_kg_m3));
-  line(out, "summary_flowability", _option_display(s.language, FLOW_OPTIONS, s.flow_code));
-  line(out, "summary_abrasiveness", _option_display(s.language, ABRASION_OPTIONS, s.abrasion_code));
+  line(out, "summary_flowability", option_display(s.language, FLOW_OPTIONS, s.flow_code));
+  line(out, "summary_abrasiveness", option_display(s.language, ABRASION_OPTIONS, s.abrasion_code));
   line(out, "summary_trough", s.trough_code);
   out += " (" + fixed(screen.trough_percent_spin.get_value(), 1) + "%)";
   out += "\nMF: " + fixed(screen.mf_selected_spin.get_value(), 2);
@@ -144,7 +144,7 @@ void Step1Model::update_summary(bool complete) {
 
 std::string Step1Model::format_particle_both_units() const {
   const std::string designation =
-      _option_display(state().language, PARTICLE_MODE_OPTIONS, state().particle_mode_code);
+      option_display(state().language, PARTICLE_MODE_OPTIONS, state().particle_mode_code);
   return orvan::format_particle_both_units(state().particle_mode_code, state().internal_particle_mm,
                                            designation.empty() ? "—" : designation);
 }

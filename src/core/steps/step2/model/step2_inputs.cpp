@@ -12,11 +12,11 @@ namespace orvan {
 void Step2Model::pick_code(ComboField& combo, OptionList list, std::string& code,
                            const std::string& text) {
   combo.set_text(text);
-  code = std::string(_option_code(state().language, list, text));
+  code = std::string(option_code(state().language, list, text));
 }
 
 void Step2Model::on_input_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   capture_displays_to_internal();
   mark_dirty();
 }
@@ -29,12 +29,12 @@ void Step2Model::on_conveyor_type_selected(const std::string& text) {
 void Step2Model::on_capacity_basis_selected(const std::string& text) {
   capture_displays_to_internal();  // under the basis the field showed until now
   const std::string old_code = state().capacity_basis_code;
-  std::string code(_option_code(state().language, CAPACITY_BASIS_OPTIONS, text));
+  std::string code(option_code(state().language, CAPACITY_BASIS_OPTIONS, text));
   if (code.empty()) code = "mass";
   state().capacity_basis_code = code;
   host_.configure_combo(screen.capacity_basis_combo, CAPACITY_BASIS_OPTIONS, code);
   if (code != old_code) {
-    LoadingScope loading(state()._loading);
+    LoadingScope loading(state().loading);
     update_numeric_displays();
   }
   mark_dirty();
@@ -54,7 +54,7 @@ void Step2Model::on_pitch_selected(const std::string& text) {
   if (code == "half") ratio = 0.5;
   if (code == "long") ratio = 1.5;
   if (ratio > 0) {
-    LoadingScope loading(state()._loading);
+    LoadingScope loading(state().loading);
     screen.pitch_ratio_spin.set_value(ratio);
   }
   update_control_states();
@@ -97,14 +97,14 @@ void Step2Model::on_diameter_selected(const std::string& text) {
 }
 
 void Step2Model::on_operating_rpm_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   // The candidates and the selection stay; only the figures at the new speed change.
   update_selected_results();
   host_.mark_step2_dirty_without_recalculation();
 }
 
 void Step2Model::on_incline_review_toggled(InclineReview box, bool checked) {
-  if (state()._loading) return;
+  if (state().loading) return;
   CheckField* fields[] = {&screen.incline_close_review, &screen.incline_hanger_review,
                           &screen.incline_buildup_review, &screen.incline_manufacturer_review};
   fields[static_cast<int>(box)]->set_checked(checked);
@@ -112,7 +112,7 @@ void Step2Model::on_incline_review_toggled(InclineReview box, bool checked) {
 }
 
 void Step2Model::on_review_toggled(bool checked) {
-  if (state()._loading) return;
+  if (state().loading) return;
   screen.review_check.set_checked(checked);
   validate();
 }

@@ -204,10 +204,9 @@ void Step2Model::render_flight_combo() {
   for (std::string_view c : codes) current_offered |= c == s.flight_code;
   if (!current_offered) s.flight_code = "standard";
   ComboField::Entries entries;
-  for (std::string_view c : codes)
-    entries.push_back(_option_display(s.language, FLIGHT_OPTIONS, c));
+  for (std::string_view c : codes) entries.push_back(option_display(s.language, FLIGHT_OPTIONS, c));
   screen.flight_combo.set_entries(std::move(entries));
-  screen.flight_combo.set_text(_option_display(s.language, FLIGHT_OPTIONS, s.flight_code));
+  screen.flight_combo.set_text(option_display(s.language, FLIGHT_OPTIONS, s.flight_code));
 }
 
 void Step2Model::render_combo_values() {

@@ -85,7 +85,7 @@ class Step2Model {
   void render_flight_combo();
   void show_calculation_displays();
   void fill_candidate_table();
-  void update_selected_results();  // _update_selected_step2_results
+  void update_selected_results();
   void update_summary();
   void set_advisory_status(std::string_view key, bool satisfied, bool not_required,
                            bool recommended);

@@ -80,7 +80,7 @@ void Step2Model::recalculate(bool reset_operating_speed, bool capture) {
   update_incline_review_controls();
   fill_candidate_table();
   {
-    LoadingScope loading(s._loading);
+    LoadingScope loading(s.loading);
     screen.diameter_combo.set_text(
         s.selected_diameter_in != 0 ? host_.diameter_display(s.selected_diameter_in) : "");
     screen.pipe_od.set_text(result_.selected_candidate

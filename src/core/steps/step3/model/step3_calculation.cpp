@@ -47,7 +47,7 @@ void Step3Model::recalculate(bool capture, bool keep_motor) {
 
   s.internal_selected_motor_kw = r.selected_motor_kw;
   if (s.motor_mode_code != option::MotorMode::manual) {
-    LoadingScope loading(s._loading);
+    LoadingScope loading(s.loading);
     update_numeric_displays();
   }
   write_factor_displays(r);

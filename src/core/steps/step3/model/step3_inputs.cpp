@@ -10,19 +10,19 @@
 namespace orvan {
 
 void Step3Model::on_power_density_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   mark_dirty();
 }
 
 void Step3Model::on_bearing_selected(option::Bearing bearing) {
-  if (state()._loading) return;
+  if (state().loading) return;
   state().bearing_code = bearing;
   host_.configure_combo(screen.bearing_combo, bearing);
   mark_dirty();
 }
 
 void Step3Model::on_efficiency_mode_selected(option::EfficiencyMode mode) {
-  if (state()._loading) return;
+  if (state().loading) return;
   state().efficiency_mode_code = mode;
   host_.configure_combo(screen.efficiency_mode_combo, mode);
   update_control_states();
@@ -30,12 +30,12 @@ void Step3Model::on_efficiency_mode_selected(option::EfficiencyMode mode) {
 }
 
 void Step3Model::on_manual_efficiency_changed() {
-  if (state()._loading || state().efficiency_mode_code != option::EfficiencyMode::manual) return;
+  if (state().loading || state().efficiency_mode_code != option::EfficiencyMode::manual) return;
   mark_dirty();
 }
 
 void Step3Model::on_motor_mode_selected(option::MotorMode mode) {
-  if (state()._loading) return;
+  if (state().loading) return;
   // Capture under the old mode first, so a manual rating typed but not confirmed stays.
   capture_displays_to_internal();
   DesignState& s = state();
@@ -47,7 +47,7 @@ void Step3Model::on_motor_mode_selected(option::MotorMode mode) {
   // The calculation captures the motor field in manual mode: it has to show the rating
   // the manual mode starts from.
   {
-    LoadingScope loading(s._loading);
+    LoadingScope loading(s.loading);
     update_numeric_displays();
   }
   update_control_states();
@@ -55,17 +55,17 @@ void Step3Model::on_motor_mode_selected(option::MotorMode mode) {
 }
 
 void Step3Model::on_motor_power_changed() {
-  if (state()._loading || state().motor_mode_code != option::MotorMode::manual) return;
+  if (state().loading || state().motor_mode_code != option::MotorMode::manual) return;
   mark_dirty();
 }
 
 void Step3Model::on_drive_mechanism_selected(option::Drive drive) {
-  if (state()._loading) return;
+  if (state().loading) return;
   screen.drive_combo.set_text(option_display(state().language, drive));
 }
 
 void Step3Model::on_review_toggled(bool checked) {
-  if (state()._loading) return;
+  if (state().loading) return;
   screen.review_check.set_checked(checked);
   validate();
 }
@@ -109,12 +109,12 @@ void Step3Model::on_drive_row_highlighted(int row) {
 
 void Step3Model::step_standard_motor(int direction) {
   DesignState& s = state();
-  if (s._loading || s.motor_mode_code != option::MotorMode::manual) return;
+  if (s.loading || s.motor_mode_code != option::MotorMode::manual) return;
   const UnitSystem units = imperial() ? UnitSystem::imperial : UnitSystem::metric;
   const MotorStep target =
       orvan::step_standard_motor(screen.motor_power_spin.get_value(), direction, units);
   {
-    LoadingScope loading(s._loading);
+    LoadingScope loading(s.loading);
     screen.motor_power_spin.set_value(target.field_value);
   }
   s.internal_selected_motor_kw = target.motor_kw;

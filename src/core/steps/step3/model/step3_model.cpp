@@ -14,7 +14,7 @@ namespace orvan {
 namespace {
 
 std::string option_or_dash(std::string_view language, OptionList list, std::string_view code) {
-  const std::string text = _option_display(language, list, code);
+  const std::string text = option_display(language, list, code);
   return text.empty() ? "—" : text;
 }
 
@@ -71,7 +71,7 @@ void Step3Model::sync_from_previous(bool reset_power_density) {
   screen.material_factor.set_text(fixed(step1_.selected_material_factor(), 4));
   screen.density_source_note.set_text(tr("power_density_source"));
   {
-    LoadingScope loading(s._loading);
+    LoadingScope loading(s.loading);
     update_numeric_displays();
   }
   // The application raises the loading flag itself for the Step 5 fields; the flag is not

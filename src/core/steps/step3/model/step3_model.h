@@ -25,11 +25,11 @@ class Step3Model {
   Step3Screen screen;
 
   // ---- synchronisation, calculation, validation ----
-  void sync_from_previous(bool reset_power_density);  // _sync_step3_from_previous
-  void recalculate(bool capture, bool keep_motor);    // recalculate_step3
+  void sync_from_previous(bool reset_power_density);
+  void recalculate(bool capture, bool keep_motor);
   void capture_displays_to_internal();
   void update_numeric_displays();
-  bool validate();  // validate_step3
+  bool validate();
   void render_combo_values();
 
   // ---- input handlers ----

@@ -23,7 +23,7 @@ int Step4Model::read_count(SpinField& spin, int (*to_count)(double)) {
   // Typed text that was never confirmed may be out of range or fractional: the field shows
   // the count the calculation used, which is also what it brings back after a typing slip.
   std::optional<LoadingScope> loading;
-  if (!state()._loading) loading.emplace(state()._loading);
+  if (!state().loading) loading.emplace(state().loading);
   spin.set_value(count);
   return count;
 }

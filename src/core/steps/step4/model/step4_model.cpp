@@ -71,7 +71,7 @@ void Step4Model::sync_from_previous(bool reset_joint) {
     if (const auto sections = default_section_count(s.internal_conveyor_length_m))
       s.section_count = *sections;
     std::optional<LoadingScope> loading;
-    if (!s._loading) loading.emplace(s._loading);
+    if (!s.loading) loading.emplace(s.loading);
     screen.bolt_count_spin.set_value(s.bolt_count);
     screen.section_count_spin.set_value(s.section_count);
   }
@@ -115,7 +115,7 @@ void Step4Model::on_shaft_material_selected(option::ShaftMaterial material) {
 }
 
 void Step4Model::on_numeric_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   mark_dirty();
 }
 

@@ -28,12 +28,12 @@ class Step4Model {
   Step4Screen screen;
 
   // ---- synchronisation and calculation ----
-  // _sync_step4_from_previous: imported displays, the joint (re-recommended when asked or
+  // Imported displays, the joint (re-recommended when asked or
   // unknown), the defaults when asked, the option lists and the section list.
   void sync_from_previous(bool reset_joint);
-  void recalculate();  // recalculate_step4; ends in validate()
-  bool validate();     // validate_step4
-  // _render_step4_combo_values: the four option lists from their codes, then the
+  void recalculate();  // ends in validate()
+  bool validate();
+  // The four option lists from their codes, then the
   // section list.
   void render_combo_values();
   void render_section_distribution();
@@ -45,7 +45,7 @@ class Step4Model {
   void on_bolt_grade_selected(option::BoltGrade grade);
   void on_removable_key_selected(option::YesNo removable);
   void on_shaft_material_selected(option::ShaftMaterial material);
-  void on_numeric_changed();  // on_step4_numeric_changed
+  void on_numeric_changed();
   // "Recalculate Step 4". Counts typed but never confirmed are an input change like any
   // other: they reopen the step (and lock Step 5) instead of slipping into a completed one.
   void on_recalculate_requested();

@@ -10,7 +10,7 @@ namespace orvan {
 void Step5Model::pick_code(ComboField& combo, OptionList list, std::string& code,
                            const std::string& text) {
   combo.set_text(text);
-  const std::string_view picked = _option_code(state().language, list, text);
+  const std::string_view picked = option_code(state().language, list, text);
   if (!picked.empty()) code = std::string(picked);
 }
 
@@ -61,7 +61,7 @@ void Step5Model::on_seal_selected(option::Seal seal) {
 }
 
 void Step5Model::on_numeric_changed() {
-  if (state()._loading) return;
+  if (state().loading) return;
   mark_dirty();
 }
 

@@ -79,7 +79,7 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
   screen.torque_result.set_text(tr(torque_passes ? "torque_pass" : "torque_fail"));
   screen.recommended_series.set_text(
       letter.empty() ? tr("unknown")
-                     : _option_display(s.language, COMPONENT_SERIES_OPTIONS, letter));
+                     : option_display(s.language, COMPONENT_SERIES_OPTIONS, letter));
 
   if (reset_defaults) {
     if (!letter.empty()) {
@@ -111,8 +111,8 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
       bool& flag;
       bool before;
       ~KeepLoading() { flag = before; }
-    } keep{s._loading, s._loading};
-    s._loading = true;
+    } keep{s.loading, s.loading};
+    s.loading = true;
     update_numeric_displays();
   }
   render_combo_values();
@@ -189,10 +189,10 @@ void Step5Model::render_screw_construction_options() {
       corrected_screw_construction(s.screw_construction_code, s.component_series_code, offered);
   ComboField::Entries texts;
   for (const std::string& code : offered)
-    texts.push_back(_option_display(s.language, SCREW_CONSTRUCTION_OPTIONS, code));
+    texts.push_back(option_display(s.language, SCREW_CONSTRUCTION_OPTIONS, code));
   screen.construction_combo.set_entries(std::move(texts));
   screen.construction_combo.set_text(
-      _option_display(s.language, SCREW_CONSTRUCTION_OPTIONS, s.screw_construction_code));
+      option_display(s.language, SCREW_CONSTRUCTION_OPTIONS, s.screw_construction_code));
 }
 
 void Step5Model::update_control_states() {

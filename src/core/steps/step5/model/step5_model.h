@@ -28,14 +28,14 @@ class Step5Model {
   Step5Screen screen;
 
   // ---- flow between the steps ----
-  void sync_from_previous(bool reset_defaults);  // _sync_step5_from_previous
-  void recalculate(bool capture);                // recalculate_step5
-  bool validate();                               // validate_step5
+  void sync_from_previous(bool reset_defaults);
+  void recalculate(bool capture);
+  bool validate();
 
   // ---- units and language ----
-  void capture_displays_to_internal();  // _capture_step5_displays_to_internal
-  void update_numeric_displays();       // _update_step5_numeric_displays
-  void render_combo_values();           // _render_step5_combo_values
+  void capture_displays_to_internal();
+  void update_numeric_displays();
+  void render_combo_values();
 
   // ---- input handlers ----
   void on_component_series_selected(const std::string& text);
@@ -48,13 +48,13 @@ class Step5Model {
   void on_fixed_end_selected(option::FixedEnd end);
   void on_enclosure_selected(option::Enclosure enclosure);
   void on_seal_selected(option::Seal seal);
-  void on_numeric_changed();  // on_step5_numeric_changed
+  void on_numeric_changed();
   void on_hardfacing_toggled(bool checked);
   void on_liner_toggled(bool checked);
   void on_wide_clearance_toggled(bool checked);
   void on_rider_bars_toggled(bool checked);
   void on_wear_review_toggled(bool checked);
-  void on_review_toggled(bool checked);  // on_step5_review_toggled
+  void on_review_toggled(bool checked);
   // "Recalculate Step 5": numbers typed but never confirmed count as a change like any
   // other, so a completed design does not stay completed with other inputs.
   void on_recalculate_requested();
