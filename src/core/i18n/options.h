@@ -51,19 +51,13 @@ struct OptionTraits;
   struct OptionTraits<option::Enum> {                                                  \
     static constexpr OptionList entries = option_data::list;                           \
   };
-#define ORVAN_DRIVE_OPTION_LIST(Enum, list, LIST)                                                \
-  namespace option {                                                                             \
-  enum class Enum : std::uint8_t { LIST(ORVAN_OPTION_ENUMERATOR) };                              \
-  }                                                                                              \
-  namespace option_data {                                                                        \
-  inline constexpr auto list = std::to_array<DriveOption>({LIST(ORVAN_DRIVE_ENTRY)});            \
-  /* the list without its efficiencies, so that the generic operations accept it */              \
-  inline constexpr auto list##_entries = std::to_array<OptionEntry>({LIST(ORVAN_OPTION_ENTRY)}); \
-  }                                                                                              \
-  template <>                                                                                    \
-  struct OptionTraits<option::Enum> {                                                            \
-    static constexpr OptionList entries = option_data::list##_entries;                           \
-  };
+// The drive list also carries each mechanism's efficiency; its `_entries` table is the same
+// list without them, so that the generic operations accept it.
+#define ORVAN_DRIVE_OPTION_LIST(Enum, list, LIST)                                     \
+  ORVAN_OPTION_LIST(Enum, list##_entries, LIST)                                       \
+  namespace option_data {                                                             \
+  inline constexpr auto list = std::to_array<DriveOption>({LIST(ORVAN_DRIVE_ENTRY)}); \
+  }
 
 // clang-format off
 #define ORVAN_PARTICLE_MODE_OPTIONS(X) \
@@ -352,11 +346,6 @@ constexpr std::optional<E> option_at(std::size_t index) {
   if (index >= OptionTraits<E>::entries.size()) return std::nullopt;
   return static_cast<E>(index);
 }
-// The code of an option that may be unset: empty when unset.
-template <OptionEnum E>
-constexpr std::string_view to_code(const std::optional<E>& value) {
-  return value ? to_code(*value) : std::string_view();
-}
 
 inline constexpr OptionList PARTICLE_MODE_OPTIONS = option_data::particle_mode;
 inline constexpr OptionList LUMP_BEHAVIOR_OPTIONS = option_data::lump_behavior;
@@ -413,11 +402,6 @@ std::string_view option_code(std::string_view language, OptionList list, std::st
 std::string_view option_code(std::string_view language, DriveOptionList list,
                              std::string_view text);
 
-// The text of an option in `language`.
-template <OptionEnum E>
-std::string option_display(std::string_view language, E value) {
-  return option_display(language, option_entries<E>, to_code(value));
-}
 // Sets `target` to the option `code` names; an unknown code leaves it as it is.
 template <OptionEnum E>
 void assign_from_code(E& target, std::string_view code) {
@@ -431,6 +415,11 @@ std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_
                                                                     OptionList list);
 std::vector<std::string> option_texts(std::string_view language, OptionList list);
 std::vector<std::string> option_texts(std::string_view language, DriveOptionList list);
+// The text of an option in `language`.
+template <OptionEnum E>
+std::string option_display(std::string_view language, E value) {
+  return (*shared_option_texts(language, option_entries<E>))[static_cast<std::size_t>(value)];
+}
 
 bool has_option_code(OptionList list, std::string_view code);
 // Position of `code` in `list`, if it is there.

@@ -64,10 +64,6 @@ class Rows {
   std::string option(E value) const {
     return option(option_entries<E>, to_code(value));
   }
-  template <OptionEnum E>
-  std::string option(const std::optional<E>& value) const {
-    return option(option_entries<E>, to_code(value));
-  }
   std::string option(OptionList list, std::string_view code) const {
     const std::string shown = option_display(language_, list, code);
     return shown.empty() ? "—" : shown;

@@ -58,16 +58,10 @@ class StepHost {
   std::string tooltip_text(std::string_view key) const;
   // Fills a coded list with its texts and shows the text of `code`.
   void configure_combo(ComboField& combo, OptionList list, const std::string& code) const;
-  // The list of option `E` in the current language, showing `value` (nothing when unset).
-  template <OptionEnum E>
-  void configure_combo(ComboField& combo, std::optional<E> value) const {
-    configure_combo_at(combo, option_entries<E>,
-                       value ? std::optional<std::size_t>(static_cast<std::size_t>(*value))
-                             : std::nullopt);
-  }
+  // The list of option `E` in the current language, showing `value`.
   template <OptionEnum E>
   void configure_combo(ComboField& combo, E value) const {
-    configure_combo(combo, std::optional<E>(value));
+    configure_combo_at(combo, option_entries<E>, static_cast<std::size_t>(value));
   }
   // Sets one validation row: complete, required or not required.
   void set_validation_status(std::vector<ValidationRow>& rows, std::string_view key, bool passes,
@@ -81,7 +75,8 @@ class StepHost {
   ~StepHost() = default;
 
  private:
-  void configure_combo_at(ComboField& combo, OptionList list, std::optional<std::size_t> index) const;
+  void configure_combo_at(ComboField& combo, OptionList list,
+                          std::optional<std::size_t> index) const;
   // Steps set their rows in order: the search for the next row starts after the last one.
   mutable std::size_t next_row_ = 0;
 };

@@ -51,15 +51,16 @@ void draw_combo(QComboBox* box, const ComboField& field) {
 
 QComboBox* bound_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
                        std::function<void(const std::string&)> on_pick, const QString& name) {
-  auto* box = new ElidingComboBox(parent);
-  box->setObjectName(name);
-  box->setFocusPolicy(Qt::StrongFocus);
-  ctx.binders().bind(field, box, [box, &field] { draw_combo(box, field); });
-  QObject::connect(box, &QComboBox::activated, box, [&ctx, box, on_pick](int index) {
-    const std::string text = box->itemText(index).toStdString();
-    ctx.run([&] { on_pick(text); });
-  });
-  return box;
+  // The box shows the field's entries, so the picked row names the picked text. A copy: the
+  // handler may give the field new entries.
+  return bound_indexed_combo(
+      ctx, parent, field,
+      [&field, on_pick = std::move(on_pick)](std::size_t row) {
+        if (row >= field.entries().size()) return;
+        const std::string text = field.entries()[row];
+        on_pick(text);
+      },
+      name);
 }
 
 QComboBox* bound_indexed_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,

@@ -279,7 +279,6 @@ void expect_enum_matches_its_list(std::string_view name) {
   EXPECT_FALSE(option_at<E>(list.size()).has_value());
   EXPECT_FALSE(from_code<E>("").has_value());
   EXPECT_FALSE(from_code<E>("no such code").has_value());
-  EXPECT_EQ(to_code(std::optional<E>()), "");
 }
 
 TEST(OptionEnums, EveryEnumMatchesItsListRowForRow) {
