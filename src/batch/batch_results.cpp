@@ -263,13 +263,13 @@ std::string design_results_json(const ScrewConveyorApp& app, const std::string& 
     w.null();
   else
     w.value(stop);
-  const bool step2_open = app.step_tabs[1].enabled();
+  const bool step2_open = app.reached(2);
   w.key("step2");
   if (step2_open)
     write_step2(w, app);
   else
     w.null();
-  const bool step3_open = app.step_tabs[2].enabled();
+  const bool step3_open = app.reached(3);
   write_results(w, "step3", step3_open && st.step3_results ? &*st.step3_results : nullptr);
   write_results(w, "step4", st.step4_results ? &*st.step4_results : nullptr);
   write_results(w, "step5", st.step5_results ? &*st.step5_results : nullptr);
@@ -277,8 +277,8 @@ std::string design_results_json(const ScrewConveyorApp& app, const std::string& 
   collect_rows(1, app.step1.screen.validation_rows, rows);
   if (step2_open) collect_rows(2, app.step2.screen.validation_rows, rows);
   if (step3_open) collect_rows(3, app.step3.screen.validation_rows, rows);
-  if (app.step_tabs[3].enabled()) collect_rows(4, app.step4.screen.validation_rows, rows);
-  if (app.step_tabs[4].enabled()) collect_rows(5, app.step5.screen.validation_rows, rows);
+  if (app.reached(4)) collect_rows(4, app.step4.screen.validation_rows, rows);
+  if (app.reached(5)) collect_rows(5, app.step5.screen.validation_rows, rows);
   write_rows(w, "validation", rows, /*failing_only=*/false);
   write_rows(w, "failing", rows, /*failing_only=*/true);
   w.end_object();

@@ -178,12 +178,11 @@ void ScrewConveyorApp::save_custom_material() {
   MaterialRecord record = from_columns(fields, SOURCE_CUSTOM);
   record.display_name = record.name;
   auto index = materials_.add_saved(record);
-  step1.invalidate_material_entries();
+  step1.on_material_saved();
   state_.current_record = index ? materials_.records()[*index] : record;
   state_.user_modified = false;
 
   step1.render_combo_values();
-  step1.screen.view_table_button.set_enabled(true);
   step1.refresh_recommendations();
   std::string saved = tr("custom_saved", "name", name) + "  " +
                       tr("material_storage", "path", custom_database_path_.string());

@@ -30,18 +30,18 @@ void ScrewConveyorApp::refresh_tab_captions() {
   }
 }
 
-CheckField& ScrewConveyorApp::review_check(int step) {
+void ScrewConveyorApp::untick_review(int step) {
   switch (step) {
-    case 1:
-      return step1.screen.special_review_check;
     case 2:
-      return step2.screen.review_check;
+      return step2.untick_review();
     case 3:
-      return step3.screen.review_check;
+      return step3.untick_review();
     case 4:
-      return step4.screen.review_check;
+      return step4.untick_review();
+    case 5:
+      return step5.untick_review();
     default:
-      return step5.screen.review_check;
+      return;
   }
 }
 
@@ -52,7 +52,7 @@ void ScrewConveyorApp::lock_from(int changed_step) {
   if (changed_step <= 3) state_.step4_results.reset();
   state_.step5_results.reset();
   for (int step = changed_step + 1; step <= 5; ++step) {
-    review_check(step).set_checked(false);
+    untick_review(step);
     step_tabs[static_cast<std::size_t>(step - 1)].set_enabled(false);
   }
   if (selected_tab_ > changed_step - 1) {
@@ -133,16 +133,12 @@ void ScrewConveyorApp::advance(int step, bool work_out_next) {
 
 void ScrewConveyorApp::commit_pending_edits() {
   if (state_.loading) return;
-  const auto commit = [](auto spins) {
-    for (SpinField* spin : spins)
-      if (spin->enabled() && spin->has_unconfirmed_text()) spin->validate_and_call();
-  };
   // In step order: a confirmed Step 1 value locks the later steps before theirs are read.
-  commit(step1.screen.spins());
-  commit(step2.screen.spins());
-  commit(step3.screen.spins());
-  commit(step4.screen.spins());
-  commit(step5.screen.spins());
+  step1.commit_pending_edits();
+  step2.commit_pending_edits();
+  step3.commit_pending_edits();
+  step4.commit_pending_edits();
+  step5.commit_pending_edits();
 }
 
 void ScrewConveyorApp::go_to_step2() { go_forward(1); }
@@ -199,7 +195,7 @@ void ScrewConveyorApp::mark_step1_dirty() {
 void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
   if (state_.loading) return;
   clear_reset_notice(2);
-  step2.screen.review_check.set_checked(false);
+  step2.untick_review();
   if (state_.step2_completed || step_tabs[2].enabled()) {
     lock_from(2);
     set_status(tr("step2_changed"), Tone::warning);
@@ -214,7 +210,7 @@ void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
 void ScrewConveyorApp::mark_step3_dirty() {
   if (state_.loading) return;
   clear_reset_notice(3);
-  step3.screen.review_check.set_checked(false);
+  step3.untick_review();
   if (state_.step3_completed || step_tabs[3].enabled()) {
     lock_from(3);
     set_status(tr("step3_changed"), Tone::warning);
@@ -225,7 +221,7 @@ void ScrewConveyorApp::mark_step3_dirty() {
 void ScrewConveyorApp::mark_step4_dirty() {
   if (state_.loading) return;
   clear_reset_notice(4);
-  step4.screen.review_check.set_checked(false);
+  step4.untick_review();
   if (state_.step4_completed || step_tabs[4].enabled()) {
     lock_from(4);
     set_status(tr("step4_changed"), Tone::warning);
@@ -237,7 +233,7 @@ void ScrewConveyorApp::mark_step5_dirty() {
   if (state_.loading) return;
   clear_reset_notice(5);
   state_.step5_completed = false;
-  step5.screen.review_check.set_checked(false);
+  step5.untick_review();
   step_tabs[4].set_caption(tr("step5"));
   step5.recalculate(/*capture=*/true);
 }

@@ -31,7 +31,7 @@ ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
               {"shaft_material", code(s.shaft_material_code)},
               {"section_count", std::to_string(s.section_count)}};
     case 5: {
-      Step5Screen& w = step5.screen;
+      const Step5Screen& w = step5.screen;
       return {{"selected_component_series", s.component_series_code},
               {"deflection_mode", code(s.deflection_mode_code)},
               {"unsupported_span", choice_number(s.internal_unsupported_span_m)},
@@ -55,35 +55,35 @@ ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
   }
 }
 
-TextField* ScrewConveyorApp::reset_notice_field(int step) {
+void ScrewConveyorApp::render_reset_notice(int step) {
+  if (step < 2 || step > 5) return;
+  const std::vector<const char*>& keys = reset_notices_[static_cast<std::size_t>(step - 1)].keys();
+  std::string text;
+  if (!keys.empty()) {
+    std::string names;
+    for (const char* key : keys) {
+      if (!names.empty()) names += "; ";
+      names += tr(key);
+    }
+    text = tr("choices_reset", "name", names);
+  }
+  // An empty notice keeps the tone it had: only its text goes.
+  const auto show = [&](auto& model) {
+    if (text.empty())
+      model.clear_reset_notice();
+    else
+      model.show_reset_notice(std::move(text), Tone::warning);
+  };
   switch (step) {
     case 2:
-      return &step2.screen.reset_notice;
+      return show(step2);
     case 3:
-      return &step3.screen.reset_notice;
+      return show(step3);
     case 4:
-      return &step4.screen.reset_notice;
-    case 5:
-      return &step5.screen.reset_notice;
+      return show(step4);
     default:
-      return nullptr;
+      return show(step5);
   }
-}
-
-void ScrewConveyorApp::render_reset_notice(int step) {
-  TextField* field = reset_notice_field(step);
-  if (field == nullptr) return;
-  const std::vector<const char*>& keys = reset_notices_[static_cast<std::size_t>(step - 1)].keys();
-  if (keys.empty()) {
-    field->set_text({});
-    return;
-  }
-  std::string names;
-  for (const char* key : keys) {
-    if (!names.empty()) names += "; ";
-    names += tr(key);
-  }
-  field->set(tr("choices_reset", "name", names), Tone::warning);
 }
 
 void ScrewConveyorApp::clear_reset_notice(int step) {

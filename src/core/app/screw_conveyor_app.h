@@ -178,6 +178,8 @@ class ScrewConveyorApp final : private StepHost {
   void refresh_tab_captions();
   void select_tab(int index);
   int selected_tab() const { return selected_tab_; }
+  // Whether the design has got as far as `step` (1 to 5): its tab is open. Step 1 always is.
+  bool reached(int step) const { return step_tabs[static_cast<std::size_t>(step - 1)].enabled(); }
   // A reference: the main window binds to the counter itself and reads it at each refresh.
   const std::uint64_t& selected_tab_revision() const { return selected_tab_revision_; }
 
@@ -212,11 +214,10 @@ class ScrewConveyorApp final : private StepHost {
   // Completes the validated `step` and opens the next one; `work_out_next` also sets the
   // next step's defaults from the earlier steps and recalculates it (the forward buttons).
   void advance(int step, bool work_out_next);
-  CheckField& review_check(int step);
+  void untick_review(int step);  // step 2 to 5
   // The choices of `step` (2 to 5) that its forward reset puts back, and the line that
   // names those the reset changed.
   ChoiceValues resettable_choices(int step);
-  TextField* reset_notice_field(int step);
   void render_reset_notice(int step);
   void clear_reset_notice(int step);
   // Steps 3 to 5 follow the earlier steps again without resetting what the user entered

@@ -77,7 +77,7 @@ void DesignHistory::step_to(std::size_t index) {
   if (app_.state().language != language) app_.set_language(language);
   // The engineer stays on the tab in view when the design put back still has it open;
   // the status bar keeps the last thing it said.
-  if (app_.step_tabs[static_cast<std::size_t>(tab)].enabled()) app_.select_tab(tab);
+  if (app_.reached(tab + 1)) app_.select_tab(tab);
   app_.status = status;
   index_ = index;
   // What is shown now is what the next record compares with.

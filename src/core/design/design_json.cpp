@@ -33,29 +33,31 @@ std::string DesignError::text(std::string_view language) const {
 
 namespace {
 
+std::string key(const InputNumber& input) { return std::string(input.member); }
+
 Json step1_json(const DesignStep1& s) {
   Json j;
   j["material"] = {{"name", s.material_name},
                    {"code", s.material_code},
                    {"from_table", s.from_table},
                    {"modified", s.modified}};
-  j["particle_mm"] = s.particle_mm ? Json(*s.particle_mm) : Json(nullptr);
+  j[key(step1_input::particle_mm)] = s.particle_mm ? Json(*s.particle_mm) : Json(nullptr);
   j["particle_mode"] = s.particle_mode;
   j["contains_lumps"] = s.contains_lumps;
   j["lump_behavior"] = s.lump_behavior;
   j["lump_class"] = s.lump_class;
-  j["density_min_kg_m3"] = s.density_min_kg_m3;
-  j["density_max_kg_m3"] = s.density_max_kg_m3;
-  j["density_design_kg_m3"] = s.density_design_kg_m3;
+  j[key(step1_input::density_min)] = s.density_min_kg_m3;
+  j[key(step1_input::density_max)] = s.density_max_kg_m3;
+  j[key(step1_input::density_design)] = s.density_design_kg_m3;
   j["density_source"] = s.density_source;
   j["flow"] = s.flow;
-  j["angle_repose_deg"] = s.angle_repose_deg;
+  j[key(step1_input::angle_repose)] = s.angle_repose_deg;
   j["abrasion"] = s.abrasion;
   j["corrosion"] = s.corrosion;
   j["trough"] = s.trough;
-  j["trough_percent"] = s.trough_percent;
+  j[key(step1_input::trough_percent)] = s.trough_percent;
   j["mf_source"] = s.mf_source;
-  j["material_factor"] = s.material_factor;
+  j[key(step1_input::material_factor)] = s.material_factor;
   j["special_codes"] = s.special_codes;
   j["special_review"] = s.special_review;
   return j;
@@ -64,22 +66,22 @@ Json step1_json(const DesignStep1& s) {
 Json step2_json(const DesignStep2& s) {
   return {{"conveyor_type", s.conveyor_type},
           {"capacity_basis", s.capacity_basis},
-          {"required_mass_kg_h", s.required_mass_kg_h},
-          {"required_volume_m3_h", s.required_volume_m3_h},
-          {"design_factor", s.design_factor},
-          {"length_m", s.length_m},
-          {"inclination_deg", s.inclination_deg},
-          {"tip_clearance_mm", s.tip_clearance_mm},
+          {key(step2_input::required_mass), s.required_mass_kg_h},
+          {key(step2_input::required_volume), s.required_volume_m3_h},
+          {key(step2_input::design_factor), s.design_factor},
+          {key(step2_input::length), s.length_m},
+          {key(step2_input::inclination), s.inclination_deg},
+          {key(step2_input::tip_clearance), s.tip_clearance_mm},
           {"housing", s.housing},
           {"pitch", s.pitch},
-          {"pitch_ratio", s.pitch_ratio},
+          {key(step2_input::pitch_ratio), s.pitch_ratio},
           {"flight", s.flight},
-          {"paddles", s.paddles},
+          {key(step2_input::paddles), s.paddles},
           {"speed_class", s.speed_class},
-          {"user_rpm_limit", s.user_rpm_limit},
+          {key(step2_input::user_rpm_limit), s.user_rpm_limit},
           {"selection_mode", s.selection_mode},
-          {"diameter_in", s.diameter_in},
-          {"operating_rpm", s.operating_rpm},
+          {key(step2_input::diameter), s.diameter_in},
+          {key(step2_input::operating_rpm), s.operating_rpm},
           {"incline_close_review", s.incline_close_review},
           {"incline_hanger_review", s.incline_hanger_review},
           {"incline_buildup_review", s.incline_buildup_review},
@@ -88,24 +90,24 @@ Json step2_json(const DesignStep2& s) {
 }
 
 Json step3_json(const DesignStep3& s) {
-  return {{"power_density_kg_m3", s.power_density_kg_m3},
+  return {{key(step3_input::power_density), s.power_density_kg_m3},
           {"bearing", s.bearing},
           {"efficiency_mode", s.efficiency_mode},
-          {"manual_efficiency", s.manual_efficiency},
+          {key(step3_input::manual_efficiency), s.manual_efficiency},
           {"drive_mechanism", s.drive_mechanism},
           {"drive_mechanisms", s.drive_mechanisms},
           {"motor_mode", s.motor_mode},
-          {"motor_kw", s.motor_kw},
+          {key(step3_input::motor), s.motor_kw},
           {"review", s.review}};
 }
 
 Json step4_json(const DesignStep4& s) {
   return {{"joint", s.joint},
           {"bolt_grade", s.bolt_grade},
-          {"bolt_count", s.bolt_count},
+          {key(step4_input::bolt_count), s.bolt_count},
           {"removable_key", s.removable_key},
           {"shaft_material", s.shaft_material},
-          {"section_count", s.section_count},
+          {key(step4_input::section_count), s.section_count},
           {"review", s.review}};
 }
 
@@ -113,15 +115,15 @@ Json step5_json(const DesignStep5& s) {
   return {{"component_series", s.component_series},
           {"screw_construction", s.screw_construction},
           {"deflection_mode", s.deflection_mode},
-          {"span_m", s.span_m},
-          {"screw_weight_kg", s.screw_weight_kg},
-          {"elastic_modulus_pa", s.elastic_modulus_pa},
-          {"lower_temp_c", s.lower_temp_c},
-          {"upper_temp_c", s.upper_temp_c},
+          {key(step5_input::span), s.span_m},
+          {key(step5_input::screw_weight), s.screw_weight_kg},
+          {key(step5_input::elastic_modulus), s.elastic_modulus_pa},
+          {key(step5_input::lower_temp), s.lower_temp_c},
+          {key(step5_input::upper_temp), s.upper_temp_c},
           {"screw_material", s.screw_material},
           {"trough_material", s.trough_material},
           {"fixed_end", s.fixed_end},
-          {"expansion_allowance_m", s.expansion_allowance_m},
+          {key(step5_input::expansion_allowance), s.expansion_allowance_m},
           {"hardfacing", s.hardfacing},
           {"liner", s.liner},
           {"wide_clearance", s.wide_clearance},
@@ -250,9 +252,13 @@ class ObjectReader {
     if (!std::isfinite(x) || x < min || x > max) range_error(field(name), number_text(x), min, max);
     return x;
   }
-  std::optional<double> optional_number(std::string_view name, double min, double max) {
-    if (get(name).is_null()) return std::nullopt;
-    return number(name, min, max);
+  // A numeric input: its member, within its field's bounds in the stored unit.
+  double number(const InputNumber& input) {
+    return number(input.member, input.stored_min(), input.stored_max());
+  }
+  std::optional<double> optional_number(const InputNumber& input) {
+    if (get(input.member).is_null()) return std::nullopt;
+    return number(input);
   }
   int integer(std::string_view name, int min, int max) {
     const Value v = get(name);
@@ -260,6 +266,10 @@ class ObjectReader {
     const std::optional<std::int64_t> x = integer_of(v);
     if (!x || *x < min || *x > max) range_error(field(name), integer_text(v), min, max);
     return static_cast<int>(*x);
+  }
+  int integer(const InputNumber& input) {
+    return integer(input.member, static_cast<int>(input.metric.min),
+                   static_cast<int>(input.metric.max));
   }
   bool boolean(std::string_view name) {
     const Value v = get(name);
@@ -319,9 +329,6 @@ class ObjectReader {
   std::size_t next_ = 0;
 };
 
-constexpr double MAX_MASS_KG_H = 1.0e11;  // 100 000 000 t/h, the field's limit
-constexpr double MAX_VOLUME_M3_H = 1.0e8;
-
 DesignStep1 read_step1(ObjectReader& r) {
   DesignStep1 s;
   {
@@ -332,23 +339,23 @@ DesignStep1 read_step1(ObjectReader& r) {
     s.modified = m.boolean("modified");
     m.finish();
   }
-  s.particle_mm = r.optional_number("particle_mm", 0, 100000);
+  s.particle_mm = r.optional_number(step1_input::particle_mm);
   s.particle_mode = r.code("particle_mode", PARTICLE_MODE_OPTIONS);
   s.contains_lumps = r.boolean("contains_lumps");
   s.lump_behavior = r.code("lump_behavior", LUMP_BEHAVIOR_OPTIONS);
   s.lump_class = r.code("lump_class", LUMP_CLASS_OPTIONS, true);
-  s.density_min_kg_m3 = r.number("density_min_kg_m3", 0, 10000);
-  s.density_max_kg_m3 = r.number("density_max_kg_m3", 0, 10000);
-  s.density_design_kg_m3 = r.number("density_design_kg_m3", 0, 10000);
+  s.density_min_kg_m3 = r.number(step1_input::density_min);
+  s.density_max_kg_m3 = r.number(step1_input::density_max);
+  s.density_design_kg_m3 = r.number(step1_input::density_design);
   s.density_source = r.code("density_source", DENSITY_SOURCE_OPTIONS);
   s.flow = r.code("flow", FLOW_OPTIONS, true);
-  s.angle_repose_deg = r.number("angle_repose_deg", 0, 90);
+  s.angle_repose_deg = r.number(step1_input::angle_repose);
   s.abrasion = r.code("abrasion", ABRASION_OPTIONS, true);
   s.corrosion = r.code("corrosion", CORROSION_OPTIONS, true);
   s.trough = r.code("trough", TROUGH_OPTIONS, true);
-  s.trough_percent = r.number("trough_percent", 1, 100);
+  s.trough_percent = r.number(step1_input::trough_percent);
   s.mf_source = r.code("mf_source", MF_SOURCE_OPTIONS);
-  s.material_factor = r.number("material_factor", 0, 20);
+  s.material_factor = r.number(step1_input::material_factor);
   s.special_codes = r.texts("special_codes");
   const auto& known = special_characteristic_codes();
   for (const std::string& c : s.special_codes)
@@ -362,25 +369,25 @@ DesignStep2 read_step2(ObjectReader& r) {
   DesignStep2 s;
   s.conveyor_type = r.code("conveyor_type", CONVEYOR_TYPE_OPTIONS);
   s.capacity_basis = r.code("capacity_basis", CAPACITY_BASIS_OPTIONS);
-  s.required_mass_kg_h = r.number("required_mass_kg_h", 0, MAX_MASS_KG_H);
-  s.required_volume_m3_h = r.number("required_volume_m3_h", 0, MAX_VOLUME_M3_H);
-  s.design_factor = r.number("design_factor", 0.01, 10);
-  s.length_m = r.number("length_m", 0, 10000);
-  s.inclination_deg = r.number("inclination_deg", 0, 45);
-  s.tip_clearance_mm = r.number("tip_clearance_mm", 0, 1000);
+  s.required_mass_kg_h = r.number(step2_input::required_mass);
+  s.required_volume_m3_h = r.number(step2_input::required_volume);
+  s.design_factor = r.number(step2_input::design_factor);
+  s.length_m = r.number(step2_input::length);
+  s.inclination_deg = r.number(step2_input::inclination);
+  s.tip_clearance_mm = r.number(step2_input::tip_clearance);
   s.housing = r.code("housing", HOUSING_OPTIONS);
   s.pitch = r.code("pitch", PITCH_OPTIONS);
-  s.pitch_ratio = r.number("pitch_ratio", 0.1, 3.0);
+  s.pitch_ratio = r.number(step2_input::pitch_ratio);
   s.flight = r.code("flight", FLIGHT_OPTIONS);
-  s.paddles = r.integer("paddles", 0, 4);
+  s.paddles = r.integer(step2_input::paddles);
   s.speed_class = r.code("speed_class", SPEED_CLASS_OPTIONS, true);
-  s.user_rpm_limit = r.number("user_rpm_limit", 0, 10000);
+  s.user_rpm_limit = r.number(step2_input::user_rpm_limit);
   s.selection_mode = r.code("selection_mode", SELECTION_MODE_OPTIONS);
-  s.diameter_in = r.integer("diameter_in", 0, 1000);
+  s.diameter_in = r.integer(step2_input::diameter);
   if (s.diameter_in != 0 && std::find(STANDARD_DIAMETERS_IN.begin(), STANDARD_DIAMETERS_IN.end(),
                                       s.diameter_in) == STANDARD_DIAMETERS_IN.end())
     option_error(r.field("diameter_in"), std::to_string(s.diameter_in));
-  s.operating_rpm = r.number("operating_rpm", 0, 10000);
+  s.operating_rpm = r.number(step2_input::operating_rpm);
   s.incline_close_review = r.boolean("incline_close_review");
   s.incline_hanger_review = r.boolean("incline_hanger_review");
   s.incline_buildup_review = r.boolean("incline_buildup_review");
@@ -391,10 +398,10 @@ DesignStep2 read_step2(ObjectReader& r) {
 
 DesignStep3 read_step3(ObjectReader& r) {
   DesignStep3 s;
-  s.power_density_kg_m3 = r.number("power_density_kg_m3", 0, 10000);
+  s.power_density_kg_m3 = r.number(step3_input::power_density);
   s.bearing = r.code("bearing", BEARING_OPTIONS);
   s.efficiency_mode = r.code("efficiency_mode", EFFICIENCY_MODE_OPTIONS);
-  s.manual_efficiency = r.number("manual_efficiency", 0.01, 1.0);
+  s.manual_efficiency = r.number(step3_input::manual_efficiency);
   auto drive_code = [&](const std::string& field, const std::string& c) {
     if (!drive_option_efficiency(c)) option_error(field, c);
     return c;
@@ -403,7 +410,7 @@ DesignStep3 read_step3(ObjectReader& r) {
   s.drive_mechanisms = r.texts("drive_mechanisms");
   for (const std::string& c : s.drive_mechanisms) drive_code(r.field("drive_mechanisms"), c);
   s.motor_mode = r.code("motor_mode", MOTOR_MODE_OPTIONS);
-  s.motor_kw = r.number("motor_kw", 0, 100000);
+  s.motor_kw = r.number(step3_input::motor);
   s.review = r.boolean("review");
   return s;
 }
@@ -412,10 +419,10 @@ DesignStep4 read_step4(ObjectReader& r) {
   DesignStep4 s;
   s.joint = r.code("joint", JOINT_OPTIONS);
   s.bolt_grade = r.code("bolt_grade", BOLT_GRADE_OPTIONS);
-  s.bolt_count = r.integer("bolt_count", 1, 3);
+  s.bolt_count = r.integer(step4_input::bolt_count);
   s.removable_key = r.code("removable_key", YES_NO_OPTIONS);
   s.shaft_material = r.code("shaft_material", SHAFT_MATERIAL_OPTIONS);
-  s.section_count = r.integer("section_count", 1, 50);
+  s.section_count = r.integer(step4_input::section_count);
   s.review = r.boolean("review");
   return s;
 }
@@ -425,15 +432,15 @@ DesignStep5 read_step5(ObjectReader& r) {
   s.component_series = r.code("component_series", COMPONENT_SERIES_OPTIONS);
   s.screw_construction = r.code("screw_construction", SCREW_CONSTRUCTION_OPTIONS);
   s.deflection_mode = r.code("deflection_mode", DEFLECTION_MODE_OPTIONS);
-  s.span_m = r.number("span_m", 0, 1000);
-  s.screw_weight_kg = r.number("screw_weight_kg", 0, 1.0e6);
-  s.elastic_modulus_pa = r.number("elastic_modulus_pa", 1.0e9, 1.0e12);
-  s.lower_temp_c = r.number("lower_temp_c", -273.15, 2000);
-  s.upper_temp_c = r.number("upper_temp_c", -273.15, 2000);
+  s.span_m = r.number(step5_input::span);
+  s.screw_weight_kg = r.number(step5_input::screw_weight);
+  s.elastic_modulus_pa = r.number(step5_input::elastic_modulus);
+  s.lower_temp_c = r.number(step5_input::lower_temp);
+  s.upper_temp_c = r.number(step5_input::upper_temp);
   s.screw_material = r.code("screw_material", EXPANSION_MATERIAL_OPTIONS);
   s.trough_material = r.code("trough_material", EXPANSION_MATERIAL_OPTIONS);
   s.fixed_end = r.code("fixed_end", FIXED_END_OPTIONS);
-  s.expansion_allowance_m = r.number("expansion_allowance_m", 0, 100);
+  s.expansion_allowance_m = r.number(step5_input::expansion_allowance);
   s.hardfacing = r.boolean("hardfacing");
   s.liner = r.boolean("liner");
   s.wide_clearance = r.boolean("wide_clearance");

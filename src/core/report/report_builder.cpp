@@ -101,11 +101,15 @@ ReportSection step1_section(const ReportSources& s) {
   out.both("report_density_design", format_density_both_units(st.internal_density_design_kg_m3));
   out.value("report_density_source", out.option(DENSITY_SOURCE_OPTIONS, st.density_source_code));
   out.value("report_flowability", out.option(FLOW_OPTIONS, st.flow_code));
-  out.value("report_angle_repose", fixed(f.angle_repose_spin.get_value(), 1) + "°");
+  out.value(
+      "report_angle_repose",
+      fixed(f.angle_repose_spin.get_value(), step1_input::angle_repose.metric.decimals) + "°");
   out.value("report_abrasiveness", out.option(ABRASION_OPTIONS, st.abrasion_code));
   out.value("report_corrosiveness", out.option(CORROSION_OPTIONS, st.corrosion_code));
-  out.value("report_trough_loading", (st.trough_code.empty() ? std::string("—") : st.trough_code) +
-                                         " / " + percent(f.trough_percent_spin.get_value(), 1));
+  out.value(
+      "report_trough_loading",
+      (st.trough_code.empty() ? std::string("—") : st.trough_code) + " / " +
+          percent(f.trough_percent_spin.get_value(), step1_input::trough_percent.metric.decimals));
   out.value("report_mf_recommended", Rows::or_dash(f.mf_recommended.text()));
   out.value("report_mf_selected", fixed(f.mf_selected_spin.get_value(), 3));
   out.value("report_mf_source", out.option(MF_SOURCE_OPTIONS, st.mf_source_code));
@@ -135,12 +139,14 @@ ReportSection step2_section(const ReportSources& s) {
   out.value("report_capacity_basis", out.option(CAPACITY_BASIS_OPTIONS, st.capacity_basis_code));
   out.both("report_required_mass", mass_display(st.internal_required_mass_kg_h));
   out.both("report_base_volume", volume_display(st.internal_required_volume_m3_h));
-  out.value("report_design_factor", fixed(f.design_factor_spin.get_value(), 3));
+  out.value("report_design_factor",
+            fixed(f.design_factor_spin.get_value(), step2_input::design_factor.metric.decimals));
   out.both("report_length", length_display(st.internal_conveyor_length_m));
   const double angle = f.inclination_spin.get_value();
-  out.value("report_inclination", fixed(angle, 2) + "°");
-  out.both("report_tip_clearance", fixed(st.internal_tip_clearance_mm, 2) + " mm / " +
-                                       fixed(st.internal_tip_clearance_mm / 25.4, 4) + " in");
+  out.value("report_inclination", fixed(angle, step2_input::inclination.metric.decimals) + "°");
+  out.both("report_tip_clearance",
+           fixed(st.internal_tip_clearance_mm, step2_input::tip_clearance.metric.decimals) +
+               " mm / " + fixed(st.internal_tip_clearance_mm / 25.4, 4) + " in");
   out.both("report_vertical_lift", f.vertical_lift.text());
   out.value("report_housing", out.option(HOUSING_OPTIONS, st.housing_code));
   out.value("report_pitch", out.option(PITCH_OPTIONS, st.pitch_code));
@@ -163,7 +169,9 @@ ReportSection step2_section(const ReportSources& s) {
     out.value("report_required_rpm", fixed(c->required_rpm, 3) + " rpm");
     out.value("report_horizontal_rpm", f.horizontal_reference_rpm.text());
     out.value("report_rpm_increase", f.inclination_rpm_increase.text());
-    out.value("report_operating_rpm", fixed(f.operating_rpm_spin.get_value(), 1) + " rpm");
+    out.value("report_operating_rpm",
+              fixed(f.operating_rpm_spin.get_value(), step2_input::operating_rpm.metric.decimals) +
+                  " rpm");
     out.value("report_max_rpm", fixed(c->allowable_max_rpm, 1) + " rpm");
     out.value("report_lump_clearance", out.text(c->lump_ok ? "passed" : "failed"));
     out.value("report_step2_reviewed", out.yes_no(f.review_check.checked()));
@@ -300,8 +308,9 @@ ReportSection step5_section(const ReportSources& s) {
   out.value("report_trough_thickness", f.trough_thickness.text());
   out.value("report_deflection_mode", out.option(st.deflection_mode_code));
   out.both("report_span", length_display(st.internal_unsupported_span_m));
-  out.both("report_screw_weight", fixed(st.internal_screw_weight_kg, 3) + " kg / " +
-                                      fixed(st.internal_screw_weight_kg / KG_PER_LB, 3) + " lb");
+  out.both("report_screw_weight",
+           fixed(st.internal_screw_weight_kg, step5_input::screw_weight.metric.decimals) +
+               " kg / " + fixed(st.internal_screw_weight_kg / KG_PER_LB, 3) + " lb");
   const double inertia_in4 = st.step4_results ? st.step4_results->pipe_inertia_in4 : 0.0;
   constexpr double CM4_PER_IN4 = 2.54 * 2.54 * 2.54 * 2.54;
   out.value_for_pdf(

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/input_number.h"
 #include "core/base/tone.h"
 
 namespace orvan {
@@ -35,9 +36,13 @@ class SpinField : public Field {
   using Callback = std::function<void()>;
 
   SpinField(double from, double to, int decimals = 0, Callback command = {});
+  // A described input, with the bounds it shows in metric units.
+  explicit SpinField(const InputNumber& input)
+      : SpinField(input.metric.min, input.metric.max, input.metric.decimals) {}
 
   // Bounds and decimals take effect at the next formatting, clamping or step.
   void configure(double from, double to, int decimals);
+  void configure(const NumberBounds& bounds) { configure(bounds.min, bounds.max, bounds.decimals); }
   double from() const { return from_; }
   double to() const { return to_; }
   int decimals() const { return decimals_; }
@@ -96,6 +101,13 @@ class SpinField : public Field {
 // Reads a whole text as a decimal number (optional sign, digits, point, exponent;
 // surrounding blanks allowed, commas count as points). Used by the spin fields.
 std::optional<double> read_number_text(std::string_view text);
+
+// Each enabled field whose typed text is not confirmed yet is confirmed as Return would.
+template <class Spins>
+void commit_unconfirmed(const Spins& spins) {
+  for (SpinField* spin : spins)
+    if (spin->enabled() && spin->has_unconfirmed_text()) spin->validate_and_call();
+}
 
 class ComboField : public Field {
  public:

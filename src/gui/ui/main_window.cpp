@@ -399,7 +399,7 @@ void MainWindow::step_tab(int direction) {
   const int count = static_cast<int>(app_.step_tabs.size());
   for (int i = 1; i < count; ++i) {
     const int index = ((app_.selected_tab() + direction * i) % count + count) % count;
-    if (!app_.step_tabs[static_cast<std::size_t>(index)].enabled()) continue;
+    if (!app_.reached(index + 1)) continue;
     ctx_->run([this, index] { app_.select_tab(index); });
     return;
   }

@@ -80,20 +80,12 @@ void Step1Model::capture_displays_to_internal() {
 void Step1Model::update_numeric_displays() {
   const DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
-  // Range, decimals and unit label of each field in the current unit system.
-  struct Config {
-    double to;
-    int decimals;
-    const char* unit;
-  };
-  const Config particle = imperial ? Config{4000, 4, "in"} : Config{100000, 3, "mm"};
-  const Config density = imperial ? Config{625, 2, "lb/ft³"} : Config{10000, 1, "kg/m³"};
-  screen.particle_spin.configure(0, particle.to, particle.decimals);
-  screen.particle_unit.set_text(particle.unit);
-  for (SpinField* spin :
-       {&screen.density_min_spin, &screen.density_max_spin, &screen.density_design_spin})
-    spin->configure(0, density.to, density.decimals);
-  screen.density_unit.set_text(density.unit);
+  screen.particle_spin.configure(step1_input::particle_mm.shown(imperial));
+  screen.particle_unit.set_text(imperial ? "in" : "mm");
+  screen.density_min_spin.configure(step1_input::density_min.shown(imperial));
+  screen.density_max_spin.configure(step1_input::density_max.shown(imperial));
+  screen.density_design_spin.configure(step1_input::density_design.shown(imperial));
+  screen.density_unit.set_text(imperial ? "lb/ft³" : "kg/m³");
   const double particle_mm = s.internal_particle_mm.value_or(0.0);
   screen.particle_spin.set_value(imperial ? particle_mm / MM_PER_IN : particle_mm);
   const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;

@@ -107,6 +107,22 @@ class Step1Model {
   bool contains_lumps() const { return screen.contains_lumps_check.checked(); }
   const std::string& component_series_text() const { return screen.component_series.text(); }
 
+  // ---- design documents ----
+  // The step's inputs as a design document holds them.
+  DesignStep1 capture() const;
+  // A document's inputs written as the program writes any field (the loading flag raised),
+  // without recalculating or validating: the caller does that once all are in.
+  void apply(const DesignStep1& inputs);
+
+  // ---- asked by the application ----
+  // Confirms numbers typed but not yet confirmed, as Return would.
+  void commit_pending_edits() { commit_unconfirmed(screen.spins()); }
+  // A material was saved: the list changed, and the table holds at least that one.
+  void on_material_saved() {
+    invalidate_material_entries();
+    screen.view_table_button.set_enabled(true);
+  }
+
  private:
   DesignState& state() { return host_.state(); }
   const DesignState& state() const { return host_.state(); }

@@ -8,6 +8,7 @@
 
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
+#include "core/steps/step1/step1_design.h"
 
 namespace orvan {
 
@@ -16,25 +17,25 @@ struct Step1Screen {
   TextField material_code;       // editable text field
   TextField reference_particle;  // read-only
   ComboField particle_mode_combo;
-  SpinField particle_spin{0, 100000, 3};
+  SpinField particle_spin{step1_input::particle_mm};
   TextField particle_unit;  // "mm" / "in"
   CheckField contains_lumps_check;
   ComboField lump_behavior_combo;
   ComboField lump_class_combo;
   TextField lump_ratio;
-  SpinField density_min_spin{0, 10000, 1};
-  SpinField density_max_spin{0, 10000, 1};
-  SpinField density_design_spin{0, 10000, 1};
+  SpinField density_min_spin{step1_input::density_min};
+  SpinField density_max_spin{step1_input::density_max};
+  SpinField density_design_spin{step1_input::density_design};
   TextField density_unit;  // "kg/m³" / "lb/ft³" (shown after each density field)
   ComboField density_source_combo;
   ComboField flow_combo;
-  SpinField angle_repose_spin{0, 90, 1};
+  SpinField angle_repose_spin{step1_input::angle_repose};
   ComboField abrasion_combo;
   ComboField corrosion_combo;
   ComboField trough_combo;
-  SpinField trough_percent_spin{1, 100, 1};
+  SpinField trough_percent_spin{step1_input::trough_percent};
   TextField mf_recommended;
-  SpinField mf_selected_spin{0, 20, 2};
+  SpinField mf_selected_spin{step1_input::material_factor};
   ComboField mf_source_combo;
   // Special tags: one row per assigned code, cells {code, title, description}, tone error
   // for the bullet code. No rows: the gui shows the `no_special` note.

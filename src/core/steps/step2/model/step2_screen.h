@@ -8,6 +8,7 @@
 
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
+#include "core/steps/step2/step2_design.h"
 
 namespace orvan {
 
@@ -19,15 +20,15 @@ struct Step2Screen {
   ComboField conveyor_type_combo;
   ComboField capacity_basis_combo;
   // Numeric fields (same ranges and decimals in both unit systems).
-  SpinField required_capacity_spin{0, 100000000, 2};
-  TextField capacity_unit;                      // "t/h", "short ton/h", "m³/h", "ft³/h"
-  SpinField design_factor_spin{0.01, 10.0, 3};  // held only in the field
+  SpinField required_capacity_spin{step2_input::required_mass};
+  TextField capacity_unit;  // "t/h", "short ton/h", "m³/h", "ft³/h"
+  SpinField design_factor_spin{step2_input::design_factor};  // held only in the field
   TextField calculated_volume;
   TextField calculated_mass;
-  SpinField conveyor_length_spin{0, 10000, 2};
-  TextField length_unit;                 // "m" / "ft"
-  SpinField inclination_spin{0, 45, 2};  // degrees, held only in the field
-  SpinField tip_clearance_spin{0, 1000, 2};
+  SpinField conveyor_length_spin{step2_input::length};
+  TextField length_unit;                                 // "m" / "ft"
+  SpinField inclination_spin{step2_input::inclination};  // degrees, held only in the field
+  SpinField tip_clearance_spin{step2_input::tip_clearance};
   TextField clearance_unit;  // "mm" / "in"
   TextField vertical_lift;
   // Scope notes and inclined-conveyor warnings; both note boxes show this field.
@@ -36,20 +37,20 @@ struct Step2Screen {
   // ---- configuration panel ----
   ComboField housing_combo;
   ComboField pitch_combo;
-  SpinField pitch_ratio_spin{0.1, 3.0, 3};  // held only in the field
-  TextField pitch_factor;                   // CF1
+  SpinField pitch_ratio_spin{step2_input::pitch_ratio};  // held only in the field
+  TextField pitch_factor;                                // CF1
   ComboField flight_combo;
   TextField cf2;
   ComboField paddles_combo;
   TextField cf3;
   ComboField speed_class_combo;
-  SpinField user_rpm_limit_spin{0, 10000, 1};  // held only in the field
+  SpinField user_rpm_limit_spin{step2_input::user_rpm_limit};  // held only in the field
   TextField inclination_eff;
   TextField adjusted_capacity;
   ComboField selection_mode_combo;
   ComboField diameter_combo;
   TextField pipe_od;
-  SpinField operating_rpm_spin{0, 10000, 1};  // held only in the field
+  SpinField operating_rpm_spin{step2_input::operating_rpm};  // held only in the field
   // The four incline review boxes.
   CheckField incline_close_review;
   CheckField incline_hanger_review;

@@ -107,17 +107,17 @@ void Step3Model::capture_displays_to_internal() {
 void Step3Model::update_numeric_displays() {
   const DesignState& s = state();
   if (imperial()) {
-    screen.power_density_spin.configure(0, 625, 2);
+    screen.power_density_spin.configure(step3_input::power_density.imperial);
     screen.power_density_spin.set_value(s.internal_power_density_kg_m3 / KG_M3_PER_LB_FT3);
     screen.density_unit.set_text("lb/ft³");
-    screen.motor_power_spin.configure(0, 150000, 3);
+    screen.motor_power_spin.configure(step3_input::motor.imperial);
     screen.motor_power_spin.set_value(s.internal_selected_motor_kw * KW_TO_HP);
     screen.motor_unit.set_text("hp");
   } else {
-    screen.power_density_spin.configure(0, 10000, 1);
+    screen.power_density_spin.configure(step3_input::power_density.metric);
     screen.power_density_spin.set_value(s.internal_power_density_kg_m3);
     screen.density_unit.set_text("kg/m³");
-    screen.motor_power_spin.configure(0, 100000, 3);
+    screen.motor_power_spin.configure(step3_input::motor.metric);
     screen.motor_power_spin.set_value(s.internal_selected_motor_kw);
     screen.motor_unit.set_text("kW");
   }

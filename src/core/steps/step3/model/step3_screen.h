@@ -7,6 +7,7 @@
 
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
+#include "core/steps/step3/step3_design.h"
 
 namespace orvan {
 
@@ -15,7 +16,7 @@ struct Step3Screen {
   TextField material;
   TextField design_volume;
   TextField design_mass;
-  SpinField power_density_spin{0, 10000, 1};
+  SpinField power_density_spin{step3_input::power_density};
   TextField density_unit;  // "kg/m³" / "lb/ft³"
   TextField conveyor_length;
   TextField screw_diameter;
@@ -43,9 +44,9 @@ struct Step3Screen {
   ButtonField drive_down_button;
   ButtonField clear_mechanisms_button;
   TextField combined_efficiency;
-  SpinField manual_efficiency_spin{0.01, 1.0, 4};  // held only in the field
+  SpinField manual_efficiency_spin{step3_input::manual_efficiency};  // held only in the field
   ComboField motor_mode_combo;
-  SpinField motor_power_spin{0, 100000, 3};
+  SpinField motor_power_spin{step3_input::motor};
   TextField motor_unit;  // "kW" / "hp"
   CheckField review_check;
 

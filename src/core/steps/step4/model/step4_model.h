@@ -51,6 +51,24 @@ class Step4Model {
   void on_recalculate_requested();
   void on_review_toggled(bool checked);
 
+  // ---- design documents ----
+  // The step's inputs as a design document holds them.
+  DesignStep4 capture() const;
+  // A document's inputs written as the program writes any field (the loading flag raised),
+  // without recalculating: the caller recalculates once all are in.
+  void apply(const DesignStep4& inputs);
+
+  // ---- asked by the application ----
+  // Confirms numbers typed but not yet confirmed, as Return would.
+  void commit_pending_edits() { commit_unconfirmed(screen.spins()); }
+  // An earlier step changed: this step's review must be given again.
+  void untick_review() { screen.review_check.set_checked(false); }
+  // Which choices an earlier step's change put back to their recommendations (empty: none).
+  void show_reset_notice(std::string text, Tone tone) {
+    screen.reset_notice.set(std::move(text), tone);
+  }
+  void clear_reset_notice() { screen.reset_notice.set_text({}); }
+
  private:
   DesignState& state() { return host_.state(); }
   const DesignState& state() const { return host_.state(); }

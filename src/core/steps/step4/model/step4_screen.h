@@ -8,6 +8,7 @@
 
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
+#include "core/steps/step4/step4_design.h"
 
 namespace orvan {
 
@@ -23,10 +24,10 @@ struct Step4Screen {
   // ---- joint configuration ----
   ComboField joint_combo;
   ComboField bolt_grade_combo;
-  SpinField bolt_count_spin{1, 3, 0};
+  SpinField bolt_count_spin{step4_input::bolt_count};
   ComboField removable_key_combo;
   ComboField shaft_material_combo;
-  SpinField section_count_spin{1, 50, 0};
+  SpinField section_count_spin{step4_input::section_count};
   // One row per screw section, drive end first; the only cell is the shown line.
   ListField section_torque_list;
   CheckField review_check;

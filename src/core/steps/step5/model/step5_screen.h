@@ -8,6 +8,7 @@
 
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
+#include "core/steps/step5/step5_design.h"
 
 namespace orvan {
 
@@ -28,22 +29,22 @@ struct Step5Screen {
 
   // ---- deflection and thermal expansion ----
   ComboField deflection_mode_combo;
-  SpinField span_spin{0, 1000, 3};
-  SpinField weight_spin{0, 1000000, 3};
-  SpinField modulus_spin{1, 1000, 3};
+  SpinField span_spin{step5_input::span};
+  SpinField weight_spin{step5_input::screw_weight};
+  SpinField modulus_spin{step5_input::elastic_modulus};
   TextField span_unit;     // "m" / "ft"
   TextField weight_unit;   // "kg" / "lb"
   TextField modulus_unit;  // "GPa" / "10⁶ psi"
   TextField pipe_inertia;
   TextField deflection;
   TextField deflection_result;
-  SpinField lower_temp_spin{-273.15, 2000, 1};
-  SpinField upper_temp_spin{-273.15, 2000, 1};
+  SpinField lower_temp_spin{step5_input::lower_temp};
+  SpinField upper_temp_spin{step5_input::upper_temp};
   TextField temperature_unit;  // "°C" / "°F", both temperatures
   ComboField screw_material_combo;
   ComboField trough_material_combo;
   ComboField fixed_end_combo;
-  SpinField allowance_spin{0, 100000, 3};
+  SpinField allowance_spin{step5_input::expansion_allowance};
   TextField allowance_unit;  // "mm" / "in"
   TextField screw_expansion;
   TextField trough_expansion;

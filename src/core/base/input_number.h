@@ -1,0 +1,74 @@
+#pragma once
+
+// A numeric input described once: its design-document member, what it measures, and the
+// bounds and decimals its field shows in each unit system. The screen's field, the design
+// document's reader and writer and the report all take it from here.
+
+#include <cstdint>
+#include <string_view>
+
+namespace orvan {
+
+// What a number measures, and so the unit it is shown and stored in.
+enum class UnitKind : std::uint8_t {
+  none,         // a ratio or factor
+  count,        // a whole number
+  angle,        // degrees
+  percent,      // percent
+  speed,        // rpm
+  particle,     // shown mm | in, stored mm
+  density,      // shown kg/m³ | lb/ft³, stored kg/m³
+  mass_flow,    // shown t/h | short ton/h, stored kg/h
+  volume_flow,  // shown m³/h | ft³/h, stored m³/h
+  length,       // shown m | ft, stored m
+  clearance,    // shown mm | in, stored mm
+  power,        // shown kW | hp, stored kW
+  mass,         // shown kg | lb, stored kg
+  modulus,      // shown GPa | Mpsi, stored Pa
+  temperature,  // shown °C | °F, stored °C
+  allowance,    // shown mm | in, stored m
+};
+
+// The stored (SI) value of one metric unit as the field shows it.
+constexpr double stored_per_metric_unit(UnitKind unit) {
+  switch (unit) {
+    case UnitKind::mass_flow:
+      return 1000.0;  // t/h → kg/h
+    case UnitKind::modulus:
+      return 1.0e9;  // GPa → Pa
+    case UnitKind::allowance:
+      return 0.001;  // mm → m
+    default:
+      return 1.0;
+  }
+}
+
+struct NumberBounds {
+  double min;
+  double max;
+  int decimals;
+};
+
+struct InputNumber {
+  // Bounds that are the same numbers in both unit systems.
+  constexpr InputNumber(std::string_view member_name, UnitKind kind, double min, double max,
+                        int decimals)
+      : member(member_name), unit(kind), metric{min, max, decimals}, imperial{min, max, decimals} {}
+  constexpr InputNumber(std::string_view member_name, UnitKind kind, NumberBounds metric_bounds,
+                        NumberBounds imperial_bounds)
+      : member(member_name), unit(kind), metric(metric_bounds), imperial(imperial_bounds) {}
+
+  std::string_view member;  // its name in a design document
+  UnitKind unit;
+  NumberBounds metric;    // as the field shows it with metric units
+  NumberBounds imperial;  // as the field shows it with imperial units
+
+  constexpr const NumberBounds& shown(bool imperial_units) const {
+    return imperial_units ? imperial : metric;
+  }
+  // A design document holds the SI value: the metric bounds in the stored unit.
+  constexpr double stored_min() const { return metric.min * stored_per_metric_unit(unit); }
+  constexpr double stored_max() const { return metric.max * stored_per_metric_unit(unit); }
+};
+
+}  // namespace orvan

@@ -1,0 +1,71 @@
+// Step 2's part of a design document: taken from the model and written back into it.
+
+#include "core/state/loading_scope.h"
+#include "core/steps/step2/model/step2_model.h"
+
+namespace orvan {
+
+DesignStep2 Step2Model::capture() const {
+  const DesignState& st = state();
+  DesignStep2 s;
+  s.conveyor_type = st.conveyor_type_code;
+  s.capacity_basis = st.capacity_basis_code;
+  s.required_mass_kg_h = st.internal_required_mass_kg_h;
+  s.required_volume_m3_h = st.internal_required_volume_m3_h;
+  s.design_factor = screen.design_factor_spin.get_value();
+  s.length_m = st.internal_conveyor_length_m;
+  s.inclination_deg = screen.inclination_spin.get_value();
+  s.tip_clearance_mm = st.internal_tip_clearance_mm;
+  s.housing = st.housing_code;
+  s.pitch = st.pitch_code;
+  s.pitch_ratio = screen.pitch_ratio_spin.get_value();
+  s.flight = st.flight_code;
+  s.paddles = st.paddle_count;
+  s.speed_class = st.speed_class_code;
+  s.user_rpm_limit = screen.user_rpm_limit_spin.get_value();
+  s.selection_mode = st.selection_mode_code;
+  s.diameter_in = st.selected_diameter_in;
+  s.operating_rpm = screen.operating_rpm_spin.get_value();
+  s.incline_close_review = screen.incline_close_review.checked();
+  s.incline_hanger_review = screen.incline_hanger_review.checked();
+  s.incline_buildup_review = screen.incline_buildup_review.checked();
+  s.incline_manufacturer_review = screen.incline_manufacturer_review.checked();
+  s.review = screen.review_check.checked();
+  return s;
+}
+
+void Step2Model::apply(const DesignStep2& s) {
+  DesignState& st = state();
+  LoadingScope loading(st.loading);
+  st.conveyor_type_code = s.conveyor_type;
+  st.capacity_basis_code = s.capacity_basis;
+  st.internal_required_mass_kg_h = s.required_mass_kg_h;
+  st.internal_required_volume_m3_h = s.required_volume_m3_h;
+  st.internal_conveyor_length_m = s.length_m;
+  st.internal_tip_clearance_mm = s.tip_clearance_mm;
+  st.housing_code = s.housing;
+  st.pitch_code = s.pitch;
+  st.flight_code = s.flight;
+  st.paddle_count = s.paddles;
+  st.speed_class_code = s.speed_class;
+  st.selection_mode_code = s.selection_mode;
+  st.selected_diameter_in = s.diameter_in;
+  screen.design_factor_spin.set_value(s.design_factor);
+  screen.inclination_spin.set_value(s.inclination_deg);
+  screen.pitch_ratio_spin.set_value(s.pitch_ratio);
+  screen.user_rpm_limit_spin.set_value(s.user_rpm_limit);
+  screen.operating_rpm_spin.set_value(s.operating_rpm);
+  screen.incline_close_review.set_checked(s.incline_close_review);
+  screen.incline_hanger_review.set_checked(s.incline_hanger_review);
+  screen.incline_buildup_review.set_checked(s.incline_buildup_review);
+  screen.incline_manufacturer_review.set_checked(s.incline_manufacturer_review);
+  screen.review_check.set_checked(s.review);
+  update_numeric_displays();
+  // The lists as the screen shows them once Step 1 has arrived: the speed class follows the
+  // trough loading first, and the flights on offer follow both. Rendered before that, a
+  // flight offered at the synchronised class could be dropped for the standard one.
+  sync_from_step1();
+  render_combo_values();
+}
+
+}  // namespace orvan
