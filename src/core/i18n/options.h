@@ -326,6 +326,12 @@ template <OptionEnum E>
 constexpr std::string_view to_code(E value) {
   return OptionTraits<E>::entries[static_cast<std::size_t>(value)].code;
 }
+// The code of an option that may be unset; empty when it is, as a design document writes
+// "no choice yet".
+template <OptionEnum E>
+constexpr std::string_view to_code(std::optional<E> value) {
+  return value ? to_code(*value) : std::string_view();
+}
 // The catalogue key of the option's text.
 template <OptionEnum E>
 constexpr std::string_view display_key(E value) {
@@ -419,6 +425,11 @@ std::vector<std::string> option_texts(std::string_view language, DriveOptionList
 template <OptionEnum E>
 std::string option_display(std::string_view language, E value) {
   return (*shared_option_texts(language, option_entries<E>))[static_cast<std::size_t>(value)];
+}
+// The same for an option that may be unset: empty when it is.
+template <OptionEnum E>
+std::string option_display(std::string_view language, std::optional<E> value) {
+  return value ? option_display(language, *value) : std::string();
 }
 
 bool has_option_code(OptionList list, std::string_view code);

@@ -63,6 +63,13 @@ class StepHost {
   void configure_combo(ComboField& combo, E value) const {
     configure_combo_at(combo, option_entries<E>, static_cast<std::size_t>(value));
   }
+  // The same for an option that may be unset: the list shows no option then.
+  template <OptionEnum E>
+  void configure_combo(ComboField& combo, std::optional<E> value) const {
+    configure_combo_at(
+        combo, option_entries<E>,
+        value ? std::optional<std::size_t>(static_cast<std::size_t>(*value)) : std::nullopt);
+  }
   // Sets one validation row: complete, required or not required.
   void set_validation_status(std::vector<ValidationRow>& rows, std::string_view key, bool passes,
                              bool not_required = false) const;

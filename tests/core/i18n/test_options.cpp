@@ -330,5 +330,19 @@ TEST(OptionEnums, CodesThatAreNoIdentifiersKeepTheirFileSpelling) {
   EXPECT_FALSE(from_code<option::SpeedClass>("custom").has_value());
 }
 
+// A choice not made yet (a trough category before Step 1 has one) is written as the empty
+// code and shown as no text.
+TEST(OptionEnums, AnUnsetOptionHasNoCodeAndNoText) {
+  const std::optional<option::Flow> unset, chosen = option::Flow::class_ii;
+  EXPECT_EQ(to_code(unset), "");
+  EXPECT_EQ(to_code(chosen), "II");
+  for (std::string_view language : LANGUAGES) {
+    EXPECT_EQ(option_display(language, unset), "");
+    EXPECT_EQ(option_display(language, chosen), option_display(language, option::Flow::class_ii));
+  }
+  EXPECT_EQ(from_code<option::Flow>(to_code(unset)), unset);
+  EXPECT_EQ(from_code<option::Flow>(to_code(chosen)), chosen);
+}
+
 }  // namespace
 }  // namespace orvan
