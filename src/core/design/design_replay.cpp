@@ -15,18 +15,18 @@ void write_step2(ScrewConveyorApp& app, const DesignStep2& s) {
   DesignState& st = app.state();
   Step2Screen& sc = app.step2.screen;
   LoadingScope loading(st.loading);
-  st.conveyor_type_code = s.conveyor_type;
-  st.capacity_basis_code = s.capacity_basis;
+  assign_from_code(st.conveyor_type_code, s.conveyor_type);
+  assign_from_code(st.capacity_basis_code, s.capacity_basis);
   st.internal_required_mass_kg_h = s.required_mass_kg_h;
   st.internal_required_volume_m3_h = s.required_volume_m3_h;
   st.internal_conveyor_length_m = s.length_m;
   st.internal_tip_clearance_mm = s.tip_clearance_mm;
-  st.housing_code = s.housing;
-  st.pitch_code = s.pitch;
-  st.flight_code = s.flight;
+  assign_from_code(st.housing_code, s.housing);
+  assign_from_code(st.pitch_code, s.pitch);
+  assign_from_code(st.flight_code, s.flight);
   st.paddle_count = s.paddles;
-  st.speed_class_code = s.speed_class;
-  st.selection_mode_code = s.selection_mode;
+  st.speed_class_code = from_code<option::SpeedClass>(s.speed_class);
+  assign_from_code(st.selection_mode_code, s.selection_mode);
   st.selected_diameter_in = s.diameter_in;
   sc.design_factor_spin.set_value(s.design_factor);
   sc.inclination_spin.set_value(s.inclination_deg);
@@ -53,7 +53,9 @@ void write_step3(ScrewConveyorApp& app, const DesignStep3& s) {
   assign_from_code(st.bearing_code, s.bearing);
   assign_from_code(st.efficiency_mode_code, s.efficiency_mode);
   assign_from_code(st.drive_mechanism_code, s.drive_mechanism);
-  st.drive_mechanisms = s.drive_mechanisms;
+  st.drive_mechanisms.clear();
+  for (const std::string& code : s.drive_mechanisms)
+    if (const auto drive = from_code<option::Drive>(code)) st.drive_mechanisms.push_back(*drive);
   assign_from_code(st.motor_mode_code, s.motor_mode);
   st.internal_selected_motor_kw = s.motor_kw;
   app.step3.screen.manual_efficiency_spin.set_value(s.manual_efficiency);
@@ -81,8 +83,8 @@ void write_step5(ScrewConveyorApp& app, const DesignStep5& s) {
   DesignState& st = app.state();
   Step5Screen& sc = app.step5.screen;
   LoadingScope loading(st.loading);
-  st.component_series_code = s.component_series;
-  st.screw_construction_code = s.screw_construction;
+  assign_from_code(st.component_series_code, s.component_series);
+  assign_from_code(st.screw_construction_code, s.screw_construction);
   assign_from_code(st.deflection_mode_code, s.deflection_mode);
   st.internal_unsupported_span_m = s.span_m;
   st.internal_screw_weight_kg = s.screw_weight_kg;
@@ -138,28 +140,26 @@ bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
     LoadingScope loading(st.loading);
     m.on_contains_lumps_changed(s.contains_lumps);
     st.internal_particle_mm = s.particle_mm;
-    st.particle_mode_code = s.particle_mode;
-    st.lump_behavior_code = s.lump_behavior;
-    st.lump_class_code = s.lump_class;
+    assign_from_code(st.particle_mode_code, s.particle_mode);
+    assign_from_code(st.lump_behavior_code, s.lump_behavior);
+    st.lump_class_code = from_code<option::LumpClass>(s.lump_class);
     st.internal_density_min_kg_m3 = s.density_min_kg_m3;
     st.internal_density_max_kg_m3 = s.density_max_kg_m3;
     st.internal_density_design_kg_m3 = s.density_design_kg_m3;
-    st.density_source_code = s.density_source;
-    st.flow_code = s.flow;
-    st.abrasion_code = s.abrasion;
-    st.corrosion_code = s.corrosion;
-    st.trough_code = s.trough;
-    st.mf_source_code = s.mf_source;
+    assign_from_code(st.density_source_code, s.density_source);
+    st.flow_code = from_code<option::Flow>(s.flow);
+    st.abrasion_code = from_code<option::Abrasion>(s.abrasion);
+    st.corrosion_code = from_code<option::Corrosion>(s.corrosion);
+    st.trough_code = from_code<option::Trough>(s.trough);
+    assign_from_code(st.mf_source_code, s.mf_source);
     st.special_codes = {s.special_codes.begin(), s.special_codes.end()};
     if (!s.material_code.empty()) m.screen.material_code.set_text(s.material_code);
     m.screen.angle_repose_spin.set_value(s.angle_repose_deg);
     m.screen.trough_percent_spin.set_value(s.trough_percent);
     m.screen.mf_selected_spin.set_value(s.material_factor);
     m.update_numeric_displays();
-    m.render_combo_values();
+    m.render_combo_values();  // with the lump ratio of the class
     m.refresh_special_tags();
-    // The lump-ratio display follows the class pick.
-    m.on_lump_class_selected(option_display(st.language, LUMP_CLASS_OPTIONS, s.lump_class));
     m.on_special_review_changed(s.special_review);
   }
   st.user_modified = s.modified;

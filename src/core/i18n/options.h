@@ -438,8 +438,6 @@ std::optional<std::size_t> option_index(OptionList list, std::string_view code);
 
 // The drive combo box never shows an empty text: an unlisted code shows the first mechanism.
 std::string drive_combo_display(std::string_view language, std::string_view code);
-// A row of the added-mechanisms list: the mechanism's text, or the code itself when unlisted.
-std::string drive_mechanism_row_text(std::string_view language, std::string_view code);
 std::optional<double> drive_option_efficiency(std::string_view code);
 
 // Problems of the option lists: empty lists, empty or repeated codes, display keys without a

@@ -56,8 +56,6 @@ class StepHost {
   std::string tr(std::string_view key) const;
   std::string tr(std::string_view key, std::string_view name, std::string_view value) const;
   std::string tooltip_text(std::string_view key) const;
-  // Fills a coded list with its texts and shows the text of `code`.
-  void configure_combo(ComboField& combo, OptionList list, const std::string& code) const;
   // The list of option `E` in the current language, showing `value`.
   template <OptionEnum E>
   void configure_combo(ComboField& combo, E value) const {

@@ -188,16 +188,13 @@ TEST(OptionLists, UnsupportedLanguageRendersEnglish) {
   EXPECT_EQ(option_code("de", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "long");
 }
 
-TEST(OptionLists, DriveComboNeverEmptyAndRowsFallBackToTheCode) {
+TEST(OptionLists, DriveComboNeverEmpty) {
   for (std::string_view language : LANGUAGES) {
     const std::string first = option_display(language, DRIVE_OPTIONS, "vbelt");
     EXPECT_EQ(drive_combo_display(language, "no_such_drive"), first);
     EXPECT_EQ(drive_combo_display(language, ""), first);
     EXPECT_EQ(drive_combo_display(language, "worm_high"),
               option_display(language, DRIVE_OPTIONS, "worm_high"));
-    EXPECT_EQ(drive_mechanism_row_text(language, "no_such_drive"), "no_such_drive");
-    EXPECT_EQ(drive_mechanism_row_text(language, "chain_oil"),
-              option_display(language, DRIVE_OPTIONS, "chain_oil"));
   }
 }
 
