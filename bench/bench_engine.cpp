@@ -20,7 +20,7 @@ namespace {
 struct Design {
   Step2Inputs step2;
   std::string component_bearing_series = "2B";
-  std::string abrasion_code = "II";
+  std::optional<option::Abrasion> abrasion_code = option::Abrasion::class_ii;
   double material_factor = 1.0;
 };
 
@@ -29,7 +29,7 @@ Design worked_design() {
   d.step2.required_mass_kg_h = 10000.0;
   d.step2.conveyor_length_m = 10.0;
   d.step2.step1.density_design_kg_m3 = 800.0;
-  d.step2.step1.trough_code = "30A";
+  d.step2.step1.trough_code = option::Trough::c30A;
   d.step2.step1.trough_loading_percent = 30.0;
   d.step2.step1.special_codes = {"F"};
   return d;
@@ -82,7 +82,7 @@ ChainResult run_chain(const Design& d) {
   s.conveyor_length_m = d.step2.conveyor_length_m;
   s.shaft_diameter_in = c.step4.shaft_diameter_in;
   s.pipe_inertia_in4 = c.step4.pipe_inertia_in4;
-  s.component_series_code = "B";
+  s.component_series_code = option::ComponentSeries::b;
   s.deflection_mode_code = option::DeflectionMode::calculate;
   s.unsupported_span_m = 3.0;
   s.screw_weight_kg = 150.0;
@@ -130,7 +130,7 @@ void BM_Step5Only(benchmark::State& state) {
   Step5Input s;
   s.component_bearing_series = "2B";
   s.special_codes = {"F"};
-  s.abrasion_code = "II";
+  s.abrasion_code = option::Abrasion::class_ii;
   s.diameter_in = base.step2.selected_diameter_in;
   s.conveyor_length_m = 10.0;
   s.shaft_diameter_in = base.step4.shaft_diameter_in;

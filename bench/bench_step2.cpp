@@ -14,9 +14,10 @@ orvan::Step2Inputs design() {
   in.tip_clearance_mm = 5.0;
   in.conveyor_length_m = 12.0;
   in.step1.density_design_kg_m3 = 800.0;
-  in.step1.trough_code = "30A";
+  in.step1.trough_code = orvan::option::Trough::c30A;
   in.step1.trough_loading_percent = 30.0;
-  in.step1.lumps = {true, "hard", "2", 30.0};
+  in.step1.lumps = {true, orvan::option::LumpBehavior::hard, orvan::option::LumpClass::class2,
+                    30.0};
   return in;
 }
 
@@ -24,12 +25,12 @@ void BM_Step2CandidatesAndSelection(benchmark::State& state) {
   const orvan::Step2Inputs in = design();
   orvan::CandidateConditions cond;
   cond.equivalent_capacity_ft3_h = 954.8;
-  cond.speed_class_code = "30A";
+  cond.speed_class_code = orvan::option::SpeedClass::c30A;
   cond.trough_loading_percent = 30.0;
   cond.lumps = in.step1.lumps;
   for (auto _ : state) {
     auto candidates = orvan::evaluate_candidates(cond);
-    auto sel = orvan::select_candidate(candidates, "auto", 0);
+    auto sel = orvan::select_candidate(candidates, orvan::option::SelectionMode::automatic, 0);
     benchmark::DoNotOptimize(sel);
   }
 }

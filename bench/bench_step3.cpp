@@ -16,10 +16,10 @@ orvan::PowerInput power_input() {
   in.operating_rpm = 81.0;
   in.diameter_in = 9;
   in.inclination_deg = 15.0;
-  in.loading = {"30A", "30A", 30.0};
+  in.loading = {orvan::option::Trough::c30A, orvan::option::SpeedClass::c30A, 30.0};
   in.material_factor = 1.0;
   in.power_density_kg_m3 = 800.0;
-  in.drive_mechanisms = {"vbelt", "helical_double"};
+  in.drive_mechanisms = {orvan::option::Drive::vbelt, orvan::option::Drive::helical_double};
   return in;
 }
 

@@ -24,10 +24,12 @@ void enter_step3(ScrewConveyorApp& app) {
   DesignState& s = app.state();
   s.internal_required_volume_m3_h = 12.5;
   s.internal_conveyor_length_m = 10.0;
-  s.speed_class_code = s.trough_code == "custom" || s.trough_code.empty() ? "30A" : s.trough_code;
+  const std::optional<option::SpeedClass> category =
+      s.trough_code ? speed_class_of(*s.trough_code) : std::nullopt;
+  s.speed_class_code = category.value_or(option::SpeedClass::c30A);
   CandidateConditions conditions;
   conditions.equivalent_capacity_ft3_h = 12.5 * FT3_PER_M3;
-  conditions.speed_class_code = s.speed_class_code;
+  conditions.speed_class_code = *s.speed_class_code;
   conditions.trough_loading_percent = 30.0;
   s.selected_candidate = evaluate_candidate(conditions, 9);
   s.selected_diameter_in = 9;

@@ -29,7 +29,7 @@ bool enter_step4(ScrewConveyorApp& app) {
   DesignState& s = app.state();
   CandidateConditions conditions;
   conditions.equivalent_capacity_ft3_h = 1000.0;
-  conditions.speed_class_code = "30B";
+  conditions.speed_class_code = option::SpeedClass::c30B;
   conditions.trough_loading_percent = 30.0;
   s.selected_candidate = evaluate_candidate(conditions, 12);
   s.selected_diameter_in = 12;

@@ -87,7 +87,7 @@ class Step2Test : public QObject {
     QVERIFY(flights().contains(cut_folded));
     QVERIFY(flights().contains(u8("Ribbon flight")));
     QVERIFY(choose(wb.find<QComboBox>("flight_combo"), cut_folded));
-    QCOMPARE(wb.app->state().flight_code, std::string("cut_folded"));
+    QVERIFY(wb.app->state().flight_code == option::Flight::cut_folded);
 
     // A 15 % material in a new session: no cut-and-folded flight.
     Workbench fifteen;

@@ -36,10 +36,10 @@ void enter_step3(Workbench& wb) {
     DesignState& s = app.state();
     s.internal_required_volume_m3_h = 12.5;
     s.internal_conveyor_length_m = 10.0;
-    s.speed_class_code = "30A";
+    s.speed_class_code = option::SpeedClass::c30A;
     CandidateConditions conditions;
     conditions.equivalent_capacity_ft3_h = 12.5 * FT3_PER_M3;
-    conditions.speed_class_code = "30A";
+    conditions.speed_class_code = option::SpeedClass::c30A;
     conditions.trough_loading_percent = 30.0;
     s.selected_candidate = evaluate_candidate(conditions, 9);
     s.selected_diameter_in = 9;

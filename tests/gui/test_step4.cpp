@@ -29,7 +29,7 @@ void stand_in_earlier_steps(ScrewConveyorApp& app) {
   DesignState& s = app.state();
   CandidateConditions conditions;
   conditions.equivalent_capacity_ft3_h = 1000.0;
-  conditions.speed_class_code = "15";
+  conditions.speed_class_code = option::SpeedClass::c15;
   conditions.trough_loading_percent = 15.0;
   s.selected_candidate = evaluate_candidate(conditions, 12);
   s.selected_diameter_in = 12;

@@ -34,7 +34,7 @@ class Step5Test : public QObject {
     wb.window->context().run([&app] {
       app.step1.screen.material_combo.set_text("Sugar Beet Pulp");
       app.step1.load_selected_material();
-      app.step1.on_lump_class_selected(app.tr("lump_class_1"));
+      app.step1.on_lump_class_selected(option::LumpClass::class1);
       app.step1.on_special_review_changed(true);
       app.go_to_step2();
       DesignState& s = app.state();

@@ -270,7 +270,7 @@ class TestWindows : public QObject {
     QCOMPARE(applied, 1);
     QVERIFY(app_->state().current_record);
     QCOMPARE(app_->state().current_record->name, std::string("Clay, dry, lumpy"));
-    QCOMPARE(app_->state().trough_code, std::string("30B"));
+    QVERIFY(app_->state().trough_code == option::Trough::c30B);
     drain_deletes();
     QVERIFY(guard.isNull());
   }

@@ -135,16 +135,15 @@ class WorkflowTest : public QObject {
     QCOMPARE(wb.app->state().unit_system, std::string("imperial"));
     wb.window->context().run([&wb] {
       Step1Model& s1 = wb.app->step1;
-      const std::string& pt = wb.app->state().language;
       s1.screen.material_combo.set_text("Minério de teste");
       s1.load_selected_material();  // not in the table: a manual material
       s1.screen.density_min_spin.set_value(90.0);
       s1.screen.density_max_spin.set_value(100.0);
       s1.screen.density_design_spin.set_value(94.0);
-      s1.on_flow_selected(option_display(pt, FLOW_OPTIONS, "II"));
-      s1.on_abrasion_selected(option_display(pt, ABRASION_OPTIONS, "II"));
-      s1.on_corrosion_selected(option_display(pt, CORROSION_OPTIONS, "I"));
-      s1.on_trough_selected(option_display(pt, TROUGH_OPTIONS, "30B"));
+      s1.on_flow_selected(option::Flow::class_ii);
+      s1.on_abrasion_selected(option::Abrasion::class_ii);
+      s1.on_corrosion_selected(option::Corrosion::class_i);
+      s1.on_trough_selected(option::Trough::c30B);
       s1.screen.mf_selected_spin.set_value(1.4);
     });
     settle();

@@ -20,7 +20,7 @@ ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
   const DesignState& s = state_;
   switch (step) {
     case 2:
-      return {{"flight_type", s.flight_code}};
+      return {{"flight_type", code(s.flight_code)}};
     case 3:
       return {{"power_density", choice_number(s.internal_power_density_kg_m3)}};
     case 4:
@@ -32,7 +32,7 @@ ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
               {"section_count", std::to_string(s.section_count)}};
     case 5: {
       const Step5Screen& w = step5.screen;
-      return {{"selected_component_series", s.component_series_code},
+      return {{"selected_component_series", code(s.component_series_code)},
               {"deflection_mode", code(s.deflection_mode_code)},
               {"unsupported_span", choice_number(s.internal_unsupported_span_m)},
               {"screw_section_weight", choice_number(s.internal_screw_weight_kg)},

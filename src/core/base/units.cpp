@@ -290,10 +290,10 @@ std::string concat(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-std::string format_particle_both_units(std::string_view particle_mode_code,
+std::string format_particle_both_units(option::ParticleMode particle_mode_code,
                                        std::optional<double> particle_mm,
                                        std::string_view designation_text) {
-  if (particle_mode_code != "numeric" || !particle_mm || *particle_mm == 0.0 ||
+  if (particle_mode_code != option::ParticleMode::numeric || !particle_mm || *particle_mm == 0.0 ||
       !std::isfinite(*particle_mm)) {
     return designation_text.empty() ? std::string(DASH) : std::string(designation_text);
   }

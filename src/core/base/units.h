@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/i18n/options.h"
+
 namespace orvan {
 
 inline constexpr double MM_PER_IN = 25.4;
@@ -53,7 +55,7 @@ std::string thousands(double x);            // {x, 0, thousands}: 10,927
 // Values outside a formatter's range, and values that are not finite, show as "—".
 // The particle formatter needs the Step 1 designation text, which the model supplies
 // (it depends on the language); it is given here as `designation_text`.
-std::string format_particle_both_units(std::string_view particle_mode_code,
+std::string format_particle_both_units(option::ParticleMode particle_mode_code,
                                        std::optional<double> particle_mm,
                                        std::string_view designation_text);
 std::string format_density_both_units(double kg_m3);

@@ -172,12 +172,6 @@ std::string drive_combo_display(std::string_view language, std::string_view code
   return text;
 }
 
-std::string drive_mechanism_row_text(std::string_view language, std::string_view code) {
-  std::string text = option_display(language, DRIVE_OPTIONS, code);
-  if (text.empty()) text = std::string(code);
-  return text;
-}
-
 std::optional<double> drive_option_efficiency(std::string_view code) {
   for (const DriveOption& d : DRIVE_OPTIONS) {
     if (d.code == code) return d.efficiency;

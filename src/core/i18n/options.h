@@ -326,6 +326,12 @@ template <OptionEnum E>
 constexpr std::string_view to_code(E value) {
   return OptionTraits<E>::entries[static_cast<std::size_t>(value)].code;
 }
+// The code of an option that may be unset; empty when it is, as a design document writes
+// "no choice yet".
+template <OptionEnum E>
+constexpr std::string_view to_code(std::optional<E> value) {
+  return value ? to_code(*value) : std::string_view();
+}
 // The catalogue key of the option's text.
 template <OptionEnum E>
 constexpr std::string_view display_key(E value) {
@@ -420,6 +426,11 @@ template <OptionEnum E>
 std::string option_display(std::string_view language, E value) {
   return (*shared_option_texts(language, option_entries<E>))[static_cast<std::size_t>(value)];
 }
+// The same for an option that may be unset: empty when it is.
+template <OptionEnum E>
+std::string option_display(std::string_view language, std::optional<E> value) {
+  return value ? option_display(language, *value) : std::string();
+}
 
 bool has_option_code(OptionList list, std::string_view code);
 // Position of `code` in `list`, if it is there.
@@ -427,8 +438,6 @@ std::optional<std::size_t> option_index(OptionList list, std::string_view code);
 
 // The drive combo box never shows an empty text: an unlisted code shows the first mechanism.
 std::string drive_combo_display(std::string_view language, std::string_view code);
-// A row of the added-mechanisms list: the mechanism's text, or the code itself when unlisted.
-std::string drive_mechanism_row_text(std::string_view language, std::string_view code);
 std::optional<double> drive_option_efficiency(std::string_view code);
 
 // Problems of the option lists: empty lists, empty or repeated codes, display keys without a

@@ -18,22 +18,32 @@ std::string three_decimals(double x) { return fmt::format("{:.3f}", finite_or_ze
 
 }  // namespace
 
-std::string format_particle_for_database(std::string_view particle_mode_code,
+std::string format_particle_for_database(option::ParticleMode particle_mode_code,
                                          std::optional<double> particle_mm, bool metric) {
-  if (particle_mode_code != "numeric" || !particle_mm || !std::isfinite(*particle_mm)) {
-    if (particle_mode_code == "irregular") return "Irregular";
-    if (particle_mode_code == "fibrous") return "Fibers";
-    if (particle_mode_code == "shredded") return "Shredded";
-    if (particle_mode_code == "scraps") return "Scraps";
-    return "\xE2\x80\xA2";  // "•"
+  if (particle_mode_code == option::ParticleMode::numeric && particle_mm &&
+      std::isfinite(*particle_mm)) {
+    const double size = metric ? *particle_mm : *particle_mm / MM_PER_IN;
+    std::string text = fmt::format("{:.4f}", size);
+    const auto last = text.find_last_not_of('0');
+    text.erase(last + 1);
+    if (text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    return "<" + text;
   }
-  const double size = metric ? *particle_mm : *particle_mm / MM_PER_IN;
-  std::string text = fmt::format("{:.4f}", size);
-  const auto last = text.find_last_not_of('0');
-  text.erase(last + 1);
-  if (text.back() == '.') text.pop_back();
-  if (text == "-0") text = "0";
-  return "<" + text;
+  switch (particle_mode_code) {
+    case option::ParticleMode::irregular:
+      return "Irregular";
+    case option::ParticleMode::fibrous:
+      return "Fibers";
+    case option::ParticleMode::shredded:
+      return "Shredded";
+    case option::ParticleMode::scraps:
+      return "Scraps";
+    case option::ParticleMode::numeric:  // without a usable size
+    case option::ParticleMode::not_specified:
+      break;
+  }
+  return "\xE2\x80\xA2";  // "•"
 }
 
 std::array<std::string, CSV_COLUMN_COUNT> build_custom_row(const CustomMaterialValues& v) {
@@ -50,13 +60,14 @@ std::array<std::string, CSV_COLUMN_COUNT> build_custom_row(const CustomMaterialV
       three_decimals(v.density_max_kg_m3 / KG_M3_PER_LB_FT3),
       three_decimals(v.density_min_kg_m3),
       three_decimals(v.density_max_kg_m3),
-      v.trough_code == "custom" ? fmt::format("{:.1f}", finite_or_zero(v.trough_percent) + 0.0)
-                                : v.trough_code,
+      v.trough_code == option::Trough::custom
+          ? fmt::format("{:.1f}", finite_or_zero(v.trough_percent) + 0.0)
+          : std::string(to_code(v.trough_code)),
       three_decimals(v.material_factor),
       v.component_bearing_series,
-      v.abrasion_code,
-      v.corrosion_code,
-      v.flow_code,
+      std::string(to_code(v.abrasion_code)),
+      std::string(to_code(v.corrosion_code)),
+      std::string(to_code(v.flow_code)),
       special,
   };
 }

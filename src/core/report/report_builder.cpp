@@ -11,6 +11,7 @@
 #include "core/state/design_state.h"
 #include "core/steps/step1/model/step1_model.h"
 #include "core/steps/step2/model/step2_model.h"
+#include "core/steps/step2/step2_notes.h"
 #include "core/steps/step3/model/step3_model.h"
 #include "core/steps/step4/model/step4_model.h"
 #include "core/steps/step5/model/step5_model.h"
@@ -59,14 +60,19 @@ class Rows {
 
   std::string text(std::string_view key) const { return tr(language_, key); }
   std::string yes_no(bool yes) const { return text(yes ? "yes" : "no"); }
-  // The option text of `code`, or "—" when the list has no such code.
+  // The option's text, or "—" when none is chosen.
+  template <OptionEnum E>
+  std::string option(std::optional<E> value) const {
+    return value ? option_display(language_, *value) : std::string("—");
+  }
   template <OptionEnum E>
   std::string option(E value) const {
-    return option(option_entries<E>, to_code(value));
+    return option_display(language_, value);
   }
-  std::string option(OptionList list, std::string_view code) const {
-    const std::string shown = option_display(language_, list, code);
-    return shown.empty() ? "—" : shown;
+  // The option's code, or "—" when none is chosen.
+  template <OptionEnum E>
+  static std::string code_or_dash(std::optional<E> value) {
+    return value ? std::string(to_code(*value)) : std::string("—");
   }
   static std::string or_dash(std::string_view value) {
     return trim_text(value).empty() ? "—" : std::string(value);
@@ -93,26 +99,25 @@ ReportSection step1_section(const ReportSources& s) {
   out.value("report_reference_particle", Rows::or_dash(f.reference_particle.text()));
   out.both("report_max_particle", s.step1.format_particle_both_units());
   out.value("report_contains_lumps", out.yes_no(f.contains_lumps_check.checked()));
-  out.value("report_lump_behaviour", out.option(LUMP_BEHAVIOR_OPTIONS, st.lump_behavior_code));
-  out.value("report_lump_class", out.option(LUMP_CLASS_OPTIONS, st.lump_class_code));
+  out.value("report_lump_behaviour", out.option(st.lump_behavior_code));
+  out.value("report_lump_class", out.option(st.lump_class_code));
   out.value("report_clearance_ratio", f.lump_ratio.text());
   out.both("report_density_min", format_density_both_units(st.internal_density_min_kg_m3));
   out.both("report_density_max", format_density_both_units(st.internal_density_max_kg_m3));
   out.both("report_density_design", format_density_both_units(st.internal_density_design_kg_m3));
-  out.value("report_density_source", out.option(DENSITY_SOURCE_OPTIONS, st.density_source_code));
-  out.value("report_flowability", out.option(FLOW_OPTIONS, st.flow_code));
+  out.value("report_density_source", out.option(st.density_source_code));
+  out.value("report_flowability", out.option(st.flow_code));
   out.value(
       "report_angle_repose",
       fixed(f.angle_repose_spin.get_value(), step1_input::angle_repose.metric.decimals) + "°");
-  out.value("report_abrasiveness", out.option(ABRASION_OPTIONS, st.abrasion_code));
-  out.value("report_corrosiveness", out.option(CORROSION_OPTIONS, st.corrosion_code));
-  out.value(
-      "report_trough_loading",
-      (st.trough_code.empty() ? std::string("—") : st.trough_code) + " / " +
-          percent(f.trough_percent_spin.get_value(), step1_input::trough_percent.metric.decimals));
+  out.value("report_abrasiveness", out.option(st.abrasion_code));
+  out.value("report_corrosiveness", out.option(st.corrosion_code));
+  out.value("report_trough_loading", Rows::code_or_dash(st.trough_code) + " / " +
+                                         percent(f.trough_percent_spin.get_value(),
+                                                 step1_input::trough_percent.metric.decimals));
   out.value("report_mf_recommended", Rows::or_dash(f.mf_recommended.text()));
   out.value("report_mf_selected", fixed(f.mf_selected_spin.get_value(), 3));
-  out.value("report_mf_source", out.option(MF_SOURCE_OPTIONS, st.mf_source_code));
+  out.value("report_mf_source", out.option(st.mf_source_code));
   // A std::set of UTF-8 strings is in code-point order: letters first, the bullet last.
   std::string codes;
   for (const auto& code : st.special_codes) codes += (codes.empty() ? "" : ", ") + code;
@@ -135,8 +140,8 @@ ReportSection step2_section(const ReportSources& s) {
   const DesignState& st = s.state;
   const Step2Screen& f = s.step2.screen;
   const UnitSystem units = unit_system_from_code(st.unit_system);
-  out.value("report_application_type", out.option(CONVEYOR_TYPE_OPTIONS, st.conveyor_type_code));
-  out.value("report_capacity_basis", out.option(CAPACITY_BASIS_OPTIONS, st.capacity_basis_code));
+  out.value("report_application_type", out.option(st.conveyor_type_code));
+  out.value("report_capacity_basis", out.option(st.capacity_basis_code));
   out.both("report_required_mass", mass_display(st.internal_required_mass_kg_h));
   out.both("report_base_volume", volume_display(st.internal_required_volume_m3_h));
   out.value("report_design_factor",
@@ -148,15 +153,15 @@ ReportSection step2_section(const ReportSources& s) {
            fixed(st.internal_tip_clearance_mm, step2_input::tip_clearance.metric.decimals) +
                " mm / " + fixed(st.internal_tip_clearance_mm / 25.4, 4) + " in");
   out.both("report_vertical_lift", f.vertical_lift.text());
-  out.value("report_housing", out.option(HOUSING_OPTIONS, st.housing_code));
-  out.value("report_pitch", out.option(PITCH_OPTIONS, st.pitch_code));
+  out.value("report_housing", out.option(st.housing_code));
+  out.value("report_pitch", out.option(st.pitch_code));
   out.value("report_pitch_ratio", fixed(f.pitch_ratio_spin.get_value(), 4));
   out.value("report_cf1", f.pitch_factor.text());
-  out.value("report_flight", out.option(FLIGHT_OPTIONS, st.flight_code));
+  out.value("report_flight", out.option(st.flight_code));
   out.value("report_cf2", f.cf2.text());
   out.value("report_paddles", std::to_string(st.paddle_count));
   out.value("report_cf3", f.cf3.text());
-  out.value("report_speed_class", st.speed_class_code.empty() ? "—" : st.speed_class_code);
+  out.value("report_speed_class", Rows::code_or_dash(st.speed_class_code));
   out.value("report_inclination_eff", f.inclination_eff.text());
   out.both("report_equivalent_capacity", f.adjusted_capacity.text());
   if (const auto& c = st.selected_candidate) {
@@ -179,7 +184,7 @@ ReportSection step2_section(const ReportSources& s) {
     out.note(out.text("no_candidate"));
   }
   // Inclination notes.
-  if (st.pitch_code == "short" && angle > 0) {
+  if (st.pitch_code == option::Pitch::short_pitch && angle > 0) {
     out.note(out.text("incline_interpolation_note"));
   } else if (angle > 0) {
     out.note(out.text("incline_fit_note"));
@@ -191,14 +196,11 @@ ReportSection step2_section(const ReportSources& s) {
   } else if (angle > 25) {
     out.note(out.text("incline_25_45_warning"));
   }
-  if (angle > 15 && st.housing_code == "u") out.note(out.text("u_trough_warning"));
-  if (angle > 15 && st.pitch_code == "standard")
+  if (angle > 15 && st.housing_code == option::Housing::u) out.note(out.text("u_trough_warning"));
+  if (angle > 15 && st.pitch_code == option::Pitch::standard)
     out.note(out.text("standard_pitch_incline_warning"));
-  const bool buildup =
-      std::any_of(st.special_codes.begin(), st.special_codes.end(), [](const std::string& code) {
-        return code == "A" || code == "I" || code == "N" || code == "O" || code == "P";
-      });
-  if (angle > 0 && buildup) out.note(out.text("buildup_incline_warning"));
+  if (angle > 0 && material_has_buildup_risk(st.special_codes))
+    out.note(out.text("buildup_incline_warning"));
   out.value("report_close_clearance", out.yes_no(f.incline_close_review.checked()));
   out.value("report_hanger_review", out.yes_no(f.incline_hanger_review.checked()));
   out.value("report_buildup_review", out.yes_no(f.incline_buildup_review.checked()));
@@ -235,8 +237,7 @@ ReportSection step3_section(const ReportSources& s) {
       out.note(out.text("direct_drive_note"));
     } else {
       out.list_heading("report_drive_mechanisms");
-      for (const auto& code : st.drive_mechanisms)
-        out.item(drive_mechanism_row_text(out.language(), code));
+      for (const option::Drive drive : st.drive_mechanisms) out.item(out.option(drive));
     }
   }
   out.value("report_efficiency", fixed(r.efficiency, 6));
@@ -298,11 +299,9 @@ ReportSection step5_section(const ReportSources& s) {
     return out.take();
   }
   out.value("report_recommended_series", f.recommended_series.text());
-  out.value("report_selected_series",
-            out.option(COMPONENT_SERIES_OPTIONS, st.component_series_code));
+  out.value("report_selected_series", out.option(st.component_series_code));
   out.value("report_component_row", f.component_table_row.text());
-  out.value("report_construction",
-            out.option(SCREW_CONSTRUCTION_OPTIONS, st.screw_construction_code));
+  out.value("report_construction", out.option(st.screw_construction_code));
   out.value("report_screw_number", f.screw_number.text());
   out.value("report_cover", f.cover_thickness.text());
   out.value("report_trough_thickness", f.trough_thickness.text());

@@ -45,25 +45,30 @@ struct DesignState {
   double internal_density_min_kg_m3 = 0.0;
   double internal_density_max_kg_m3 = 0.0;
   double internal_density_design_kg_m3 = 0.0;
-  std::string particle_mode_code = "not_specified";
-  std::string lump_behavior_code = "not_applicable";
-  std::string lump_class_code;
-  std::string density_source_code = "table";
-  std::string flow_code;
-  std::string abrasion_code;
-  std::string corrosion_code;
-  std::string trough_code;
-  std::string mf_source_code = "table";
+  option::ParticleMode particle_mode_code = option::ParticleMode::not_specified;
+  option::LumpBehavior lump_behavior_code = option::LumpBehavior::not_applicable;
+  // The lump class, the three classifications and the trough category stay unset until a
+  // material or the engineer gives them.
+  std::optional<option::LumpClass> lump_class_code;
+  option::DensitySource density_source_code = option::DensitySource::table;
+  std::optional<option::Flow> flow_code;
+  std::optional<option::Abrasion> abrasion_code;
+  std::optional<option::Corrosion> corrosion_code;
+  std::optional<option::Trough> trough_code;
+  option::MfSource mf_source_code = option::MfSource::table;
+  // The special characteristics are the letters of the characteristics table, which the
+  // material tables' text names; they are no option list of the program's own.
   std::set<std::string> special_codes;
 
   // ---- Step 2 ----
-  std::string capacity_basis_code = "mass";
-  std::string conveyor_type_code = "shafted";
-  std::string housing_code = "u";
-  std::string pitch_code = "standard";
-  std::string flight_code = "standard";
-  std::string selection_mode_code = "auto";
-  std::string speed_class_code;
+  option::CapacityBasis capacity_basis_code = option::CapacityBasis::mass;
+  option::ConveyorType conveyor_type_code = option::ConveyorType::shafted;
+  option::Housing housing_code = option::Housing::u;
+  option::Pitch pitch_code = option::Pitch::standard;
+  option::Flight flight_code = option::Flight::standard;
+  option::SelectionMode selection_mode_code = option::SelectionMode::automatic;
+  // Unset until Step 2 first takes over Step 1's trough category.
+  std::optional<option::SpeedClass> speed_class_code;
   int paddle_count = 0;
   int selected_diameter_in = 0;
   double internal_required_mass_kg_h = 0.0;
@@ -82,8 +87,8 @@ struct DesignState {
   option::Bearing bearing_code = option::Bearing::none;
   option::EfficiencyMode efficiency_mode_code = option::EfficiencyMode::mechanisms;
   option::Drive drive_mechanism_code = option::Drive::vbelt;
-  // The added mechanisms' codes, in the order added.
-  std::vector<std::string> drive_mechanisms;
+  // The added mechanisms, in the order added.
+  std::vector<option::Drive> drive_mechanisms;
   option::MotorMode motor_mode_code = option::MotorMode::automatic;
   double internal_power_density_kg_m3 = 0.0;
   double internal_selected_motor_kw = 0.0;
@@ -102,8 +107,8 @@ struct DesignState {
   std::optional<TorqueResult> step4_results;
 
   // ---- Step 5 ----
-  std::string component_series_code = "A";
-  std::string screw_construction_code = "helicoid";
+  option::ComponentSeries component_series_code = option::ComponentSeries::a;
+  option::ScrewConstruction screw_construction_code = option::ScrewConstruction::helicoid;
   option::DeflectionMode deflection_mode_code = option::DeflectionMode::standard;
   double internal_unsupported_span_m = 0.0;
   double internal_screw_weight_kg = 0.0;

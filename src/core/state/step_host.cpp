@@ -51,10 +51,6 @@ std::string StepHost::tooltip_text(std::string_view key) const {
   return orvan::tooltip_text(state().language, key);
 }
 
-void StepHost::configure_combo(ComboField& combo, OptionList list, const std::string& code) const {
-  configure_combo_at(combo, list, option_index(list, code));
-}
-
 void StepHost::configure_combo_at(ComboField& combo, OptionList list,
                                   std::optional<std::size_t> index) const {
   // The shown text is taken from the shared list, so that an unchanged pick copies nothing.

@@ -56,12 +56,17 @@ class StepHost {
   std::string tr(std::string_view key) const;
   std::string tr(std::string_view key, std::string_view name, std::string_view value) const;
   std::string tooltip_text(std::string_view key) const;
-  // Fills a coded list with its texts and shows the text of `code`.
-  void configure_combo(ComboField& combo, OptionList list, const std::string& code) const;
   // The list of option `E` in the current language, showing `value`.
   template <OptionEnum E>
   void configure_combo(ComboField& combo, E value) const {
     configure_combo_at(combo, option_entries<E>, static_cast<std::size_t>(value));
+  }
+  // The same for an option that may be unset: the list shows no option then.
+  template <OptionEnum E>
+  void configure_combo(ComboField& combo, std::optional<E> value) const {
+    configure_combo_at(
+        combo, option_entries<E>,
+        value ? std::optional<std::size_t>(static_cast<std::size_t>(*value)) : std::nullopt);
   }
   // Sets one validation row: complete, required or not required.
   void set_validation_status(std::vector<ValidationRow>& rows, std::string_view key, bool passes,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/i18n/options.h"
 
@@ -46,6 +47,19 @@ QComboBox* bound_option_combo(ViewContext& ctx, QWidget* parent, const ComboFiel
       ctx, parent, field,
       [on_pick = std::move(on_pick)](std::size_t row) {
         if (const std::optional<E> picked = option_at<E>(row)) on_pick(*picked);
+      },
+      name);
+}
+// The same for a list showing some options of `E`: `offered`, the model's own list of them in
+// the order shown, read when the user picks; `on_pick` gets the picked row's option.
+template <OptionEnum E>
+QComboBox* bound_offered_combo(ViewContext& ctx, QWidget* parent, const ComboField& field,
+                               const std::vector<E>& offered, std::function<void(E)> on_pick,
+                               const QString& name) {
+  return bound_indexed_combo(
+      ctx, parent, field,
+      [&offered, on_pick = std::move(on_pick)](std::size_t row) {
+        if (row < offered.size()) on_pick(offered[row]);
       },
       name);
 }

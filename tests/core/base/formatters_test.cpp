@@ -155,15 +155,22 @@ TEST(TwoUnitFormatters, ValuesAndOutOfRange) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const FormatterCase cases[] = {
-      {"particle numeric", [] { return format_particle_both_units("numeric", 12.7, "x"); },
+      {"particle numeric",
+       [] { return format_particle_both_units(option::ParticleMode::numeric, 12.7, "x"); },
        "12.700 mm / 0.5000 in"},
-      {"particle absent size", [] { return format_particle_both_units("numeric", {}, "Fine"); },
+      {"particle absent size",
+       [] { return format_particle_both_units(option::ParticleMode::numeric, {}, "Fine"); },
        "Fine"},
-      {"particle zero size", [] { return format_particle_both_units("numeric", 0.0, ""); }, "—"},
+      {"particle zero size",
+       [] { return format_particle_both_units(option::ParticleMode::numeric, 0.0, ""); }, "—"},
       {"particle designation",
-       [] { return format_particle_both_units("not_specified", 12.7, "Not specified"); },
+       [] {
+         return format_particle_both_units(option::ParticleMode::not_specified, 12.7,
+                                           "Not specified");
+       },
        "Not specified"},
-      {"particle no designation", [] { return format_particle_both_units("fibers", {}, ""); }, "—"},
+      {"particle no designation",
+       [] { return format_particle_both_units(option::ParticleMode::fibrous, {}, ""); }, "—"},
       {"density", [] { return format_density_both_units(1000.0); }, "1000.0 kg/m³ / 62.43 lb/ft³"},
       {"density zero", [] { return format_density_both_units(0.0); }, "—"},
       {"density negative", [] { return format_density_both_units(-5.0); }, "—"},
@@ -192,7 +199,8 @@ TEST(TwoUnitFormatters, ValuesAndOutOfRange) {
       {"small length zero", [] { return length_small_display(0.0); }, "0.000 mm / 0.0000 in"},
       {"small length negative", [] { return length_small_display(-0.001); }, "—"},
       // A value that is not a number is no value.
-      {"particle nan", [&] { return format_particle_both_units("numeric", nan, ""); }, "—"},
+      {"particle nan",
+       [&] { return format_particle_both_units(option::ParticleMode::numeric, nan, ""); }, "—"},
       {"density nan", [&] { return format_density_both_units(nan); }, "—"},
       {"pipe inf", [&] { return pipe_display(inf, UnitSystem::metric); }, "—"},
       {"volume inf", [&] { return volume_display(inf); }, "—"},

@@ -62,10 +62,6 @@ class DesignTest : public ::testing::Test {
     app = f.make_app(&prompts);
   }
 
-  std::string text_of(OptionList list, std::string_view code) {
-    return option_display(app->state().language, list, code);
-  }
-
   // Drives `plan` through the handlers, the forward buttons included.
   void drive(const DesignPlan& plan) {
     ScrewConveyorApp& a = *app;

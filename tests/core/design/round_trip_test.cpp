@@ -138,7 +138,7 @@ TEST_F(DesignTest, ManualMaterialComesBackAsTyped) {
   app->step1.screen.density_min_spin.set_value(400);
   app->step1.screen.density_max_spin.set_value(520);
   app->step1.screen.density_design_spin.set_value(470);
-  app->step1.on_flow_selected(text_of(FLOW_OPTIONS, "III"));
+  app->step1.on_flow_selected(option::Flow::class_iii);
   app->step1.apply_special_dialog({"K", "•"});
   const DesignDocument saved = capture_design(*app);
   EXPECT_FALSE(saved.step1.from_table);

@@ -307,9 +307,9 @@ TEST_F(ScreenIsKeptTest, EmptySpeedClassOpensLikeTheSynchronisedOne) {
 
   replay_design(*app, with_class);
   const std::string expected = screens_of(*app) + app->build_report_text();
-  EXPECT_EQ(app->state().flight_code, "cut_folded");
+  EXPECT_EQ(app->state().flight_code, option::Flight::cut_folded);
   replay_design(*app, doc);
-  EXPECT_EQ(app->state().flight_code, "cut_folded");
+  EXPECT_EQ(app->state().flight_code, option::Flight::cut_folded);
   EXPECT_EQ(screens_of(*app) + app->build_report_text(), expected);
 }
 
@@ -348,7 +348,7 @@ TEST_F(ScreenIsKeptTest, OpeningSaysWhatWasReplaced) {
   write_bytes(path, design_to_json(doc));
   prompts.open_paths.push_back(path.string());
   ASSERT_TRUE(open_design(*app));
-  EXPECT_EQ(app->state().flight_code, "standard");
+  EXPECT_EQ(app->state().flight_code, option::Flight::standard);
   EXPECT_NE(app->status.text().find(option_display("en", FLIGHT_OPTIONS, "cut_folded")),
             std::string::npos)
       << app->status.text();

@@ -188,16 +188,13 @@ TEST(OptionLists, UnsupportedLanguageRendersEnglish) {
   EXPECT_EQ(option_code("de", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "long");
 }
 
-TEST(OptionLists, DriveComboNeverEmptyAndRowsFallBackToTheCode) {
+TEST(OptionLists, DriveComboNeverEmpty) {
   for (std::string_view language : LANGUAGES) {
     const std::string first = option_display(language, DRIVE_OPTIONS, "vbelt");
     EXPECT_EQ(drive_combo_display(language, "no_such_drive"), first);
     EXPECT_EQ(drive_combo_display(language, ""), first);
     EXPECT_EQ(drive_combo_display(language, "worm_high"),
               option_display(language, DRIVE_OPTIONS, "worm_high"));
-    EXPECT_EQ(drive_mechanism_row_text(language, "no_such_drive"), "no_such_drive");
-    EXPECT_EQ(drive_mechanism_row_text(language, "chain_oil"),
-              option_display(language, DRIVE_OPTIONS, "chain_oil"));
   }
 }
 
@@ -328,6 +325,20 @@ TEST(OptionEnums, CodesThatAreNoIdentifiersKeepTheirFileSpelling) {
   for (const option::SpeedClass c : {option::SpeedClass::c15, option::SpeedClass::c45})
     EXPECT_EQ(from_code<option::Trough>(to_code(c)).has_value(), true);
   EXPECT_FALSE(from_code<option::SpeedClass>("custom").has_value());
+}
+
+// A choice not made yet (a trough category before Step 1 has one) is written as the empty
+// code and shown as no text.
+TEST(OptionEnums, AnUnsetOptionHasNoCodeAndNoText) {
+  const std::optional<option::Flow> unset, chosen = option::Flow::class_ii;
+  EXPECT_EQ(to_code(unset), "");
+  EXPECT_EQ(to_code(chosen), "II");
+  for (std::string_view language : LANGUAGES) {
+    EXPECT_EQ(option_display(language, unset), "");
+    EXPECT_EQ(option_display(language, chosen), option_display(language, option::Flow::class_ii));
+  }
+  EXPECT_EQ(from_code<option::Flow>(to_code(unset)), unset);
+  EXPECT_EQ(from_code<option::Flow>(to_code(chosen)), chosen);
 }
 
 }  // namespace

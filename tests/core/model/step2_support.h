@@ -23,12 +23,12 @@ class Step2Test : public ::testing::Test {
   Step2Screen& s2() { return app->step2.screen; }
   DesignState& st() { return app->state(); }
 
-  // Completes Step 1 with Sand; `density` and `trough_key` change the record's values.
-  void complete_step1(double density = 800.0, const std::string& trough_key = "trough_30A") {
+  // Completes Step 1 with Sand; `density` and `trough` change the record's values.
+  void complete_step1(double density = 800.0, option::Trough trough = option::Trough::c30A) {
     app->step1.screen.material_combo.set_text("Sand");
     app->step1.load_selected_material();
     app->step1.screen.density_design_spin.set_value(density);
-    app->step1.on_trough_selected(app->tr(trough_key));
+    app->step1.on_trough_selected(trough);
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
     ASSERT_TRUE(app->step_tabs[1].enabled());

@@ -29,9 +29,9 @@ struct Step2Outcome {
   int diameter_in = 9;
   double operating_rpm = 81.0;
   double inclination_deg = 0.0;
-  std::string flight_code = "standard";
+  option::Flight flight_code = option::Flight::standard;
   int paddle_count = 0;
-  std::string speed_class_code = "30A";
+  option::SpeedClass speed_class_code = option::SpeedClass::c30A;
 };
 
 class Step3Test : public ::testing::Test {
@@ -52,15 +52,14 @@ class Step3Test : public ::testing::Test {
     // Step 2 as the engineer fills it: volume basis, the duty and geometry, the
     // diameter and speed chosen by hand, then its review and forward button.
     Step2Model& step2 = app->step2;
-    const std::string& language = app->state().language;
-    step2.on_capacity_basis_selected(option_display(language, CAPACITY_BASIS_OPTIONS, "volume"));
+    step2.on_capacity_basis_selected(option::CapacityBasis::volume);
     step2.screen.required_capacity_spin.set_value(o.volume_m3_h);
     step2.screen.conveyor_length_spin.set_value(o.length_m);
     step2.screen.design_factor_spin.set_value(o.design_factor);
     step2.screen.inclination_spin.set_value(o.inclination_deg);
-    step2.on_flight_selected(option_display(language, FLIGHT_OPTIONS, o.flight_code));
+    step2.on_flight_selected(o.flight_code);
     step2.on_paddles_selected(std::to_string(o.paddle_count));
-    step2.on_selection_mode_selected(option_display(language, SELECTION_MODE_OPTIONS, "manual"));
+    step2.on_selection_mode_selected(option::SelectionMode::manual);
     step2.on_diameter_selected(app->step2.screen.diameter_combo.entries().empty()
                                    ? std::to_string(o.diameter_in)
                                    : diameter_entry(o.diameter_in));

@@ -25,7 +25,7 @@ struct EarlierSteps {
 inline std::optional<CandidateResult> candidate_of(int diameter_in) {
   CandidateConditions conditions;
   conditions.equivalent_capacity_ft3_h = 1000.0;
-  conditions.speed_class_code = "30A";
+  conditions.speed_class_code = option::SpeedClass::c30A;
   conditions.trough_loading_percent = 30.0;
   return evaluate_candidate(conditions, diameter_in);
 }

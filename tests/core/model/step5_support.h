@@ -96,9 +96,8 @@ class Step5Test : public ::testing::Test {
 
   // Picks through the handlers, as the screen does.
   void pick_mode(option::DeflectionMode mode) { app->step5.on_deflection_mode_selected(mode); }
-  void pick_series(const char* letter) {
-    app->step5.on_component_series_selected(
-        option_display(state().language, COMPONENT_SERIES_OPTIONS, letter));
+  void pick_series(option::ComponentSeries series) {
+    app->step5.on_component_series_selected(series);
   }
   // Confirms a number in a field as Return does.
   static void enter(SpinField& spin, double value) { spin.set_value(value); }

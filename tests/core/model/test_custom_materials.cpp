@@ -30,12 +30,10 @@ class CustomTest : public ::testing::Test {
     app->step1.screen.density_min_spin.set_value(1000);
     app->step1.screen.density_max_spin.set_value(1200);
     app->step1.screen.density_design_spin.set_value(1000);
-    // Picks as the lists show them in the current language.
-    const std::string& lang = app->state().language;
-    app->step1.on_flow_selected(option_display(lang, FLOW_OPTIONS, "III"));
-    app->step1.on_abrasion_selected(option_display(lang, ABRASION_OPTIONS, "I"));
-    app->step1.on_corrosion_selected(option_display(lang, CORROSION_OPTIONS, "II"));
-    app->step1.on_trough_selected(option_display(lang, TROUGH_OPTIONS, "30A"));
+    app->step1.on_flow_selected(option::Flow::class_iii);
+    app->step1.on_abrasion_selected(option::Abrasion::class_i);
+    app->step1.on_corrosion_selected(option::Corrosion::class_ii);
+    app->step1.on_trough_selected(option::Trough::c30A);
     app->step1.screen.mf_selected_spin.set_value(1.5);
     app->step1.apply_special_dialog({"A", "V", "•"});
     app->step1.on_special_review_changed(true);
@@ -127,10 +125,10 @@ TEST_F(CustomTest, SavedRowReadsBackAtTheNextStart) {
   auto again = f.make_app(nullptr);
   again->step1.screen.material_combo.set_text("My clay");
   again->step1.load_selected_material();
-  EXPECT_EQ(again->state().particle_mode_code, "numeric");
+  EXPECT_EQ(again->state().particle_mode_code, option::ParticleMode::numeric);
   EXPECT_EQ(again->step1.screen.particle_spin.text(), "12.700");
   EXPECT_EQ(again->step1.screen.density_max_spin.text(), "1200.0");
-  EXPECT_EQ(again->state().trough_code, "30A");
+  EXPECT_EQ(again->state().trough_code, option::Trough::c30A);
   EXPECT_EQ(again->step1.screen.mf_selected_spin.text(), "1.50");
   EXPECT_EQ(again->state().special_codes, (std::set<std::string>{"A", "V", "•"}));
   EXPECT_EQ(again->step1.screen.data_status.text(), "Manual / user-saved material");
@@ -344,11 +342,14 @@ TEST_F(CustomTest, RowTextsForTroughParticleAndSeries) {
   } cases[] = {
       {"custom 25 %", [](ScrewConveyorApp& a) { a.step1.screen.trough_percent_spin.set_value(25); },
        "25.0", "<12.7", "<0.5", ""},
-      {"fibrous", [](ScrewConveyorApp& a) { a.step1.on_particle_mode_selected("Fibrous"); }, "30A",
-       "Fibers", "Fibers", ""},
+      {"fibrous",
+       [](ScrewConveyorApp& a) {
+         a.step1.on_particle_mode_selected(option::ParticleMode::fibrous);
+       },
+       "30A", "Fibers", "Fibers", ""},
       {"not specified",
        [](ScrewConveyorApp& a) {
-         a.step1.on_particle_mode_selected("Not specified / non-dimensional entry");
+         a.step1.on_particle_mode_selected(option::ParticleMode::not_specified);
        },
        "30A", "•", "•", ""},
   };

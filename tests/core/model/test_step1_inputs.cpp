@@ -40,87 +40,92 @@ class Step1Test : public ::testing::Test {
 };
 
 TEST_F(Step1Test, TroughPercentDerivesTheCategory) {
+  using option::Trough;
   struct Case {
-    const char* before;  // category before the entry
+    std::optional<Trough> before;  // category before the entry
     double percent;
-    const char* after;
+    Trough after;
   } cases[] = {
-      {"30B", 30, "30B"},    {"30A", 30, "30A"},   {"15", 30, "30A"}, {"", 30, "30A"},
-      {"30B", 31, "custom"}, {"custom", 15, "15"}, {"30A", 45, "45"}, {"45", 45.5, "custom"},
+      {Trough::c30B, 30, Trough::c30B},   {Trough::c30A, 30, Trough::c30A},
+      {Trough::c15, 30, Trough::c30A},    {std::nullopt, 30, Trough::c30A},
+      {Trough::c30B, 31, Trough::custom}, {Trough::custom, 15, Trough::c15},
+      {Trough::c30A, 45, Trough::c45},    {Trough::c45, 45.5, Trough::custom},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(fmt::format("{} then {}", c.before, c.percent));
-    if (*c.before)
-      app->step1.on_trough_selected(
-          option_display(app->state().language, TROUGH_OPTIONS, c.before));
+    SCOPED_TRACE(fmt::format("{} then {}", to_code(c.before), c.percent));
+    if (c.before)
+      app->step1.on_trough_selected(*c.before);
     else
       app->step1.reset(/*clear_material=*/true);
     ASSERT_EQ(app->state().trough_code, c.before);
     commit(app->step1.screen.trough_percent_spin, c.percent);
     EXPECT_EQ(app->state().trough_code, c.after);
     EXPECT_EQ(app->step1.screen.trough_combo.text(),
-              option_display(app->state().language, TROUGH_OPTIONS, c.after));
+              option_display(app->state().language, c.after));
   }
 }
 
 TEST_F(Step1Test, TroughCategoryWritesItsPercentWithoutTheFieldHandler) {
-  app->step1.on_trough_selected("30B% — very abrasive / average flowability");
-  EXPECT_EQ(app->state().trough_code, "30B");  // the percentage handler would have made it 30A
+  app->step1.on_trough_selected(option::Trough::c30B);
+  // The percentage handler would have made it 30A.
+  EXPECT_EQ(app->state().trough_code, option::Trough::c30B);
+  EXPECT_EQ(app->step1.screen.trough_combo.text(), "30B% — very abrasive / average flowability");
   EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), "30.0");
   EXPECT_FALSE(app->state().loading);
-  app->step1.on_trough_selected("Custom trough loading");
-  EXPECT_EQ(app->state().trough_code, "custom");
+  app->step1.on_trough_selected(option::Trough::custom);
+  EXPECT_EQ(app->state().trough_code, option::Trough::custom);
   EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), "30.0");  // left unchanged
 }
 
 TEST_F(Step1Test, MfSourceTurnsUserDefinedOnlyOnce) {
   load_sand();
-  ASSERT_EQ(app->state().mf_source_code, "table");
+  ASSERT_EQ(app->state().mf_source_code, option::MfSource::table);
   commit(app->step1.screen.mf_selected_spin, 1.5);
-  EXPECT_EQ(app->state().mf_source_code, "user");
+  EXPECT_EQ(app->state().mf_source_code, option::MfSource::user);
   EXPECT_EQ(app->step1.screen.mf_source_combo.text(), "User-defined");
-  app->step1.on_mf_source_selected("Laboratory measurement");
+  app->step1.on_mf_source_selected(option::MfSource::laboratory);
   commit(app->step1.screen.mf_selected_spin, 1.6);
-  EXPECT_EQ(app->state().mf_source_code, "laboratory");
+  EXPECT_EQ(app->state().mf_source_code, option::MfSource::laboratory);
   EXPECT_EQ(app->step1.screen.mf_source_combo.text(), "Laboratory measurement");
 }
 
 TEST_F(Step1Test, UntickingLumpsResetsBehaviourAndClass) {
   app->step1.on_contains_lumps_changed(true);
   EXPECT_TRUE(app->step1.screen.lump_class_combo.enabled());
-  app->step1.on_lump_behavior_selected("Degradable — may reduce in size");
-  app->step1.on_lump_class_selected("Class 3 — approximately 95% large lumps");
+  app->step1.on_lump_behavior_selected(option::LumpBehavior::degradable);
+  app->step1.on_lump_class_selected(option::LumpClass::class3);
+  EXPECT_EQ(app->step1.screen.lump_class_combo.text(), "Class 3 — approximately 95% large lumps");
   EXPECT_EQ(app->step1.screen.lump_ratio.text(), "4.50");
   app->step1.on_contains_lumps_changed(false);
-  EXPECT_EQ(app->state().lump_behavior_code, "not_applicable");
-  EXPECT_EQ(app->state().lump_class_code, "");
+  EXPECT_EQ(app->state().lump_behavior_code, option::LumpBehavior::not_applicable);
+  EXPECT_FALSE(app->state().lump_class_code.has_value());
   EXPECT_EQ(app->step1.screen.lump_behavior_combo.text(), "Not applicable");
   EXPECT_EQ(app->step1.screen.lump_class_combo.text(), "");
   EXPECT_EQ(app->step1.screen.lump_ratio.text(), "—");
   EXPECT_FALSE(app->step1.screen.lump_class_combo.enabled());
   app->step1.on_contains_lumps_changed(true);  // ticking again changes nothing stored
-  EXPECT_EQ(app->state().lump_behavior_code, "not_applicable");
-  EXPECT_EQ(app->state().lump_class_code, "");
+  EXPECT_EQ(app->state().lump_behavior_code, option::LumpBehavior::not_applicable);
+  EXPECT_FALSE(app->state().lump_class_code.has_value());
   EXPECT_EQ(row_status(*app, "check_lumps"), "● Required");
 }
 
 TEST_F(Step1Test, LumpRowNeedsANumericSize) {
   load_sand();
   app->step1.on_contains_lumps_changed(true);
-  app->step1.on_lump_behavior_selected("Hard — does not break during conveying");
-  app->step1.on_lump_class_selected("Class 1 — up to 10% large lumps");
+  app->step1.on_lump_behavior_selected(option::LumpBehavior::hard);
+  app->step1.on_lump_class_selected(option::LumpClass::class1);
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
-  app->step1.on_particle_mode_selected("Irregular");
+  app->step1.on_particle_mode_selected(option::ParticleMode::irregular);
   EXPECT_EQ(row_status(*app, "check_lumps"), "● Required");
   EXPECT_EQ(row_status(*app, "check_particle"), "✓ Complete");
   // A committed size makes the designation numeric again.
   commit(app->step1.screen.particle_spin, 20);
-  EXPECT_EQ(app->state().particle_mode_code, "numeric");
+  EXPECT_EQ(app->state().particle_mode_code, option::ParticleMode::numeric);
   EXPECT_EQ(app->step1.screen.particle_mode_combo.text(), "Numeric maximum size");
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
   // Zero leaves the designation alone but fails the numeric size.
   commit(app->step1.screen.particle_spin, 0);
-  EXPECT_EQ(app->state().particle_mode_code, "numeric");
+  EXPECT_EQ(app->state().particle_mode_code, option::ParticleMode::numeric);
   EXPECT_EQ(row_status(*app, "check_particle"), "● Required");
 }
 
@@ -329,9 +334,9 @@ TEST_F(Step1Test, HandlersDoNothingWhileLoading) {
   commit(app->step1.screen.trough_percent_spin, 45);
   commit(app->step1.screen.particle_spin, 10);
   app->state().loading = false;
-  EXPECT_EQ(app->state().mf_source_code, "table");
-  EXPECT_EQ(app->state().trough_code, "");
-  EXPECT_EQ(app->state().particle_mode_code, "not_specified");
+  EXPECT_EQ(app->state().mf_source_code, option::MfSource::table);
+  EXPECT_FALSE(app->state().trough_code.has_value());
+  EXPECT_EQ(app->state().particle_mode_code, option::ParticleMode::not_specified);
   EXPECT_FALSE(app->state().user_modified);
 }
 
@@ -342,8 +347,8 @@ TEST_F(Step1Test, ResetClearsEverything) {
   EXPECT_EQ(app->step1.screen.material_combo.text(), "");
   EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_FALSE(app->state().user_modified);
-  EXPECT_EQ(app->state().flow_code, "");
-  EXPECT_EQ(app->state().trough_code, "");
+  EXPECT_FALSE(app->state().flow_code.has_value());
+  EXPECT_FALSE(app->state().trough_code.has_value());
   EXPECT_TRUE(app->state().special_codes.empty());
   EXPECT_FALSE(app->step1.screen.special_review_check.checked());
   EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), "1.0");

@@ -36,6 +36,7 @@ class RecordTest : public ::testing::Test {
       {.name = "MF range", .mf = "1.0-1.4"},
       {.name = "MF zero", .mf = "0"},
       {.name = "Codes", .abrasion = " ii ", .corrosion = "i", .flow = "iv", .notes = "A, X;V"},
+      {.name = "Odd classes", .abrasion = "IV", .corrosion = "2", .flow = "V"},
   };
   Folders f;
   RecordingPrompts prompts;
@@ -43,22 +44,25 @@ class RecordTest : public ::testing::Test {
 };
 
 TEST_F(RecordTest, ParticleSizeDesignationAndLumps) {
+  using option::LumpBehavior;
+  using option::ParticleMode;
+  const LumpBehavior hard = LumpBehavior::hard, none = LumpBehavior::not_applicable;
   struct Case {
     const char* name;
     const char* reference;
-    const char* mode;
+    ParticleMode mode;
     const char* spin;
     bool lumps;
-    const char* behaviour;
+    LumpBehavior behaviour;
   } cases[] = {
-      {"Lumpy ore", "+3 in | +75 mm", "numeric", "75.000", true, "hard"},
-      {"Exact", "12.7 mm", "numeric", "12.700", false, "not_applicable"},
-      {"Above", "12.8 mm", "numeric", "12.800", true, "hard"},
-      {"Range", "1/4 to 1 | 6 to 25", "numeric", "25.000", true, "hard"},
-      {"Fibre", "Fibers | Fibers", "fibrous", "0.000", false, "not_applicable"},
-      {"Fines", "• | 95%", "not_specified", "0.000", false, "not_applicable"},
-      {"Shreds", "Shredded", "shredded", "0.000", false, "not_applicable"},
-      {"Trough none", "—", "not_specified", "0.000", false, "not_applicable"},
+      {"Lumpy ore", "+3 in | +75 mm", ParticleMode::numeric, "75.000", true, hard},
+      {"Exact", "12.7 mm", ParticleMode::numeric, "12.700", false, none},
+      {"Above", "12.8 mm", ParticleMode::numeric, "12.800", true, hard},
+      {"Range", "1/4 to 1 | 6 to 25", ParticleMode::numeric, "25.000", true, hard},
+      {"Fibre", "Fibers | Fibers", ParticleMode::fibrous, "0.000", false, none},
+      {"Fines", "• | 95%", ParticleMode::not_specified, "0.000", false, none},
+      {"Shreds", "Shredded", ParticleMode::shredded, "0.000", false, none},
+      {"Trough none", "—", ParticleMode::not_specified, "0.000", false, none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,7 +72,7 @@ TEST_F(RecordTest, ParticleSizeDesignationAndLumps) {
     EXPECT_EQ(app->step1.screen.particle_spin.text(), c.spin);
     EXPECT_EQ(app->step1.screen.contains_lumps_check.checked(), c.lumps);
     EXPECT_EQ(app->state().lump_behavior_code, c.behaviour);
-    EXPECT_EQ(app->state().lump_class_code, "");
+    EXPECT_FALSE(app->state().lump_class_code.has_value());
     EXPECT_EQ(app->step1.screen.lump_behavior_combo.enabled(), c.lumps);
     EXPECT_EQ(app->step1.screen.lump_class_combo.enabled(), c.lumps);
     EXPECT_EQ(app->step1.screen.lump_ratio.text(), "—");
@@ -83,8 +87,9 @@ TEST_F(RecordTest, LumpyRecordShowsItsBehaviourAndNeedsAClass) {
   EXPECT_EQ(app->step1.screen.particle_mode_combo.text(), "Numeric maximum size");
   EXPECT_EQ(app->step1.screen.lump_behavior_combo.text(), "Hard — does not break during conveying");
   EXPECT_EQ(app->step1.screen.lump_class_combo.text(), "");
-  app->step1.on_lump_class_selected("Class 2 — up to 25% large lumps");
-  EXPECT_EQ(app->state().lump_class_code, "2");
+  app->step1.on_lump_class_selected(option::LumpClass::class2);
+  EXPECT_EQ(app->state().lump_class_code, option::LumpClass::class2);
+  EXPECT_EQ(app->step1.screen.lump_class_combo.text(), "Class 2 — up to 25% large lumps");
   EXPECT_EQ(app->step1.screen.lump_ratio.text(), "2.50");
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
 }
@@ -115,7 +120,7 @@ TEST_F(RecordTest, Densities) {
     EXPECT_EQ(app->step1.screen.density_min_spin.text(), c.min);
     EXPECT_EQ(app->step1.screen.density_max_spin.text(), c.max);
     EXPECT_EQ(app->step1.screen.density_design_spin.text(), c.design);
-    EXPECT_EQ(app->state().density_source_code, "table");
+    EXPECT_EQ(app->state().density_source_code, option::DensitySource::table);
   }
   load("Pounds only");
   EXPECT_NEAR(app->state().internal_density_max_kg_m3, 961.1, 1e-9);  // held as shown
@@ -124,22 +129,22 @@ TEST_F(RecordTest, Densities) {
 TEST_F(RecordTest, TroughLoading) {
   struct Case {
     const char* name;
-    const char* code;
+    std::optional<option::Trough> trough;
     const char* percent;
     const char* combo;
   } cases[] = {
-      {"Trough 30B", "30B", "30.0", "30B% — very abrasive / average flowability"},
-      {"Trough 25", "custom", "25.0", "Custom trough loading"},
-      {"Trough none", "", "1.0", ""},
-      {"Trough 45", "45", "45.0", "45% — light / non-abrasive / very free-flowing"},
+      {"Trough 30B", option::Trough::c30B, "30.0", "30B% — very abrasive / average flowability"},
+      {"Trough 25", option::Trough::custom, "25.0", "Custom trough loading"},
+      {"Trough none", std::nullopt, "1.0", ""},
+      {"Trough 45", option::Trough::c45, "45.0", "45% — light / non-abrasive / very free-flowing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->state().trough_code, c.code);
+    EXPECT_EQ(app->state().trough_code, c.trough);
     EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), c.percent);
     EXPECT_EQ(app->step1.screen.trough_combo.text(), c.combo);
-    EXPECT_EQ(row_status(*app, "check_trough"), *c.code ? "✓ Complete" : "● Required");
+    EXPECT_EQ(row_status(*app, "check_trough"), c.trough ? "✓ Complete" : "● Required");
   }
 }
 
@@ -159,16 +164,16 @@ TEST_F(RecordTest, MaterialFactor) {
     load(c.name);
     EXPECT_EQ(app->step1.screen.mf_recommended.text(), c.recommended);
     EXPECT_EQ(app->step1.screen.mf_selected_spin.text(), c.selected);
-    EXPECT_EQ(app->state().mf_source_code, "table");
+    EXPECT_EQ(app->state().mf_source_code, option::MfSource::table);
     EXPECT_EQ(row_status(*app, "check_mf"), c.passes ? "✓ Complete" : "● Required");
   }
 }
 
 TEST_F(RecordTest, ClassesAreNormalisedAndUnknownSpecialCodesKept) {
   load("Codes");
-  EXPECT_EQ(app->state().flow_code, "IV");
-  EXPECT_EQ(app->state().abrasion_code, "II");
-  EXPECT_EQ(app->state().corrosion_code, "I");
+  EXPECT_EQ(app->state().flow_code, option::Flow::class_iv);
+  EXPECT_EQ(app->state().abrasion_code, option::Abrasion::class_ii);
+  EXPECT_EQ(app->state().corrosion_code, option::Corrosion::class_i);
   EXPECT_EQ(app->state().special_codes, (std::set<std::string>{"A", "V", "X"}));
   ASSERT_EQ(app->step1.screen.special_tags.rows().size(), 3u);
   // A code the table lacks shows itself as title and description.
@@ -176,6 +181,18 @@ TEST_F(RecordTest, ClassesAreNormalisedAndUnknownSpecialCodesKept) {
             (std::vector<std::string>{"X", "X", "X"}));
   EXPECT_EQ(app->step1.screen.vertical_suitability.text(), "Yes");
   EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "No");
+}
+
+// A class a hand-edited table writes outside its list is no choice: the engineer picks one.
+TEST_F(RecordTest, ClassesOutsideTheirListsAreLeftToChoose) {
+  load("Odd classes");
+  EXPECT_FALSE(app->state().flow_code.has_value());
+  EXPECT_FALSE(app->state().abrasion_code.has_value());
+  EXPECT_FALSE(app->state().corrosion_code.has_value());
+  for (const ComboField* combo : {&app->step1.screen.flow_combo, &app->step1.screen.abrasion_combo,
+                                  &app->step1.screen.corrosion_combo})
+    EXPECT_EQ(combo->text(), "");
+  EXPECT_EQ(row_status(*app, "check_classification"), "● Required");
 }
 
 TEST_F(RecordTest, ApplyOfTheSpecialDialogDropsCodesTheTableLacks) {
@@ -243,7 +260,7 @@ TEST_F(RecordTest, LoadSelectedMaterialWithEmptyUnlistedOrPlaceholderText) {
   EXPECT_TRUE(app->state().user_modified);
   EXPECT_EQ(app->step1.screen.material_combo.text(), "Mystery powder");
   EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
-  EXPECT_EQ(app->state().flow_code, "");  // the reset cleared the loaded values
+  EXPECT_FALSE(app->state().flow_code.has_value());  // the reset cleared the loaded values
   EXPECT_EQ(app->step1.screen.density_min_spin.text(), "0.0");
 
   load("Custom / material not listed");
@@ -260,13 +277,13 @@ TEST_F(RecordTest, EditingALoadedNameIntoAnUnlistedOneKeepsTheValues) {
   app->step1.on_material_code_changed("X-1");
   EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_TRUE(app->state().custom_material_mode);
-  EXPECT_EQ(app->state().flow_code, "II");
+  EXPECT_EQ(app->state().flow_code, option::Flow::class_ii);
   EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
   // A listed name typed without loading does not load it.
   app->step1.screen.material_combo.set_text("Exact");
   app->mark_step1_dirty();
   EXPECT_FALSE(app->state().current_record.has_value());
-  EXPECT_EQ(app->state().flow_code, "II");
+  EXPECT_EQ(app->state().flow_code, option::Flow::class_ii);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(Step2Test, WorkedExampleMetricSelectsNineInchAt81Rpm) {
   complete_step1();
   enter_duty();
   EXPECT_EQ(s2().trough_loading.text(), "30A / 30.0%");
-  EXPECT_EQ(st().speed_class_code, "30A");
+  EXPECT_EQ(st().speed_class_code, option::SpeedClass::c30A);
   EXPECT_NEAR(st().internal_required_volume_m3_h, 12.5, 1e-12);
   EXPECT_EQ(s2().calculated_volume.text(), "12.500 m³/h / 441.43 ft³/h");
   EXPECT_EQ(s2().pitch_factor.text(), "1.0000");
@@ -85,7 +85,7 @@ TEST_F(Step2Test, InclinedWorkedExampleSelectsTwelveInch) {
 // The field holds at most 10,000 rpm; the figures follow what it holds.
 TEST_F(Step2Test, ManualSpeedAboveTheFieldRangeUsesTheClampedSpeed) {
   complete_step1();
-  step2().on_selection_mode_selected(app->tr("manual"));
+  step2().on_selection_mode_selected(option::SelectionMode::manual);
   EXPECT_EQ(st().selected_diameter_in, 6);
   enter_duty(1000.0);
   ASSERT_TRUE(st().selected_candidate);
@@ -130,10 +130,10 @@ TEST_F(Step2Test, DoubleClickOnACandidateSelectsItManually) {
   complete_step1();
   enter_duty();
   step2().use_candidate_from_tree(std::nullopt);  // no row selected: nothing happens
-  EXPECT_EQ(st().selection_mode_code, "auto");
+  EXPECT_EQ(st().selection_mode_code, option::SelectionMode::automatic);
   s2().operating_rpm_spin.set_value(95.0);
   step2().use_candidate_from_tree(index_of(12));
-  EXPECT_EQ(st().selection_mode_code, "manual");
+  EXPECT_EQ(st().selection_mode_code, option::SelectionMode::manual);
   EXPECT_EQ(s2().selection_mode_combo.text(), app->tr("manual"));
   EXPECT_TRUE(s2().diameter_combo.enabled());
   EXPECT_EQ(st().selected_diameter_in, 12);
@@ -150,7 +150,7 @@ TEST_F(Step2Test, DoubleClickOnACandidateSelectsItManually) {
   EXPECT_EQ(s2().operating_rpm_spin.text(), "296.3");
 
   // Back to automatic: the smallest passing diameter again.
-  step2().on_selection_mode_selected(app->tr("automatic"));
+  step2().on_selection_mode_selected(option::SelectionMode::automatic);
   EXPECT_EQ(st().selected_diameter_in, 9);
   EXPECT_FALSE(s2().diameter_combo.enabled());
 }
@@ -170,7 +170,7 @@ TEST_F(Step2Test, DiameterTextsOfBothUnitSystemsSelectTheSameDiameter) {
   complete_step1();
   enter_duty();
   choose_units("imperial");
-  step2().on_selection_mode_selected(app->tr("manual"));
+  step2().on_selection_mode_selected(option::SelectionMode::manual);
   step2().on_diameter_selected("14 in (355.6 mm)");
   EXPECT_EQ(st().selected_diameter_in, 14);
   EXPECT_EQ(st().selected_candidate->diameter_in, 14);
@@ -192,20 +192,21 @@ TEST_F(Step2Test, CustomLoadingScalesCapacityAndOffersTheSpeedClass) {
   app->step1.screen.trough_percent_spin.set_value(20.0);
   app->step1.on_special_review_changed(true);
   app->go_to_step2();
-  ASSERT_EQ(st().trough_code, "custom");
+  ASSERT_EQ(st().trough_code, option::Trough::custom);
   enter_duty();
-  EXPECT_EQ(st().speed_class_code, "30B");  // a custom loading never had a class: 30B
+  // A custom loading never had a class: 30B.
+  EXPECT_EQ(st().speed_class_code, option::SpeedClass::c30B);
   EXPECT_TRUE(s2().speed_class_combo.enabled());
   EXPECT_NEAR(st().step2_candidates.at(2).capacity_1rpm_ft3_h, 8.6, 1e-9);
   EXPECT_EQ(row_of(12)->cells[4], "50.0");
-  step2().on_speed_class_selected(app->tr("trough_45"));
-  EXPECT_EQ(st().speed_class_code, "45");
+  step2().on_speed_class_selected(option::SpeedClass::c45);
+  EXPECT_EQ(st().speed_class_code, option::SpeedClass::c45);
   EXPECT_NEAR(st().step2_candidates.at(2).capacity_1rpm_ft3_h, 19.4 * 20 / 45, 1e-9);
   EXPECT_NE(s2().notes.text().find(app->tr("custom_loading_note")), std::string::npos);
 
   // Cut-and-folded flight is not rated below 30 %: no candidates.
-  step2().on_speed_class_selected(app->tr("trough_30B"));
-  step2().on_flight_selected(app->tr("cut_folded"));
+  step2().on_speed_class_selected(option::SpeedClass::c30B);
+  step2().on_flight_selected(option::Flight::cut_folded);
   EXPECT_EQ(s2().cf2.text(), "N.R.");
   EXPECT_TRUE(st().step2_candidates.empty());
   EXPECT_EQ(status("check_flight2"), required_text());
@@ -214,11 +215,11 @@ TEST_F(Step2Test, CustomLoadingScalesCapacityAndOffersTheSpeedClass) {
 TEST_F(Step2Test, CapacityBasisSwitchShowsTheOtherCapacity) {
   complete_step1();
   enter_duty();
-  step2().on_capacity_basis_selected(app->tr("volume_capacity"));
+  step2().on_capacity_basis_selected(option::CapacityBasis::volume);
   EXPECT_EQ(s2().required_capacity_spin.text(), "12.50");
   EXPECT_EQ(s2().capacity_unit.text(), "m³/h");
   EXPECT_EQ(s2().calculated_mass.text(), mass_display(10000.0));
-  step2().on_capacity_basis_selected(app->tr("mass_capacity"));
+  step2().on_capacity_basis_selected(option::CapacityBasis::mass);
   EXPECT_EQ(s2().required_capacity_spin.text(), "10.00");
   EXPECT_EQ(s2().capacity_unit.text(), "t/h");
 }
@@ -226,11 +227,11 @@ TEST_F(Step2Test, CapacityBasisSwitchShowsTheOtherCapacity) {
 TEST_F(Step2Test, PitchChoicePresetsTheRatioAndLongPitchOnAnInclineHasNoModel) {
   complete_step1();
   enter_duty();
-  step2().on_pitch_selected(app->tr("short_pitch"));
+  step2().on_pitch_selected(option::Pitch::short_pitch);
   EXPECT_EQ(s2().pitch_ratio_spin.text(), "0.667");
   EXPECT_EQ(s2().pitch_factor.text(), "1.5000");
   EXPECT_FALSE(s2().pitch_ratio_spin.enabled());
-  step2().on_pitch_selected(app->tr("long_pitch"));
+  step2().on_pitch_selected(option::Pitch::long_pitch);
   EXPECT_EQ(s2().pitch_ratio_spin.text(), "1.500");
   EXPECT_EQ(s2().pitch_factor.text(), "0.6700");
   EXPECT_EQ(status("check_pitch2"), complete_text());
@@ -244,7 +245,7 @@ TEST_F(Step2Test, PitchChoicePresetsTheRatioAndLongPitchOnAnInclineHasNoModel) {
   EXPECT_FALSE(st().selected_candidate);
   EXPECT_NE(s2().notes.text().find(app->tr("long_pitch_incline_warning")), std::string::npos);
   EXPECT_EQ(s2().notes.tone(), Tone::warning);
-  step2().on_pitch_selected(app->tr("custom_pitch"));
+  step2().on_pitch_selected(option::Pitch::custom);
   EXPECT_TRUE(s2().pitch_ratio_spin.enabled());
   EXPECT_EQ(s2().pitch_ratio_spin.text(), "1.500");  // custom keeps the ratio
 }

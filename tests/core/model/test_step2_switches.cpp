@@ -34,7 +34,7 @@ TEST_F(Step2Test, UnitSwitchesKeepEveryEntryAndTheOperatingSpeed) {
 TEST_F(Step2Test, VolumeBasisInImperialUnits) {
   complete_step1();
   choose_units("imperial");
-  step2().on_capacity_basis_selected(app->tr("volume_capacity"));
+  step2().on_capacity_basis_selected(option::CapacityBasis::volume);
   EXPECT_EQ(s2().capacity_unit.text(), "ft³/h");
   s2().required_capacity_spin.set_value(441.43);
   EXPECT_NEAR(st().internal_required_volume_m3_h, 441.43 / FT3_PER_M3, 1e-12);
@@ -60,14 +60,14 @@ TEST_F(Step2Test, LanguageSwitchKeepsEntriesAndRewordsEveryText) {
   enter_duty();
   s2().inclination_spin.set_value(20.0);
   s2().operating_rpm_spin.set_value(88.0);
-  step2().on_pitch_selected(app->tr("half_pitch"));
+  step2().on_pitch_selected(option::Pitch::half_pitch);
   s2().operating_rpm_spin.set_value(77.7);
   const auto candidates = st().step2_candidates;
 
   app->set_language("pt");
   EXPECT_EQ(s2().operating_rpm_spin.text(), "77.7");
   EXPECT_EQ(st().step2_candidates, candidates);
-  EXPECT_EQ(st().pitch_code, "half");
+  EXPECT_EQ(st().pitch_code, option::Pitch::half_pitch);
   EXPECT_EQ(s2().pitch_combo.text(), app->tr("half_pitch"));
   EXPECT_EQ(s2().conveyor_type_combo.text(), app->tr("standard_shafted"));
   EXPECT_EQ(s2().candidates.rows().front().cells.back(), app->tr("failed"));

@@ -102,7 +102,7 @@ TEST_F(Step2Test, ReviewIsClearedByAnyChangeAndTheButtonFollowsIt) {
   EXPECT_FALSE(s2().review_check.checked());
   EXPECT_FALSE(s2().next_button.enabled());
   step2().on_review_toggled(true);
-  step2().on_housing_selected(app->tr("tubular"));
+  step2().on_housing_selected(option::Housing::tubular);
   EXPECT_FALSE(s2().review_check.checked());
   EXPECT_EQ(status("check_review2"), required_text());
 }
@@ -121,7 +121,7 @@ TEST_F(Step2Test, MissingInputsFailTheirRows) {
   EXPECT_EQ(s2().lump_status.text(), app->tr("no_candidate"));
   EXPECT_EQ(s2().pipe_od.text(), "—");
   enter_duty();
-  step2().on_conveyor_type_selected(app->tr("screw_feeder"));
+  step2().on_conveyor_type_selected(option::ConveyorType::feeder);
   EXPECT_EQ(status("check_capacity2"), required_text());
   EXPECT_EQ(s2().notes.tone(), Tone::warning);
   EXPECT_FALSE(s2().review_check.enabled());
@@ -159,26 +159,26 @@ namespace {
 TEST_F(Step2Test, LumpAllowanceDecidesTheLumpRow) {
   struct Case {
     double particle_mm;
-    const char* behaviour_key;
+    option::LumpBehavior behaviour;
     std::string table_cell, allowance, row;
     bool nine_passes;
   };
   const Case cases[] = {
-      {38.1, "hard", "38.1", "38.1 mm / 1.5 in", "✓ Complete", true},
-      {38.2, "hard", "38.1", "38.1 mm / 1.5 in", "● Required", false},
-      {38.2, "easily_broken", "—", "Not required", "✓ Complete", true},
+      {38.1, option::LumpBehavior::hard, "38.1", "38.1 mm / 1.5 in", "✓ Complete", true},
+      {38.2, option::LumpBehavior::hard, "38.1", "38.1 mm / 1.5 in", "● Required", false},
+      {38.2, option::LumpBehavior::easily_broken, "—", "Not required", "✓ Complete", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.particle_mm) + " " + c.behaviour_key);
+    SCOPED_TRACE(std::to_string(c.particle_mm) + " " + std::string(to_code(c.behaviour)));
     SetUp();
     app->step1.screen.material_combo.set_text("Sand");
     app->step1.load_selected_material();
     app->step1.screen.density_design_spin.set_value(800.0);
-    app->step1.on_trough_selected(app->tr("trough_30A"));
+    app->step1.on_trough_selected(option::Trough::c30A);
     app->step1.screen.particle_spin.set_value(c.particle_mm);
     app->step1.on_contains_lumps_changed(true);
-    app->step1.on_lump_behavior_selected(app->tr(c.behaviour_key));
-    app->step1.on_lump_class_selected(app->tr("class2"));
+    app->step1.on_lump_behavior_selected(c.behaviour);
+    app->step1.on_lump_class_selected(option::LumpClass::class2);
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
     ASSERT_TRUE(app->step_tabs[1].enabled());
@@ -190,7 +190,7 @@ TEST_F(Step2Test, LumpAllowanceDecidesTheLumpRow) {
     EXPECT_EQ(s2().lump_status.text(), c.nine_passes ? "PASS" : "FAIL");
     EXPECT_EQ(status("check_lumps2"), c.row);
     // Automatic mode goes past a diameter that fails on lumps.
-    step2().on_selection_mode_selected(app->tr("automatic"));
+    step2().on_selection_mode_selected(option::SelectionMode::automatic);
     EXPECT_EQ(st().selected_diameter_in, c.nine_passes ? 9 : 12);
   }
 }

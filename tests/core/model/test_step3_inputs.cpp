@@ -85,15 +85,16 @@ TEST_F(Step3Inputs, DriveListAddsNavigatesAndFollowsTheLanguage) {
   app->step3.navigate_drive_list(+1);  // ▼ starts from the first
   EXPECT_EQ(screen().drive_list.highlighted(), 1u);
   EXPECT_DOUBLE_EQ(results().required_kw, before.required_kw);  // navigation computes nothing
-  // The list and the combo box follow the language; the codes stay.
+  // The list and the combo box follow the language; the mechanisms stay.
   app->set_language("pt");
   EXPECT_EQ(app->state().drive_mechanisms,
-            (std::vector<std::string>{"vbelt", "chain_open", "worm_low"}));
+            (std::vector<option::Drive>{option::Drive::vbelt, option::Drive::chain_open,
+                                        option::Drive::worm_low}));
   EXPECT_EQ(screen().drive_list.rows()[0].cells[0], option_display("pt", DRIVE_OPTIONS, "vbelt"));
   EXPECT_EQ(screen().drive_combo.text(), option_display("pt", DRIVE_OPTIONS, "worm_low"));
   EXPECT_EQ(screen().drive_list.highlighted(), 1u);
   add_drive("vbelt");  // picked by its Portuguese text
-  EXPECT_EQ(app->state().drive_mechanisms.back(), "vbelt");
+  EXPECT_EQ(app->state().drive_mechanisms.back(), option::Drive::vbelt);
   app->step3.clear_drive_mechanisms();
   EXPECT_TRUE(screen().drive_list.rows().empty());
   EXPECT_FALSE(screen().drive_list.highlighted().has_value());

@@ -104,8 +104,8 @@ TEST_F(Step3Power, CutAndFoldedFlightAtFifteenPercentLeavesFrictionOnly) {
                       "I", "II", ""}});
   app = f.make_app(&prompts);
   Step2Outcome o;
-  o.flight_code = "cut_folded";
-  o.speed_class_code = "15";
+  o.flight_code = option::Flight::cut_folded;
+  o.speed_class_code = option::SpeedClass::c15;
   enter_step3(o, "Sand");
   EXPECT_EQ(screen().flight_factor.text(), "—");
   EXPECT_EQ(results().ff, 0.0);
@@ -119,24 +119,28 @@ TEST_F(Step3Power, CutAndFoldedFlightAtFifteenPercentLeavesFrictionOnly) {
 
 TEST_F(Step3Power, FlightFactorColumnFollowsThePowerLoading) {
   // Trough category first; a custom loading takes the speed class's nominal loading.
+  using option::Flight;
+  using option::SpeedClass;
+  using option::Trough;
   struct Case {
-    const char* trough_code;
-    const char* speed_class;
-    const char* flight;
+    Trough trough_code;
+    SpeedClass speed_class;
+    Flight flight;
     const char* ff;
   };
-  const Case cases[] = {{"30B", "30B", "cut", "1.1500"},
-                        {"custom", "45", "cut", "1.2000"},
-                        {"custom", "15", "cut", "1.1000"},
-                        {"45", "45", "cut_folded", "1.7000"},
-                        {"30A", "30A", "ribbon", "1.1400"}};
+  const Case cases[] = {{Trough::c30B, SpeedClass::c30B, Flight::cut, "1.1500"},
+                        {Trough::custom, SpeedClass::c45, Flight::cut, "1.2000"},
+                        {Trough::custom, SpeedClass::c15, Flight::cut, "1.1000"},
+                        {Trough::c45, SpeedClass::c45, Flight::cut_folded, "1.7000"},
+                        {Trough::c30A, SpeedClass::c30A, Flight::ribbon, "1.1400"}};
   enter_step3();
   for (const Case& c : cases) {
     app->state().trough_code = c.trough_code;
     app->state().speed_class_code = c.speed_class;
     app->state().flight_code = c.flight;
     app->step3.recalculate(true, false);
-    EXPECT_EQ(screen().flight_factor.text(), c.ff) << c.trough_code << " " << c.speed_class;
+    EXPECT_EQ(screen().flight_factor.text(), c.ff)
+        << to_code(c.trough_code) << " " << to_code(c.speed_class);
   }
 }
 

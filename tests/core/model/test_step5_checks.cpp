@@ -165,8 +165,8 @@ TEST_F(Step5Test, HotUpperTemperatureIsClampedByTheImperialField) {
 
 TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
   enter_step5();
-  pick_series("C");
-  app->step5.on_screw_construction_selected("Sectional screw");
+  pick_series(option::ComponentSeries::c);
+  app->step5.on_screw_construction_selected(option::ScrewConstruction::sectional);
   pick_mode(option::DeflectionMode::calculate);
   enter(screen().weight_spin, 123.0);
   app->step5.on_seal_selected(option::Seal::specialist);
@@ -175,24 +175,23 @@ TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
 
   app->set_language("pt");
   restore_earlier_steps();
-  EXPECT_EQ(state().component_series_code, "C");
-  EXPECT_EQ(state().screw_construction_code, "sectional");
+  EXPECT_EQ(state().component_series_code, option::ComponentSeries::c);
+  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
   EXPECT_EQ(state().deflection_mode_code, option::DeflectionMode::calculate);
   EXPECT_EQ(state().seal_code, option::Seal::specialist);
   EXPECT_EQ(screen().weight_spin.text(), "123.000");
   EXPECT_TRUE(screen().liner_check.checked());
   EXPECT_TRUE(screen().wear_review_check.checked());
   EXPECT_TRUE(screen().span_spin.enabled());
-  EXPECT_EQ(screen().series_combo.text(), option_display("pt", COMPONENT_SERIES_OPTIONS, "C"));
+  EXPECT_EQ(screen().series_combo.text(), option_display("pt", option::ComponentSeries::c));
   EXPECT_EQ(screen().seal_combo.text(), option_display("pt", SEAL_OPTIONS, "specialist"));
   EXPECT_EQ(screen().construction_combo.text(),
-            option_display("pt", SCREW_CONSTRUCTION_OPTIONS, "sectional"));
+            option_display("pt", option::ScrewConstruction::sectional));
   EXPECT_EQ(screen().wear_recommendation.text(), tr("wear_extreme"));
   EXPECT_EQ(screen().deflection_result.text(), tr("deflection_refer"));
   EXPECT_EQ(screen().torque_result.text(), tr("torque_pass"));
   EXPECT_EQ(row("check_wear5"), "✓ " + tr("complete"));
   EXPECT_NE(screen().summary.text().find(tr("enclosure_class") + ": "), std::string::npos);
-  // Portuguese picks map back to codes.
   app->step5.on_screw_material_selected(option::ExpansionMaterial::aluminum);
   EXPECT_EQ(state().screw_material_code, option::ExpansionMaterial::aluminum);
 }

@@ -28,7 +28,7 @@ TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
       {"provision", [&] { app->step5.on_hardfacing_toggled(true); }},
       {"number", [&] { enter(screen().allowance_spin, 5.0); }},
       {"enclosure", [&] { app->step5.on_enclosure_selected(option::Enclosure::iiie); }},
-      {"series", [&] { pick_series("C"); }},
+      {"series", [&] { pick_series(option::ComponentSeries::c); }},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
@@ -92,7 +92,7 @@ TEST_F(Step5Test, CompletingAnInvalidStep5WarnsAndChangesNothing) {
 
 TEST_F(Step5Test, LockedByStep4AndEnteredAgainStartsFromDefaults) {
   enter_step5();
-  pick_series("D");
+  pick_series(option::ComponentSeries::d);
   app->step5.on_liner_toggled(true);
   ASSERT_TRUE(review_all());
   app->complete_step5();
@@ -107,7 +107,7 @@ TEST_F(Step5Test, LockedByStep4AndEnteredAgainStartsFromDefaults) {
   set_earlier_steps({});
   app->step5.sync_from_previous(true);
   app->step5.recalculate(false);
-  EXPECT_EQ(state().component_series_code, "B");
+  EXPECT_EQ(state().component_series_code, option::ComponentSeries::b);
   EXPECT_FALSE(screen().liner_check.checked());
   EXPECT_FALSE(screen().wear_review_check.checked());
   EXPECT_EQ(row("check_wear5"), REQUIRED);

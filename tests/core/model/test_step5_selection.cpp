@@ -23,7 +23,7 @@ TEST_F(Step5Test, EnteringStep5TakesOverTheEarlierStepsAndResetsTheSelections) {
   EXPECT_EQ(screen().recommended_series.text(), "Series B — medium duty");  // record "B3"
   EXPECT_EQ(screen().component_shaft.text(), "61.91 mm / 2.4375 in");
 
-  EXPECT_EQ(state().component_series_code, "B");
+  EXPECT_EQ(state().component_series_code, option::ComponentSeries::b);
   EXPECT_EQ(screen().series_combo.text(), "Series B — medium duty");
   EXPECT_EQ(state().deflection_mode_code, option::DeflectionMode::standard);
   EXPECT_EQ(state().internal_upper_temp_c, 20.0);
@@ -69,24 +69,27 @@ TEST_F(Step5Test, EnteringStep5TakesOverTheEarlierStepsAndResetsTheSelections) {
 }
 
 TEST_F(Step5Test, RecommendedSeriesFollowsTheRecordsSeriesText) {
+  using option::ComponentSeries;
   struct Case {
     const char* series_text;
-    const char* previous_code;
-    const char* code;
+    ComponentSeries previous;
+    ComponentSeries series;
     const char* shown;
   };
-  const Case cases[] = {{"2B", "A", "B", "Series B — medium duty"},
-                        {"3d", "A", "D", "Series D — extra heavy duty"},
-                        {"1", "C", "C", "Unknown / not defined"},  // no letter: code kept
-                        {"", "D", "D", "Unknown / not defined"}};
+  const Case cases[] = {
+      {"2B", ComponentSeries::a, ComponentSeries::b, "Series B — medium duty"},
+      {"3d", ComponentSeries::a, ComponentSeries::d, "Series D — extra heavy duty"},
+      // No letter: the series stays.
+      {"1", ComponentSeries::c, ComponentSeries::c, "Unknown / not defined"},
+      {"", ComponentSeries::d, ComponentSeries::d, "Unknown / not defined"}};
   enter_step5();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.series_text);
     state().current_record->component_bearing_series = c.series_text;
-    state().component_series_code = c.previous_code;
+    state().component_series_code = c.previous;
     app->step5.sync_from_previous(true);
     app->step5.recalculate(false);
-    EXPECT_EQ(state().component_series_code, c.code);
+    EXPECT_EQ(state().component_series_code, c.series);
     EXPECT_EQ(screen().recommended_series.text(), c.shown);
     // Without a recommendation every series passes.
     EXPECT_EQ(row("check_series5"), COMPLETE);
@@ -94,17 +97,18 @@ TEST_F(Step5Test, RecommendedSeriesFollowsTheRecordsSeriesText) {
 }
 
 TEST_F(Step5Test, EnclosureAndSealFollowTheStep1Codes) {
+  using option::Abrasion;
   struct Case {
     std::set<std::string> special;
-    const char* abrasion;
+    std::optional<Abrasion> abrasion;
     const char* enclosure;
     const char* seal;
   };
-  const Case cases[] = {{{"F", "H"}, "III", "IIIE", "waste"},
-                        {{"L"}, "II", "IIIE", "felt"},
-                        {{"G"}, "I", "IIE", "lip"},
-                        {{"F", "V"}, "", "IIE", "lip"},
-                        {{}, "II", "IE", "felt"}};
+  const Case cases[] = {{{"F", "H"}, Abrasion::class_iii, "IIIE", "waste"},
+                        {{"L"}, Abrasion::class_ii, "IIIE", "felt"},
+                        {{"G"}, Abrasion::class_i, "IIE", "lip"},
+                        {{"F", "V"}, std::nullopt, "IIE", "lip"},
+                        {{}, Abrasion::class_ii, "IE", "felt"}};
   enter_step5();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enclosure);
@@ -132,10 +136,13 @@ TEST_F(Step5Test, EighteenInchScrewIsSectionalOnlyAndTwelveInchKeepsTheChoice) {
   enter_step5({.diameter_in = 18, .joint_code = option::Joint::j3_7_16});
   EXPECT_EQ(screen().construction_combo.entries(), ComboField::Entries{"Sectional screw"});
   EXPECT_EQ(screen().construction_combo.text(), "Sectional screw");
-  EXPECT_EQ(state().screw_construction_code, "sectional");
+  // The list's one row is the sectional screw.
+  EXPECT_EQ(app->step5.offered_constructions(),
+            std::vector<option::ScrewConstruction>{option::ScrewConstruction::sectional});
+  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
   EXPECT_EQ(screen().screw_number.text(), "18S716");  // series B
-  pick_series("A");
-  EXPECT_EQ(state().screw_construction_code, "sectional");
+  pick_series(option::ComponentSeries::a);
+  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
   EXPECT_EQ(screen().screw_number.text(), "18S712");
 
   // Back on a 12-in screw both are offered again; the sectional choice stays.
@@ -143,37 +150,43 @@ TEST_F(Step5Test, EighteenInchScrewIsSectionalOnlyAndTwelveInchKeepsTheChoice) {
   app->step5.recalculate(false);
   EXPECT_EQ(screen().construction_combo.entries(),
             (ComboField::Entries{"Helicoid screw", "Sectional screw"}));
-  EXPECT_EQ(state().screw_construction_code, "sectional");
-  for (const char* series : {"A", "B", "C", "D"}) {
+  EXPECT_EQ(app->step5.offered_constructions(),
+            (std::vector<option::ScrewConstruction>{option::ScrewConstruction::helicoid,
+                                                    option::ScrewConstruction::sectional}));
+  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
+  for (const option::ComponentSeries series :
+       {option::ComponentSeries::a, option::ComponentSeries::b, option::ComponentSeries::c,
+        option::ComponentSeries::d}) {
     pick_series(series);
-    EXPECT_EQ(state().screw_construction_code, "sectional") << series;
+    EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional)
+        << to_code(series);
   }
 }
 
 TEST_F(Step5Test, TwelveInchSeriesDSectionalReadsItsTableRow) {
   enter_step5();
-  pick_series("D");
-  app->step5.on_screw_construction_selected("Sectional screw");
-  EXPECT_EQ(state().screw_construction_code, "sectional");
+  pick_series(option::ComponentSeries::d);
+  app->step5.on_screw_construction_selected(option::ScrewConstruction::sectional);
+  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
+  EXPECT_EQ(screen().construction_combo.text(), "Sectional screw");
   EXPECT_EQ(screen().component_table_row.text(), "D=12 in; shaft=2.4375 in; Series D");
   EXPECT_EQ(screen().screw_number.text(), "12S524*");
   EXPECT_EQ(screen().trough_thickness.text(), "1/4 in");
   EXPECT_EQ(screen().cover_thickness.text(), "14 Ga.");
   EXPECT_EQ(screen().summary.text().substr(0, 18), "Series D: 12S524*\n");
-  // A text that is no construction changes nothing.
-  app->step5.on_screw_construction_selected("Spiral");
-  EXPECT_EQ(state().screw_construction_code, "sectional");
 }
 
 TEST_F(Step5Test, APairWithoutATableRowLeavesTheComponentCheckRequired) {
   enter_step5({.diameter_in = 6, .joint_code = option::Joint::j2});
   EXPECT_EQ(screen().component_table_row.text(), tr("component_unavailable"));
-  for (const char* series : {"A", "B", "C", "D"}) {
+  for (const option::ComponentSeries series :
+       {option::ComponentSeries::a, option::ComponentSeries::b, option::ComponentSeries::c,
+        option::ComponentSeries::d}) {
     pick_series(series);
     EXPECT_EQ(screen().screw_number.text(), "—");
     EXPECT_EQ(screen().cover_thickness.text(), "—");
     EXPECT_EQ(screen().trough_thickness.text(), "—");
-    EXPECT_EQ(row("check_component5"), REQUIRED) << series;
+    EXPECT_EQ(row("check_component5"), REQUIRED) << to_code(series);
     EXPECT_FALSE(results().component_available);
   }
   // Both constructions are offered when the table says nothing.
@@ -184,18 +197,15 @@ TEST_F(Step5Test, SeriesBelowTheRecommendationFailsAndLocksTheFinalReview) {
   enter_step5();  // B recommended
   app->step5.on_wear_review_toggled(true);
   EXPECT_TRUE(screen().review_check.enabled());
-  pick_series("A");
+  pick_series(option::ComponentSeries::a);
   EXPECT_EQ(row("check_series5"), REQUIRED);
   EXPECT_FALSE(screen().review_check.enabled());
   app->step5.on_review_toggled(true);  // cannot stick while an item fails
   EXPECT_FALSE(screen().review_check.checked());
   EXPECT_FALSE(screen().finish_button.enabled());
-  pick_series("C");
+  pick_series(option::ComponentSeries::c);
   EXPECT_EQ(row("check_series5"), COMPLETE);
   EXPECT_TRUE(screen().review_check.enabled());
-  // A text that is no series keeps the code.
-  app->step5.on_component_series_selected("Series Z");
-  EXPECT_EQ(state().component_series_code, "C");
 }
 
 TEST_F(Step5Test, WithoutStep4TheUpstreamCheckFails) {

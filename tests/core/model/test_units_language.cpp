@@ -98,7 +98,7 @@ TEST_F(SwitchTest, UnitSelectorFollowsTheLanguage) {
 TEST_F(SwitchTest, LanguageRoundTripRestoresEveryText) {
   complete_step1();
   app->go_back(0);
-  app->step1.on_flow_selected("III — Average flowability");
+  app->step1.on_flow_selected(option::Flow::class_iii);
   auto snapshot = [this] {
     std::vector<std::string> s;
     for (const auto& t : app->step_tabs) s.push_back(t.caption());
@@ -115,7 +115,7 @@ TEST_F(SwitchTest, LanguageRoundTripRestoresEveryText) {
   const auto english = snapshot();
   app->set_language("pt");
   EXPECT_EQ(app->step1.screen.flow_combo.text(), "III — Escoabilidade média");
-  EXPECT_EQ(app->state().flow_code, "III");
+  EXPECT_EQ(app->state().flow_code, option::Flow::class_iii);
   EXPECT_EQ(app->step_tabs[1].caption(), "Etapa 2 — Diâmetro e rotação");
   EXPECT_NE(snapshot(), english);
   app->set_language("en");

@@ -15,12 +15,17 @@ namespace {
 constexpr double FIVE_DECIMALS = 5e-6 + 1e-12;
 constexpr double SIX_DECIMALS = 5e-7 + 1e-12;
 
-TEST(Step2Tables, LookupsByCodeAndDiameter) {
-  EXPECT_EQ(cema_nominal_loading("15"), 15.0);
-  EXPECT_EQ(cema_nominal_loading("30B"), 30.0);
-  EXPECT_EQ(cema_nominal_loading("45"), 45.0);
-  EXPECT_FALSE(cema_nominal_loading("custom"));
-  EXPECT_FALSE(cema_nominal_loading(""));
+using option::Flight;
+using option::Housing;
+using option::LumpBehavior;
+using option::LumpClass;
+using option::Pitch;
+using option::SpeedClass;
+
+TEST(Step2Tables, LookupsByClassAndDiameter) {
+  EXPECT_EQ(CEMA_NOMINAL_LOADING[SpeedClass::c15], 15.0);
+  EXPECT_EQ(CEMA_NOMINAL_LOADING[SpeedClass::c30B], 30.0);
+  EXPECT_EQ(CEMA_NOMINAL_LOADING[SpeedClass::c45], 45.0);
 
   // 30A and 30B share capacities but not speeds; 30B and 15 share speeds.
   EXPECT_EQ(lookup_speed_class_table(CEMA_CAPACITY_1RPM_FT3_H, SpeedClass::c30A, 9), 5.45);
@@ -38,12 +43,23 @@ TEST(Step2Tables, LookupsByCodeAndDiameter) {
   EXPECT_EQ(cema_pipe_options(24)->pipes().size(), 1u);
   EXPECT_EQ(cema_pipe_options(30), nullptr);
 
-  EXPECT_EQ(cema_max_lump_in(9, "2"), 1.5);
-  EXPECT_EQ(cema_max_lump_in(24, "3"), 2.5);
-  EXPECT_FALSE(cema_max_lump_in(9, ""));
-  EXPECT_FALSE(cema_max_lump_in(10, "1"));
+  EXPECT_EQ(cema_max_lump_in(9, LumpClass::class2), 1.5);
+  EXPECT_EQ(cema_max_lump_in(24, LumpClass::class3), 2.5);
+  EXPECT_FALSE(cema_max_lump_in(10, LumpClass::class1));
 
   EXPECT_EQ(STANDARD_DIAMETERS_IN, (std::array<int, 8>{6, 9, 12, 14, 16, 18, 20, 24}));
+}
+
+TEST(Step2Tables, SpeedClassOfATroughCategory) {
+  const std::pair<option::Trough, std::optional<SpeedClass>> cases[] = {
+      {option::Trough::c15, SpeedClass::c15},   {option::Trough::c30A, SpeedClass::c30A},
+      {option::Trough::c30B, SpeedClass::c30B}, {option::Trough::c45, SpeedClass::c45},
+      {option::Trough::custom, std::nullopt},
+  };
+  for (const auto& [trough, speed_class] : cases) {
+    SCOPED_TRACE(to_code(trough));
+    EXPECT_EQ(speed_class_of(trough), speed_class);
+  }
 }
 
 // Relations the published CEMA tables obey row by row; a mistyped entry breaks one of them.
@@ -92,58 +108,50 @@ TEST(Step2Tables, CemaTablesKeepTheirRelations) {
 
 TEST(Step2Factors, PitchCf1) {
   struct Case {
-    const char* pitch;
+    Pitch pitch;
     double ratio;
     std::optional<double> cf1;
   } cases[] = {
-      {"standard", 1.0, 1.0},
-      {"short", 0.667, 1.5},
-      {"half", 0.5, 2.0},
-      {"long", 1.5, 0.67},
-      {"standard", 0.0, 1.0},  // tabulated pitches ignore the ratio
-      {"custom", 0.5, 2.0},
-      {"custom", 0.667, 1.0 / 0.667},
-      {"custom", 0.0, std::nullopt},
-      {"custom", -1.0, std::nullopt},
-      {"", 1.0, std::nullopt},
-      {"variable", 1.0, std::nullopt},
+      {Pitch::standard, 1.0, 1.0},        {Pitch::short_pitch, 0.667, 1.5},
+      {Pitch::half_pitch, 0.5, 2.0},      {Pitch::long_pitch, 1.5, 0.67},
+      {Pitch::standard, 0.0, 1.0},  // tabulated pitches ignore the ratio
+      {Pitch::custom, 0.5, 2.0},          {Pitch::custom, 0.667, 1.0 / 0.667},
+      {Pitch::custom, 0.0, std::nullopt}, {Pitch::custom, -1.0, std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.pitch) + " P/D " + std::to_string(c.ratio));
+    SCOPED_TRACE(std::string(to_code(c.pitch)) + " P/D " + std::to_string(c.ratio));
     const auto cf1 = pitch_cf1(c.pitch, c.ratio);
     ASSERT_EQ(cf1.has_value(), c.cf1.has_value());
     if (c.cf1) {
       EXPECT_NEAR(*cf1, *c.cf1, 1e-12);
     }
   }
-  EXPECT_NEAR(*pitch_cf1("custom", 0.667), 1.49925, 1e-5);
+  EXPECT_NEAR(*pitch_cf1(Pitch::custom, 0.667), 1.49925, 1e-5);
 }
 
 TEST(Step2Factors, FlightCf2InterpolatesAndClamps) {
   struct Case {
-    const char* flight;
+    Flight flight;
     double loading;
     std::optional<double> cf2;
   } cases[] = {
-      {"standard", 5.0, 1.0},
-      {"standard", 100.0, 1.0},
-      {"cut", 20.0, 1.823333},  // between 15 % (1.95) and 30 % (1.57)
-      {"cut", 10.0, 1.95},      // below the table: lowest entry, no extrapolation
-      {"cut", 15.0, 1.95},
-      {"cut", 30.0, 1.57},
-      {"cut", 45.0, 1.43},
-      {"ribbon", 37.5, 1.495},
-      {"ribbon", 100.0, 1.62},
-      {"cut_folded", 29.9, std::nullopt},  // not rated below 30 %
-      {"cut_folded", 15.0, std::nullopt},
-      {"cut_folded", 30.0, 3.75},
-      {"cut_folded", 40.0, 2.943333},
-      {"cut_folded", 60.0, 2.54},
-      {"paddle", 30.0, std::nullopt},
-      {"", 30.0, std::nullopt},
+      {Flight::standard, 5.0, 1.0},
+      {Flight::standard, 100.0, 1.0},
+      {Flight::cut, 20.0, 1.823333},  // between 15 % (1.95) and 30 % (1.57)
+      {Flight::cut, 10.0, 1.95},      // below the table: lowest entry, no extrapolation
+      {Flight::cut, 15.0, 1.95},
+      {Flight::cut, 30.0, 1.57},
+      {Flight::cut, 45.0, 1.43},
+      {Flight::ribbon, 37.5, 1.495},
+      {Flight::ribbon, 100.0, 1.62},
+      {Flight::cut_folded, 29.9, std::nullopt},  // not rated below 30 %
+      {Flight::cut_folded, 15.0, std::nullopt},
+      {Flight::cut_folded, 30.0, 3.75},
+      {Flight::cut_folded, 40.0, 2.943333},
+      {Flight::cut_folded, 60.0, 2.54},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.flight) + " at " + std::to_string(c.loading) + " %");
+    SCOPED_TRACE(std::string(to_code(c.flight)) + " at " + std::to_string(c.loading) + " %");
     const auto cf2 = flight_cf2(c.flight, c.loading);
     ASSERT_EQ(cf2.has_value(), c.cf2.has_value());
     if (c.cf2) {
@@ -153,8 +161,8 @@ TEST(Step2Factors, FlightCf2InterpolatesAndClamps) {
 }
 
 TEST(Step2Factors, FlightCf2OfNonNumericLoadingIsAbsent) {
-  EXPECT_FALSE(flight_cf2("cut", std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_EQ(flight_cf2("standard", std::numeric_limits<double>::quiet_NaN()), 1.0);
+  EXPECT_FALSE(flight_cf2(Flight::cut, std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_EQ(flight_cf2(Flight::standard, std::numeric_limits<double>::quiet_NaN()), 1.0);
 }
 
 TEST(Step2Factors, PaddleCf3) {
@@ -163,36 +171,39 @@ TEST(Step2Factors, PaddleCf3) {
 }
 
 TEST(Step2Factors, InclinationEfficiencyAtListedAngles) {
+  const Pitch standard = Pitch::standard, half = Pitch::half_pitch, two_thirds = Pitch::short_pitch;
+  const Housing u = Housing::u, tubular = Housing::tubular;
   struct Case {
-    const char* pitch;
-    const char* housing;
+    Pitch pitch;
+    Housing housing;
     double angle;
     double eta;
   } cases[] = {
-      {"standard", "u", 3.13463695201 - 1e-9, 1.0},
-      {"standard", "u", 10.0, 0.87504},
-      {"standard", "tubular", 15.0, 0.71781},
-      {"standard", "u", 20.0, 0.55479},
-      {"standard", "u", 25.0, 0.41397},
-      {"standard", "u", 30.0, 0.30339},
-      {"standard", "u", 45.0, 0.11433},
-      {"half", "u", 12.8517936312 - 1e-9, 1.0},
-      {"half", "u", 15.0, 0.97297},
-      {"half", "u", 20.0, 0.84366},
-      {"half", "u", 25.0, 0.67197},
-      {"half", "u", 45.0, 0.21359},
-      {"half", "tubular", 23.8506187386 - 1e-9, 1.0},
-      {"half", "tubular", 20.0, 1.0},
-      {"half", "tubular", 25.0, 0.97900},
-      {"half", "tubular", 30.0, 0.82069},
-      {"half", "tubular", 45.0, 0.37002},
-      {"short", "u", 20.0, 0.69923},
-      {"short", "tubular", 20.0, 0.77740},
-      {"short", "u", 5.0, 0.99071},
-      {"short", "tubular", 5.0, 0.99071},
+      {standard, u, 3.13463695201 - 1e-9, 1.0},
+      {standard, u, 10.0, 0.87504},
+      {standard, tubular, 15.0, 0.71781},
+      {standard, u, 20.0, 0.55479},
+      {standard, u, 25.0, 0.41397},
+      {standard, u, 30.0, 0.30339},
+      {standard, u, 45.0, 0.11433},
+      {half, u, 12.8517936312 - 1e-9, 1.0},
+      {half, u, 15.0, 0.97297},
+      {half, u, 20.0, 0.84366},
+      {half, u, 25.0, 0.67197},
+      {half, u, 45.0, 0.21359},
+      {half, tubular, 23.8506187386 - 1e-9, 1.0},
+      {half, tubular, 20.0, 1.0},
+      {half, tubular, 25.0, 0.97900},
+      {half, tubular, 30.0, 0.82069},
+      {half, tubular, 45.0, 0.37002},
+      {two_thirds, u, 20.0, 0.69923},
+      {two_thirds, tubular, 20.0, 0.77740},
+      {two_thirds, u, 5.0, 0.99071},
+      {two_thirds, tubular, 5.0, 0.99071},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.pitch) + "/" + c.housing + " at " + std::to_string(c.angle));
+    SCOPED_TRACE(std::string(to_code(c.pitch)) + "/" + std::string(to_code(c.housing)) + " at " +
+                 std::to_string(c.angle));
     const auto eta = inclination_efficiency(c.pitch, c.housing, c.angle);
     ASSERT_TRUE(eta.has_value());
     EXPECT_NEAR(*eta, c.eta, FIVE_DECIMALS);
@@ -200,17 +211,19 @@ TEST(Step2Factors, InclinationEfficiencyAtListedAngles) {
 }
 
 TEST(Step2Factors, InclinationEfficiencyLevelAndUnmodelledPitches) {
-  for (const char* pitch : {"standard", "short", "half", "long", "custom", "odd"}) {
-    SCOPED_TRACE(pitch);
-    EXPECT_EQ(inclination_efficiency(pitch, "u", 0.0), 1.0);
-    EXPECT_EQ(inclination_efficiency(pitch, "tubular", -5.0), 1.0);
+  for (const Pitch pitch :
+       {Pitch::standard, Pitch::short_pitch, Pitch::half_pitch, Pitch::long_pitch, Pitch::custom}) {
+    SCOPED_TRACE(to_code(pitch));
+    EXPECT_EQ(inclination_efficiency(pitch, Housing::u, 0.0), 1.0);
+    EXPECT_EQ(inclination_efficiency(pitch, Housing::tubular, -5.0), 1.0);
   }
-  for (const char* pitch : {"long", "custom", "odd"}) {
-    SCOPED_TRACE(pitch);
-    EXPECT_FALSE(inclination_efficiency(pitch, "u", 0.5));
-    EXPECT_FALSE(inclination_efficiency(pitch, "tubular", 5.0));
+  for (const Pitch pitch : {Pitch::long_pitch, Pitch::custom}) {
+    SCOPED_TRACE(to_code(pitch));
+    EXPECT_FALSE(inclination_efficiency(pitch, Housing::u, 0.5));
+    EXPECT_FALSE(inclination_efficiency(pitch, Housing::tubular, 5.0));
   }
-  EXPECT_FALSE(inclination_efficiency("standard", "u", std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(inclination_efficiency(Pitch::standard, Housing::u,
+                                      std::numeric_limits<double>::quiet_NaN()));
 }
 
 TEST(Step2Factors, CurvesAreContinuousAtTheirThresholds) {
@@ -235,19 +248,19 @@ TEST(Step2Factors, CurveValueGuardsTheDenominatorAndClamps) {
 }
 
 TEST(Step2Factors, EffectiveCapacityScalesWithActualLoading) {
-  EXPECT_NEAR(effective_capacity_1rpm("30B", 12, 20.0), 8.6, 1e-12);
-  EXPECT_EQ(effective_capacity_1rpm("30A", 9, 30.0), 5.45);
-  EXPECT_EQ(effective_capacity_1rpm("45", 24, 45.0), 164.0);
-  EXPECT_NEAR(effective_capacity_1rpm("15", 6, 30.0), 1.5, 1e-12);
-  EXPECT_EQ(effective_capacity_1rpm("", 12, 30.0), 0.0);
-  EXPECT_EQ(effective_capacity_1rpm("45", 10, 45.0), 0.0);
+  EXPECT_NEAR(effective_capacity_1rpm(SpeedClass::c30B, 12, 20.0), 8.6, 1e-12);
+  EXPECT_EQ(effective_capacity_1rpm(SpeedClass::c30A, 9, 30.0), 5.45);
+  EXPECT_EQ(effective_capacity_1rpm(SpeedClass::c45, 24, 45.0), 164.0);
+  EXPECT_NEAR(effective_capacity_1rpm(SpeedClass::c15, 6, 30.0), 1.5, 1e-12);
+  EXPECT_EQ(effective_capacity_1rpm(SpeedClass::c45, 10, 45.0), 0.0);
 }
 
 TEST(Step2Factors, LumpCheck) {
-  const auto lumps = [](bool contains, const char* behavior, const char* cls,
+  const auto lumps = [](bool contains, LumpBehavior behavior, std::optional<LumpClass> cls,
                         std::optional<double> mm) {
     return LumpInputs{contains, behavior, cls, mm};
   };
+  const LumpBehavior hard = LumpBehavior::hard;
   struct Case {
     const char* name;
     LumpInputs in;
@@ -255,17 +268,18 @@ TEST(Step2Factors, LumpCheck) {
     std::optional<double> allowed;
     bool ok;
   } cases[] = {
-      {"no lumps", lumps(false, "hard", "2", 500.0), 9, std::nullopt, true},
-      {"easily broken", lumps(true, "easily_broken", "3", 500.0), 6, std::nullopt, true},
-      {"38.1 mm exactly 1.5 in", lumps(true, "hard", "2", 38.1), 9, 1.5, true},
-      {"38.2 mm", lumps(true, "hard", "2", 38.2), 9, 1.5, false},
-      {"class 1 at 24 in", lumps(true, "degradable", "1", 152.4), 24, 6.0, true},
-      {"class 3 at 6 in", lumps(true, "hard", "3", 12.8), 6, 0.5, false},
-      {"no class", lumps(true, "hard", "", 10.0), 24, std::nullopt, false},
-      {"unknown class", lumps(true, "hard", "4", 10.0), 24, std::nullopt, false},
-      {"no size", lumps(true, "hard", "1", std::nullopt), 24, std::nullopt, false},
-      {"zero size", lumps(true, "hard", "1", 0.0), 24, std::nullopt, false},
-      {"negative size", lumps(true, "hard", "1", -5.0), 24, std::nullopt, false},
+      {"no lumps", lumps(false, hard, LumpClass::class2, 500.0), 9, std::nullopt, true},
+      {"easily broken", lumps(true, LumpBehavior::easily_broken, LumpClass::class3, 500.0), 6,
+       std::nullopt, true},
+      {"38.1 mm exactly 1.5 in", lumps(true, hard, LumpClass::class2, 38.1), 9, 1.5, true},
+      {"38.2 mm", lumps(true, hard, LumpClass::class2, 38.2), 9, 1.5, false},
+      {"class 1 at 24 in", lumps(true, LumpBehavior::degradable, LumpClass::class1, 152.4), 24, 6.0,
+       true},
+      {"class 3 at 6 in", lumps(true, hard, LumpClass::class3, 12.8), 6, 0.5, false},
+      {"no class", lumps(true, hard, std::nullopt, 10.0), 24, std::nullopt, false},
+      {"no size", lumps(true, hard, LumpClass::class1, std::nullopt), 24, std::nullopt, false},
+      {"zero size", lumps(true, hard, LumpClass::class1, 0.0), 24, std::nullopt, false},
+      {"negative size", lumps(true, hard, LumpClass::class1, -5.0), 24, std::nullopt, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,12 +289,12 @@ TEST(Step2Factors, LumpCheck) {
   }
   // Declared lumps without a class fail at every diameter.
   for (const int d : STANDARD_DIAMETERS_IN) {
-    EXPECT_FALSE(lump_check(lumps(true, "hard", "", 5.0), d).lump_ok) << d;
+    EXPECT_FALSE(lump_check(lumps(true, hard, std::nullopt, 5.0), d).lump_ok) << d;
   }
 }
 
 TEST(Step2Factors, EquivalentDesignCapacity) {
-  const double eta20 = *inclination_efficiency("standard", "u", 20.0);
+  const double eta20 = *inclination_efficiency(Pitch::standard, Housing::u, 20.0);
   EXPECT_NEAR(equivalent_design_capacity(12.5, 1.2, 1.0, 1.0, 1.0, eta20), 27.037, 5e-4);
   EXPECT_NEAR(equivalent_design_capacity(10.0, 1.0, 2.0, 1.57, 1.16, 1.0), 10.0 * 2.0 * 1.57 * 1.16,
               1e-12);

@@ -30,8 +30,8 @@ TEST(Step2Notes, RulesOrderAndTone) {
       {"30 degrees, tubular half pitch, all reviewed",
        [](Step2Inputs& in) {
          in.inclination_deg = 30.0;
-         in.housing_code = "tubular";
-         in.pitch_code = "half";
+         in.housing_code = option::Housing::tubular;
+         in.pitch_code = option::Pitch::half_pitch;
          in.tip_clearance_mm = 5.0;
          in.incline_close_review = in.incline_hanger_review = true;
          in.incline_buildup_review = in.incline_manufacturer_review = true;
@@ -41,8 +41,8 @@ TEST(Step2Notes, RulesOrderAndTone) {
       {"20 degrees, tubular half pitch, hanger not reviewed",
        [](Step2Inputs& in) {
          in.inclination_deg = 20.0;
-         in.housing_code = "tubular";
-         in.pitch_code = "half";
+         in.housing_code = option::Housing::tubular;
+         in.pitch_code = option::Pitch::half_pitch;
          in.tip_clearance_mm = 2.0;
          in.incline_close_review = true;
        },
@@ -52,8 +52,8 @@ TEST(Step2Notes, RulesOrderAndTone) {
       {"exactly 25 degrees stays in the advisory band",
        [](Step2Inputs& in) {
          in.inclination_deg = 25.0;
-         in.housing_code = "tubular";
-         in.pitch_code = "short";
+         in.housing_code = option::Housing::tubular;
+         in.pitch_code = option::Pitch::short_pitch;
          in.tip_clearance_mm = 2.0;
          in.incline_close_review = in.incline_hanger_review = true;
        },
@@ -70,7 +70,7 @@ TEST(Step2Notes, RulesOrderAndTone) {
       {"10 degrees short pitch, sticky material",
        [](Step2Inputs& in) {
          in.inclination_deg = 10.0;
-         in.pitch_code = "short";
+         in.pitch_code = option::Pitch::short_pitch;
          in.tip_clearance_mm = 3.0;
          in.incline_close_review = true;
          in.incline_buildup_review = true;  // the warning stays while the risk exists
@@ -90,22 +90,22 @@ TEST(Step2Notes, RulesOrderAndTone) {
       {"long pitch on 5 degrees",
        [](Step2Inputs& in) {
          in.inclination_deg = 5.0;
-         in.pitch_code = "long";
+         in.pitch_code = option::Pitch::long_pitch;
        },
        {"incline_0_15_note", "close_clearance_required_warning", "long_pitch_incline_warning",
         "bearing_pending"},
        Tone::warning},
       {"custom pitch level",
-       [](Step2Inputs& in) { in.pitch_code = "custom"; },
+       [](Step2Inputs& in) { in.pitch_code = option::Pitch::custom; },
        {"bearing_pending"},
        Tone::neutral},
       {"feeder",
-       [](Step2Inputs& in) { in.conveyor_type_code = "feeder"; },
+       [](Step2Inputs& in) { in.conveyor_type_code = option::ConveyorType::feeder; },
        {"feeder_scope_warning", "bearing_pending"},
        Tone::warning},
       {"custom loading with buildup risk on the level",
        [](Step2Inputs& in) {
-         in.step1.trough_code = "custom";
+         in.step1.trough_code = option::Trough::custom;
          in.step1.special_codes = {"P"};
        },
        {"custom_loading_note", "bearing_pending"},
@@ -123,7 +123,7 @@ TEST(Step2Notes, RulesOrderAndTone) {
 
 TEST(Step2Notes, CalculationCarriesTheNotes) {
   Step2Inputs in;
-  in.pitch_code = "long";
+  in.pitch_code = option::Pitch::long_pitch;
   in.inclination_deg = 5.0;
   const Step2Result r = calculate_step2(in);
   EXPECT_EQ(r.notes.tone, Tone::warning);

@@ -13,13 +13,16 @@
 namespace orvan {
 namespace {
 
+using option::SpeedClass;
+using option::Trough;
+
 // The metric worked example: 10 t/h at 800 kg/m³, trough 30A (30 %), standard pitch and
 // flight, no paddles, level.
 Step2Inputs worked_example() {
   Step2Inputs in;
   in.required_mass_kg_h = 10000.0;
   in.step1.density_design_kg_m3 = 800.0;
-  in.step1.trough_code = "30A";
+  in.step1.trough_code = Trough::c30A;
   in.step1.trough_loading_percent = 30.0;
   in.conveyor_length_m = 10.0;
   return in;
@@ -36,7 +39,7 @@ const CandidateResult& candidate(const Step2Result& r, int diameter_in) {
 
 TEST(Step2Sizing, WorkedExampleMetric) {
   const Step2Result r = calculate_step2(worked_example());
-  EXPECT_EQ(r.speed_class_code, "30A");
+  EXPECT_EQ(r.speed_class_code, SpeedClass::c30A);
   EXPECT_NEAR(r.duty.volume_m3_h, 12.5, 1e-12);
   EXPECT_NEAR(r.duty.mass_kg_h, 10000.0, 1e-9);
   EXPECT_EQ(r.cf1, 1.0);
@@ -116,23 +119,23 @@ TEST(Step2Sizing, SpeedVerdictAtTheLimit) {
   // Class 45 at 24 in: 164 ft³/h per rpm exactly, 100 rpm limit. Class 30A at 9 in:
   // 5.45 ft³/h per rpm, 100 rpm limit.
   struct Case {
-    const char* speed_class;
+    SpeedClass speed_class;
     int diameter;
     double qeq_ft3_h;
     double recommended;
     bool speed_ok;
   } cases[] = {
-      {"45", 24, 16400.0, 100.0, true},
-      {"45", 24, 100.01 * 164.0, 100.1, false},
-      {"30A", 9, 545.0, 100.0, true},
-      {"30A", 9, 5.45 * 99.95, 100.0, true},
+      {SpeedClass::c45, 24, 16400.0, 100.0, true},
+      {SpeedClass::c45, 24, 100.01 * 164.0, 100.1, false},
+      {SpeedClass::c30A, 9, 545.0, 100.0, true},
+      {SpeedClass::c30A, 9, 5.45 * 99.95, 100.0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.qeq_ft3_h));
     CandidateConditions cond;
     cond.equivalent_capacity_ft3_h = c.qeq_ft3_h;
     cond.speed_class_code = c.speed_class;
-    cond.trough_loading_percent = *cema_nominal_loading(c.speed_class);
+    cond.trough_loading_percent = CEMA_NOMINAL_LOADING[c.speed_class];
     const auto cand = evaluate_candidate(cond, c.diameter);
     ASSERT_TRUE(cand);
     EXPECT_NEAR(cand->recommended_rpm, c.recommended, 1e-9);
@@ -170,7 +173,8 @@ TEST(Step2Sizing, UserLimitCapsEveryAllowableSpeed) {
 
 TEST(Step2Sizing, LumpsDecideTogetherWithSpeed) {
   Step2Inputs in = worked_example();
-  in.step1.lumps = {true, "hard", "3", 40.0};  // 1.575 in: needs the 18 in screw
+  // 1.575 in: needs the 18 in screw
+  in.step1.lumps = {true, option::LumpBehavior::hard, option::LumpClass::class3, 40.0};
   const Step2Result r = calculate_step2(in);
   ASSERT_EQ(r.candidates.size(), 8u);
   EXPECT_TRUE(candidate(r, 9).speed_ok);
@@ -183,11 +187,11 @@ TEST(Step2Sizing, LumpsDecideTogetherWithSpeed) {
 
 TEST(Step2Sizing, CustomLoadingScalesCapacityButKeepsClassSpeeds) {
   Step2Inputs in = worked_example();
-  in.step1.trough_code = "custom";
+  in.step1.trough_code = Trough::custom;
   in.step1.trough_loading_percent = 20.0;
-  in.speed_class_code = "30B";
+  in.speed_class_code = SpeedClass::c30B;
   const Step2Result r = calculate_step2(in);
-  EXPECT_EQ(r.speed_class_code, "30B");
+  EXPECT_EQ(r.speed_class_code, SpeedClass::c30B);
   ASSERT_EQ(r.candidates.size(), 8u);
   EXPECT_NEAR(candidate(r, 12).capacity_1rpm_ft3_h, 8.6, 1e-12);
   EXPECT_EQ(candidate(r, 12).table_max_rpm, 50.0);
@@ -199,15 +203,20 @@ TEST(Step2Sizing, CustomLoadingScalesCapacityButKeepsClassSpeeds) {
 
 TEST(Step2Sizing, SpeedClassFollowsStep1) {
   struct Case {
-    const char* trough;
-    const char* current;
-    const char* synced;
+    std::optional<Trough> trough;
+    std::optional<SpeedClass> current;
+    SpeedClass synced;
   } cases[] = {
-      {"45", "", "45"},       {"30A", "15", "30A"}, {"15", "30B", "15"}, {"custom", "", "30B"},
-      {"custom", "45", "45"}, {"", "", "30B"},      {"", "30A", "30A"},
+      {Trough::c45, std::nullopt, SpeedClass::c45},
+      {Trough::c30A, SpeedClass::c15, SpeedClass::c30A},
+      {Trough::c15, SpeedClass::c30B, SpeedClass::c15},
+      {Trough::custom, std::nullopt, SpeedClass::c30B},
+      {Trough::custom, SpeedClass::c45, SpeedClass::c45},
+      {std::nullopt, std::nullopt, SpeedClass::c30B},
+      {std::nullopt, SpeedClass::c30A, SpeedClass::c30A},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.trough) + "/" + c.current);
+    SCOPED_TRACE(std::string(to_code(c.trough)) + "/" + std::string(to_code(c.current)));
     EXPECT_EQ(synced_speed_class_code(c.trough, c.current), c.synced);
   }
 }
@@ -220,24 +229,25 @@ TEST(Step2Sizing, NothingToSize) {
       {"no duty", [](Step2Inputs& in) { in.required_mass_kg_h = 0.0; }},
       {"long pitch on 5 degrees",
        [](Step2Inputs& in) {
-         in.pitch_code = "long";
+         in.pitch_code = option::Pitch::long_pitch;
          in.inclination_deg = 5.0;
        }},
       {"cut-and-folded below 30 %",
        [](Step2Inputs& in) {
-         in.flight_code = "cut_folded";
-         in.step1.trough_code = "custom";
+         in.flight_code = option::Flight::cut_folded;
+         in.step1.trough_code = Trough::custom;
          in.step1.trough_loading_percent = 25.0;
        }},
       {"custom pitch without ratio",
        [](Step2Inputs& in) {
-         in.pitch_code = "custom";
+         in.pitch_code = option::Pitch::custom;
          in.pitch_ratio = 0.0;
        }},
   };
   for (const auto& c : cases) {
-    for (const char* mode : {"auto", "manual"}) {
-      SCOPED_TRACE(std::string(c.name) + ", " + mode);
+    for (const option::SelectionMode mode :
+         {option::SelectionMode::automatic, option::SelectionMode::manual}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::string(to_code(mode)));
       Step2Inputs in = worked_example();
       c.change(in);
       in.selection_mode_code = mode;
@@ -250,49 +260,50 @@ TEST(Step2Sizing, NothingToSize) {
       EXPECT_FALSE(r.selected_results);
       EXPECT_EQ(r.operating_rpm, 0.0);
       // Manual mode keeps the user's diameter for display.
-      EXPECT_EQ(r.selected_diameter_in, std::string(mode) == "manual" ? 12 : 0);
+      EXPECT_EQ(r.selected_diameter_in, mode == option::SelectionMode::manual ? 12 : 0);
     }
   }
   Step2Inputs in = worked_example();
-  in.pitch_code = "long";
+  in.pitch_code = option::Pitch::long_pitch;
   in.inclination_deg = 5.0;
   const Step2Result r = calculate_step2(in);
   EXPECT_FALSE(r.eta);
   EXPECT_EQ(r.cf1, 0.67);
 
   in = worked_example();
-  in.flight_code = "cut_folded";
+  in.flight_code = option::Flight::cut_folded;
   in.step1.trough_loading_percent = 25.0;
   EXPECT_FALSE(calculate_step2(in).cf2);  // not rated: "N.R."
 }
 
-TEST(Step2Sizing, NoCandidateWithoutSpeedClass) {
+TEST(Step2Sizing, NoCandidateWithoutDuty) {
   CandidateConditions cond;
   cond.equivalent_capacity_ft3_h = 441.0;
   cond.trough_loading_percent = 30.0;
-  EXPECT_TRUE(evaluate_candidates(cond).empty());
-  cond.speed_class_code = "30A";
+  cond.speed_class_code = SpeedClass::c30A;
   EXPECT_EQ(evaluate_candidates(cond).size(), 8u);
   cond.equivalent_capacity_ft3_h = 0.0;
   EXPECT_TRUE(evaluate_candidates(cond).empty());
 }
 
 TEST(Step2Sizing, ManualAndAutomaticSelection) {
+  const option::SelectionMode automatic = option::SelectionMode::automatic,
+                              manual = option::SelectionMode::manual;
   struct Case {
     const char* name;
-    const char* mode;
+    option::SelectionMode mode;
     int diameter;
     double user_limit;
     int selected;
     bool has_candidate;
     double operating;  // after a run that resets the operating speed
   } cases[] = {
-      {"auto picks the smallest passing", "auto", 6, 0.0, 9, true, 81.0},
-      {"manual keeps a failing 6 in", "manual", 6, 0.0, 6, true, 296.3},
-      {"manual 12 in", "manual", 12, 0.0, 12, true, 34.3},
-      {"manual without a diameter", "manual", 0, 0.0, 0, false, 0.0},
-      {"auto with nothing passing", "auto", 12, 1.0, 0, false, 0.0},
-      {"manual with nothing passing", "manual", 24, 1.0, 24, true, 4.1},
+      {"auto picks the smallest passing", automatic, 6, 0.0, 9, true, 81.0},
+      {"manual keeps a failing 6 in", manual, 6, 0.0, 6, true, 296.3},
+      {"manual 12 in", manual, 12, 0.0, 12, true, 34.3},
+      {"manual without a diameter", manual, 0, 0.0, 0, false, 0.0},
+      {"auto with nothing passing", automatic, 12, 1.0, 0, false, 0.0},
+      {"manual with nothing passing", manual, 24, 1.0, 24, true, 4.1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -358,7 +369,7 @@ TEST(Step2Sizing, SelectedResultsStayFinite) {
   // fails, and its percentages read 0 rather than NaN.
   CandidateConditions cond;
   cond.equivalent_capacity_ft3_h = 100.0;
-  cond.speed_class_code = "30A";
+  cond.speed_class_code = SpeedClass::c30A;
   cond.trough_loading_percent = 0.0;
   const auto inf = evaluate_candidate(cond, 12);
   ASSERT_TRUE(inf);
@@ -374,18 +385,20 @@ TEST(Step2Sizing, SelectedResultsStayFinite) {
 }
 
 TEST(Step2Sizing, DutyDerivation) {
+  const option::CapacityBasis mass = option::CapacityBasis::mass,
+                              volume = option::CapacityBasis::volume;
   struct Case {
-    const char* basis;
+    option::CapacityBasis basis;
     double mass, volume, density;
     double out_mass, out_volume;
   } cases[] = {
-      {"mass", 10000.0, 3.0, 800.0, 10000.0, 12.5},
-      {"volume", 3.0, 12.5, 800.0, 10000.0, 12.5},
-      {"mass", 10000.0, 3.0, 0.0, 10000.0, 3.0},  // no density: volume unchanged
-      {"volume", 3.0, 12.5, 0.0, 0.0, 12.5},
+      {mass, 10000.0, 3.0, 800.0, 10000.0, 12.5},
+      {volume, 3.0, 12.5, 800.0, 10000.0, 12.5},
+      {mass, 10000.0, 3.0, 0.0, 10000.0, 3.0},  // no density: volume unchanged
+      {volume, 3.0, 12.5, 0.0, 0.0, 12.5},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.basis) + " at " + std::to_string(c.density));
+    SCOPED_TRACE(std::string(to_code(c.basis)) + " at " + std::to_string(c.density));
     const Step2Duty d = derive_step2_duty(c.basis, c.mass, c.volume, c.density);
     EXPECT_NEAR(d.mass_kg_h, c.out_mass, 1e-9);
     EXPECT_NEAR(d.volume_m3_h, c.out_volume, 1e-12);

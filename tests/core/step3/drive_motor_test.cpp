@@ -11,18 +11,19 @@ namespace orvan {
 namespace {
 
 TEST(DriveEfficiency, ProductOfMechanismsOrManualValue) {
+  using option::Drive;
   struct Case {
     const char* mode;
-    std::vector<std::string> mechanisms;
+    std::vector<Drive> mechanisms;
     double manual;
     double expected;
   };
   const Case cases[] = {
-      {"mechanisms", {"vbelt", "helical_double"}, 1.0, 0.8836},
-      {"mechanisms", {"vbelt", "vbelt"}, 1.0, 0.94 * 0.94},  // counted each time it is added
-      {"mechanisms", {}, 0.3, 1.0},                          // direct-coupled
-      {"mechanisms", {"worm_high", "unknown"}, 1.0, 0.5},    // unknown code counts 1.0
-      {"manual", {"worm_high"}, 0.5, 0.5},
+      {"mechanisms", {Drive::vbelt, Drive::helical_double}, 1.0, 0.8836},
+      // Counted each time it is added.
+      {"mechanisms", {Drive::vbelt, Drive::vbelt}, 1.0, 0.94 * 0.94},
+      {"mechanisms", {}, 0.3, 1.0},  // direct-coupled
+      {"manual", {Drive::worm_high}, 0.5, 0.5},
       {"manual", {}, 0.0, 0.0},  // no range test here
       {"manual", {}, 1.7, 1.7},
   };
@@ -36,9 +37,8 @@ TEST(DriveEfficiency, ProductOfMechanismsOrManualValue) {
 
 TEST(DriveEfficiency, EveryDriveOptionHasItsTableEfficiency) {
   EXPECT_EQ(DRIVE_EFFICIENCY.front().code, "vbelt");  // first entry is the default choice
-  EXPECT_EQ(drive_mechanism_efficiency("worm_medium"), 0.7);
-  EXPECT_EQ(drive_mechanism_efficiency("cast_spur"), 0.85);
-  EXPECT_EQ(drive_mechanism_efficiency("belt"), std::nullopt);
+  EXPECT_EQ(drive_mechanism_efficiency(option::Drive::worm_medium), 0.7);
+  EXPECT_EQ(drive_mechanism_efficiency(option::Drive::cast_spur), 0.85);
 }
 
 TEST(NextStandardMotor, FirstRatingCoveringThePower) {

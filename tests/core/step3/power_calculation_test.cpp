@@ -21,8 +21,8 @@ PowerInput worked_example() {
   in.conveyor_length_m = 10.0;
   in.operating_rpm = 81.0;
   in.diameter_in = 9;
-  in.flight_code = "standard";
-  in.loading = {"30A", "30A", 30.0};
+  in.flight_code = option::Flight::standard;
+  in.loading = {option::Trough::c30A, option::SpeedClass::c30A, 30.0};
   in.material_factor = 1.0;
   in.power_density_kg_m3 = 800.0;
   return in;
@@ -88,8 +88,8 @@ TEST(PowerCalculation, VariationsOfTheWorkedExample) {
        }},
       {"cut-and-folded at 15 % has no Ff: friction power only",
        [](PowerInput& in) {
-         in.flight_code = "cut_folded";
-         in.loading = {"15", "15", 15.0};
+         in.flight_code = option::Flight::cut_folded;
+         in.loading = {option::Trough::c15, option::SpeedClass::c15, 15.0};
        },
        [&](const PowerResult& r) {
          EXPECT_EQ(r.ff, 0.0);
@@ -123,7 +123,7 @@ TEST(PowerCalculation, VariationsOfTheWorkedExample) {
        }},
       {"V-belt and double helical reducer",
        [](PowerInput& in) {
-         in.drive_mechanisms = {"vbelt", "helical_double"};
+         in.drive_mechanisms = {option::Drive::vbelt, option::Drive::helical_double};
        },
        [&](const PowerResult& r) {
          EXPECT_NEAR(r.efficiency, 0.8836, 1e-12);
@@ -289,7 +289,7 @@ TEST(PowerCalculation, EveryResultNameCarriesItsOwnValue) {
   in.inclination_deg = 15.0;  // Pm,i differs from Pm
   in.bearing_code = option::Bearing::bronze;
   in.paddle_count = 1;
-  in.drive_mechanisms = {"helical_single"};
+  in.drive_mechanisms = {option::Drive::helical_single};
   in.material_factor = 0.6;
   const auto r = calculate_power(in);
   const std::pair<const char*, double PowerResult::*> names[] = {

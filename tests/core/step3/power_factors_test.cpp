@@ -13,64 +13,70 @@
 namespace orvan {
 namespace {
 
+using option::Flight;
+using option::SpeedClass;
+using option::Trough;
+
 TEST(PowerLoading, CategoryThenSpeedClassThenNearestColumn) {
   struct Case {
-    const char* trough;
-    const char* speed_class;
+    std::optional<Trough> trough;
+    std::optional<SpeedClass> speed_class;
     double percent;
     double expected;
   };
   const Case cases[] = {
-      {"15", "45", 99.0, 15.0},
-      {"30A", "", 0.0, 30.0},
-      {"30B", "15", 0.0, 30.0},
-      {"45", "", 0.0, 45.0},
-      {"custom", "45", 20.0, 45.0},  // the class's nominal loading, not the percentage
-      {"custom", "30A", 44.0, 30.0},
-      {"custom", "", 22.5, 15.0},  // tie between 15 and 30: the first wins
-      {"custom", "", 37.5, 30.0},  // tie between 30 and 45
-      {"custom", "", 22.6, 30.0},
-      {"custom", "", 40.0, 45.0},
-      {"", "", 30.0, 30.0},  // Step 1 screen not built yet
-      {"", "bogus", 5.0, 15.0},
+      {Trough::c15, SpeedClass::c45, 99.0, 15.0},
+      {Trough::c30A, std::nullopt, 0.0, 30.0},
+      {Trough::c30B, SpeedClass::c15, 0.0, 30.0},
+      {Trough::c45, std::nullopt, 0.0, 45.0},
+      // The class's nominal loading, not the percentage.
+      {Trough::custom, SpeedClass::c45, 20.0, 45.0},
+      {Trough::custom, SpeedClass::c30A, 44.0, 30.0},
+      {Trough::custom, std::nullopt, 22.5, 15.0},  // tie between 15 and 30: the first wins
+      {Trough::custom, std::nullopt, 37.5, 30.0},  // tie between 30 and 45
+      {Trough::custom, std::nullopt, 22.6, 30.0},
+      {Trough::custom, std::nullopt, 40.0, 45.0},
+      {std::nullopt, std::nullopt, 30.0, 30.0},  // Step 1 screen not built yet
+      {std::nullopt, SpeedClass::c15, 40.0, 15.0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.trough) + "/" + c.speed_class + "/" + std::to_string(c.percent));
+    SCOPED_TRACE(std::string(to_code(c.trough)) + "/" + std::string(to_code(c.speed_class)) + "/" +
+                 std::to_string(c.percent));
     EXPECT_EQ(power_loading_percent({c.trough, c.speed_class, c.percent}), c.expected);
   }
 }
 
 TEST(ApplicableFlights, CutAndFoldedDroppedOnlyAtFifteenPercent) {
-  using V = std::vector<std::string_view>;
-  const V all{"standard", "cut", "cut_folded", "ribbon"};
-  EXPECT_EQ(applicable_power_flight_codes(15.0), (V{"standard", "cut", "ribbon"}));
-  EXPECT_EQ(applicable_power_flight_codes(15.0 + 1e-10), (V{"standard", "cut", "ribbon"}));
-  EXPECT_EQ(applicable_power_flight_codes(15.0 + 1e-08), all);
-  EXPECT_EQ(applicable_power_flight_codes(30.0), all);
-  EXPECT_EQ(applicable_power_flight_codes(45.0), all);
-  EXPECT_EQ(applicable_power_flight_codes(95.0), (V{"standard", "cut", "cut_folded"}));
+  using V = std::vector<Flight>;
+  const V all{Flight::standard, Flight::cut, Flight::cut_folded, Flight::ribbon};
+  const V at_15{Flight::standard, Flight::cut, Flight::ribbon};
+  EXPECT_EQ(applicable_power_flights(15.0), at_15);
+  EXPECT_EQ(applicable_power_flights(15.0 + 1e-10), at_15);
+  EXPECT_EQ(applicable_power_flights(15.0 + 1e-08), all);
+  EXPECT_EQ(applicable_power_flights(30.0), all);
+  EXPECT_EQ(applicable_power_flights(45.0), all);
+  EXPECT_EQ(applicable_power_flights(95.0), (V{Flight::standard, Flight::cut, Flight::cut_folded}));
 }
 
 TEST(FlightPowerFactor, ExactColumnOnly) {
   struct Case {
-    const char* flight;
+    Flight flight;
     double loading;
     std::optional<double> expected;
   };
   const Case cases[] = {
-      {"standard", 15.0, 1.0},
-      {"cut", 30.0, 1.15},
-      {"cut_folded", 45.0, 1.7},
-      {"ribbon", 15.0, 1.05},
-      {"ribbon", 45.0, 1.2},
-      {"cut_folded", 95.0, 2.2},
-      {"cut_folded", 15.0, std::nullopt},  // not rated at 15 %
-      {"ribbon", 95.0, std::nullopt},
-      {"cut", 20.0, std::nullopt},
-      {"paddle", 30.0, std::nullopt},
+      {Flight::standard, 15.0, 1.0},
+      {Flight::cut, 30.0, 1.15},
+      {Flight::cut_folded, 45.0, 1.7},
+      {Flight::ribbon, 15.0, 1.05},
+      {Flight::ribbon, 45.0, 1.2},
+      {Flight::cut_folded, 95.0, 2.2},
+      {Flight::cut_folded, 15.0, std::nullopt},  // not rated at 15 %
+      {Flight::ribbon, 95.0, std::nullopt},
+      {Flight::cut, 20.0, std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.flight) + " @ " + std::to_string(c.loading));
+    SCOPED_TRACE(std::string(to_code(c.flight)) + " @ " + std::to_string(c.loading));
     EXPECT_EQ(flight_power_factor(c.flight, c.loading), c.expected);
   }
 }

@@ -200,10 +200,13 @@ TEST(Expansion, CoefficientsPerDegreeCelsius) {
 }
 
 TEST(Wear, RecommendationKeyFromAbrasiveness) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"III", "wear_extreme"}, {"II", "wear_moderate"}, {"I", "wear_mild"}, {"", "wear_mild"}};
+  const std::pair<std::optional<option::Abrasion>, const char*> cases[] = {
+      {option::Abrasion::class_iii, "wear_extreme"},
+      {option::Abrasion::class_ii, "wear_moderate"},
+      {option::Abrasion::class_i, "wear_mild"},
+      {std::nullopt, "wear_mild"}};
   for (const auto& [abrasion, key] : cases) {
-    SCOPED_TRACE(abrasion);
+    SCOPED_TRACE(to_code(abrasion));
     EXPECT_EQ(wear_recommendation_key(abrasion), key);
   }
 }

@@ -8,18 +8,21 @@
 namespace orvan {
 namespace {
 
+using option::ComponentSeries;
+using option::ScrewConstruction;
+
 // A 12-in screw on the 2-7/16 in joint, series D sectional, hot abrasive duty.
 Step5Input design_12in_series_d() {
   Step5Input in;
   in.component_bearing_series = "3d";
   in.special_codes = {"F", "H"};
-  in.abrasion_code = "III";
+  in.abrasion_code = option::Abrasion::class_iii;
   in.diameter_in = 12;
   in.conveyor_length_m = 20.0;
   in.shaft_diameter_in = 2.4375;
   in.pipe_inertia_in4 = 3.02;
-  in.component_series_code = "D";
-  in.screw_construction_code = "sectional";
+  in.component_series_code = ComponentSeries::d;
+  in.screw_construction_code = ScrewConstruction::sectional;
   in.deflection_mode_code = option::DeflectionMode::calculate;
   in.unsupported_span_m = 4.0;
   in.screw_weight_kg = 500.0;
@@ -32,11 +35,11 @@ Step5Input design_12in_series_d() {
 
 TEST(Step5Calculation, WholeDesign) {
   const Step5Results r = calculate_step5(design_12in_series_d());
-  EXPECT_EQ(r.recommended_series, "D");
+  EXPECT_EQ(r.recommended_series, ComponentSeries::d);
   EXPECT_EQ(r.recommended_enclosure, option::Enclosure::iiie);
   EXPECT_EQ(r.recommended_seal, option::Seal::waste);
   EXPECT_TRUE(r.component_available);
-  EXPECT_EQ(r.screw_construction_code, "sectional");
+  EXPECT_EQ(r.screw_construction_code, ScrewConstruction::sectional);
   EXPECT_EQ(r.screw_number, "12S524*");
   EXPECT_EQ(r.trough, "1/4 in");
   EXPECT_EQ(r.cover, "14 Ga.");
@@ -92,34 +95,35 @@ TEST(Step5Calculation, ResultsMapHasTheNamedKeysInOrder) {
 }
 
 TEST(Step5Calculation, ComponentCases) {
+  const ScrewConstruction helicoid = ScrewConstruction::helicoid,
+                          sectional = ScrewConstruction::sectional;
   struct Case {
     const char* name;
     int d;
     double shaft;
-    const char* series;
-    const char* construction;
+    ComponentSeries series;
+    ScrewConstruction construction;
     const char* bearing_series;
     bool available;
-    const char* effective_construction;
+    ScrewConstruction effective_construction;
     const char* screw_number;
     const char* cover;
     const char* trough;
     bool series_ok;
   };
   const Case cases[] = {
-      {"12 in helicoid B", 12, 2.4375, "B", "helicoid", "2B", true, "helicoid", "12H512*", "14 Ga.",
-       "3/16 in", true},
-      {"18 in forces sectional", 18, 3.0, "A", "helicoid", "", true, "sectional", "18S612",
-       "12 Ga.", "10 Ga.", true},
-      {"series A below recommended B", 12, 2.0, "A", "helicoid", "2B", true, "helicoid", "12H408*",
-       "14 Ga.", "12 Ga.", false},
-      {"series C above recommended B", 12, 2.0, "C", "sectional", "2B", true, "sectional",
-       "12S416*", "14 Ga.", "3/16 in", true},
-      {"hand-chosen j2 on 6 in", 6, 2.0, "A", "helicoid", "1", false, "helicoid", "—", "—", "—",
-       true},
-      {"nothing selected", 0, 0.0, "D", "sectional", "", false, "sectional", "—", "—", "—", true},
-      {"not a series letter", 12, 2.0, "Z", "helicoid", "1A", false, "helicoid", "—", "—", "—",
-       false},
+      {"12 in helicoid B", 12, 2.4375, ComponentSeries::b, helicoid, "2B", true, helicoid,
+       "12H512*", "14 Ga.", "3/16 in", true},
+      {"18 in forces sectional", 18, 3.0, ComponentSeries::a, helicoid, "", true, sectional,
+       "18S612", "12 Ga.", "10 Ga.", true},
+      {"series A below recommended B", 12, 2.0, ComponentSeries::a, helicoid, "2B", true, helicoid,
+       "12H408*", "14 Ga.", "12 Ga.", false},
+      {"series C above recommended B", 12, 2.0, ComponentSeries::c, sectional, "2B", true,
+       sectional, "12S416*", "14 Ga.", "3/16 in", true},
+      {"hand-chosen j2 on 6 in", 6, 2.0, ComponentSeries::a, helicoid, "1", false, helicoid, "—",
+       "—", "—", true},
+      {"nothing selected", 0, 0.0, ComponentSeries::d, sectional, "", false, sectional, "—", "—",
+       "—", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,7 +156,7 @@ TEST(Step5Calculation, DefaultsPassEveryNumericCheck) {
   EXPECT_EQ(r.recommended_enclosure, option::Enclosure::ie);
   EXPECT_EQ(r.recommended_seal, option::Seal::lip);
   EXPECT_EQ(r.wear_recommendation_key, "wear_mild");
-  EXPECT_TRUE(r.recommended_series.empty());
+  EXPECT_FALSE(r.recommended_series.has_value());
   EXPECT_TRUE(r.series_ok);
 }
 

@@ -7,21 +7,26 @@
 
 namespace orvan {
 
-std::string synced_speed_class_code(std::string_view step1_trough_code,
-                                    std::string_view current_speed_class_code) {
-  if (speed_class_from_code(step1_trough_code)) return std::string(step1_trough_code);
+option::SpeedClass synced_speed_class_code(
+    std::optional<option::Trough> step1_trough_code,
+    std::optional<option::SpeedClass> current_speed_class_code) {
+  if (step1_trough_code) {
+    if (const auto category = speed_class_of(*step1_trough_code)) return *category;
+  }
   // Custom loading: the user picks the class that governs the speed limits.
-  if (current_speed_class_code.empty()) return "30B";
-  return std::string(current_speed_class_code);
+  return current_speed_class_code.value_or(option::SpeedClass::c30B);
 }
 
-Step2Duty derive_step2_duty(std::string_view capacity_basis_code, double mass_kg_h,
+Step2Duty derive_step2_duty(option::CapacityBasis capacity_basis_code, double mass_kg_h,
                             double volume_m3_h, double density_design_kg_m3) {
   Step2Duty duty{mass_kg_h, volume_m3_h};
-  if (capacity_basis_code == "mass") {
-    if (density_design_kg_m3 > 0.0) duty.volume_m3_h = mass_kg_h / density_design_kg_m3;
-  } else if (capacity_basis_code == "volume") {
-    duty.mass_kg_h = volume_m3_h * density_design_kg_m3;
+  switch (capacity_basis_code) {
+    case option::CapacityBasis::mass:
+      if (density_design_kg_m3 > 0.0) duty.volume_m3_h = mass_kg_h / density_design_kg_m3;
+      break;
+    case option::CapacityBasis::volume:
+      duty.mass_kg_h = volume_m3_h * density_design_kg_m3;
+      break;
   }
   return duty;
 }

@@ -5,9 +5,9 @@
 // figures of the selected design.
 
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
+
+#include "core/i18n/options.h"
 
 #include "core/steps/step2/step2_inputs.h"
 #include "core/steps/step2/step2_notes.h"
@@ -15,10 +15,11 @@
 
 namespace orvan {
 
-// Speed class after taking over Step 1: its trough code when that is a CEMA class;
-// for a custom loading the current class stays, or becomes `30B` when empty.
-std::string synced_speed_class_code(std::string_view step1_trough_code,
-                                    std::string_view current_speed_class_code);
+// Speed class after taking over Step 1: its trough category when that is a CEMA class;
+// for a custom loading (or none) the current class stays, or becomes 30B when there is none.
+option::SpeedClass synced_speed_class_code(
+    std::optional<option::Trough> step1_trough_code,
+    std::optional<option::SpeedClass> current_speed_class_code);
 
 struct Step2Duty {
   double mass_kg_h = 0.0;
@@ -27,11 +28,12 @@ struct Step2Duty {
 
 // Derives the duty not entered from the one entered with the design density. In mass
 // basis a non-positive density leaves the volume as it was.
-Step2Duty derive_step2_duty(std::string_view capacity_basis_code, double mass_kg_h,
+Step2Duty derive_step2_duty(option::CapacityBasis capacity_basis_code, double mass_kg_h,
                             double volume_m3_h, double density_design_kg_m3);
 
 struct Step2Result {
-  std::string speed_class_code;  // after synchronisation with Step 1 (store it back)
+  // After synchronisation with Step 1 (store it back).
+  option::SpeedClass speed_class_code = option::SpeedClass::c30B;
   Step2Duty duty;                // store back as the required mass and volume
   double base_volume_m3_h = 0.0;
   double vertical_lift_m = 0.0;

@@ -16,29 +16,29 @@ double clamp_unit(double x) { return std::clamp(x, 0.0, 1.0); }
 
 }  // namespace
 
-std::optional<double> pitch_cf1(std::string_view pitch_code, double pitch_ratio) {
-  for (const auto& entry : PITCH_CF1) {
-    if (entry.pitch_code == pitch_code) return entry.cf1;
-  }
-  if (pitch_code == "custom") {
+std::optional<double> pitch_cf1(option::Pitch pitch, double pitch_ratio) {
+  if (pitch == option::Pitch::custom) {
     // A ratio that is not a positive finite number has no pitch to correct for.
     if (pitch_ratio > 0.0 && std::isfinite(pitch_ratio)) return 1.0 / pitch_ratio;
     return std::nullopt;
   }
+  for (const auto& entry : PITCH_CF1) {
+    if (entry.pitch == pitch) return entry.cf1;
+  }
   return std::nullopt;
 }
 
-std::optional<double> flight_cf2(std::string_view flight_code, double loading_percent) {
+std::optional<double> flight_cf2(option::Flight flight, double loading_percent) {
   const FlightCf2Entry* entry = nullptr;
   for (const auto& e : FLIGHT_CF2) {
-    if (e.flight_code == flight_code) entry = &e;
+    if (e.flight == flight) entry = &e;
   }
   if (entry == nullptr) return std::nullopt;
-  if (flight_code == "standard") return 1.0;
+  if (flight == option::Flight::standard) return 1.0;
   // A loading that is not a number lies in no interval of the table.
   if (std::isnan(loading_percent)) return std::nullopt;
   // CEMA does not rate cut-and-folded flight below 30 % loading.
-  if (flight_code == "cut_folded" && loading_percent < 30.0) return std::nullopt;
+  if (flight == option::Flight::cut_folded && loading_percent < 30.0) return std::nullopt;
 
   const auto table = entry->table();
   if (loading_percent <= table.front().loading_percent) return table.front().factor;
@@ -72,38 +72,45 @@ std::optional<double> curve_value(std::string_view curve_key, double angle_deg) 
   return curve_value(*curve, angle_deg);
 }
 
-std::optional<double> inclination_efficiency(std::string_view pitch_code,
-                                             std::string_view housing_code, double angle_deg) {
+std::optional<double> inclination_efficiency(option::Pitch pitch, option::Housing housing,
+                                             double angle_deg) {
   if (std::isnan(angle_deg)) return std::nullopt;
   if (angle_deg <= 0.0) return 1.0;
-  // No fitted model exists for long or custom pitch on an incline.
-  if (pitch_code == "long" || pitch_code == "custom") return std::nullopt;
-
-  const double full = curve_value(INCLINE_CURVES[0], angle_deg);
-  const double half =
-      curve_value(housing_code == "u" ? INCLINE_CURVES[1] : INCLINE_CURVES[2], angle_deg);
-  if (pitch_code == "standard") return full;
-  if (pitch_code == "half") return half;
-  // 2/3 pitch: Orvan linear interpolation between the full- and half-pitch curves.
-  if (pitch_code == "short") return clamp_unit(0.5 * (full + half));
+  const auto half = [&] {
+    const InclineCurve& curve =
+        housing == option::Housing::u ? INCLINE_CURVES[1] : INCLINE_CURVES[2];
+    return curve_value(curve, angle_deg);
+  };
+  switch (pitch) {
+    case option::Pitch::standard:
+      return curve_value(INCLINE_CURVES[0], angle_deg);
+    case option::Pitch::half_pitch:
+      return half();
+    case option::Pitch::short_pitch:
+      // 2/3 pitch: Orvan linear interpolation between the full- and half-pitch curves.
+      return clamp_unit(0.5 * (curve_value(INCLINE_CURVES[0], angle_deg) + half()));
+    case option::Pitch::long_pitch:
+    case option::Pitch::custom:
+      // No fitted model exists for long or custom pitch on an incline.
+      return std::nullopt;
+  }
   return std::nullopt;
 }
 
-double effective_capacity_1rpm(std::string_view speed_class_code, int diameter_in,
+double effective_capacity_1rpm(option::SpeedClass speed_class, int diameter_in,
                                double trough_loading_percent) {
-  const auto s = speed_class_from_code(speed_class_code);
-  if (!s) return 0.0;
-  const auto c1 = lookup_speed_class_table(CEMA_CAPACITY_1RPM_FT3_H, *s, diameter_in);
+  const auto c1 = lookup_speed_class_table(CEMA_CAPACITY_1RPM_FT3_H, speed_class, diameter_in);
   if (!c1) return 0.0;
   // A custom loading scales the capacity linearly; the class's speed limits still apply.
-  return *c1 * trough_loading_percent / CEMA_NOMINAL_LOADING[*s];
+  return *c1 * trough_loading_percent / CEMA_NOMINAL_LOADING[speed_class];
 }
 
 LumpCheck lump_check(const LumpInputs& lumps, int diameter_in) {
-  if (!lumps.contains_lumps || lumps.lump_behavior_code == "easily_broken") {
+  if (!lumps.contains_lumps || lumps.lump_behavior_code == option::LumpBehavior::easily_broken) {
     return {std::nullopt, true};
   }
-  const auto allowed = cema_max_lump_in(diameter_in, lumps.lump_class_code);
+  const auto allowed =
+      lumps.lump_class_code ? cema_max_lump_in(diameter_in, *lumps.lump_class_code) : std::nullopt;
   // Declared lumps without a class or a size cannot be cleared. A negative size is
   // treated like a missing one.
   if (!allowed || !lumps.particle_mm || !(*lumps.particle_mm > 0.0)) {

@@ -4,21 +4,21 @@
 // reads of Step 2. Pure functions: everything they need comes in as arguments.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
+#include "core/i18n/options.h"
 #include "core/steps/step2/step2_tables.h"
 
 namespace orvan {
 
-// CF1 for a pitch code; `custom` uses 1 / pitch_ratio (P/D), absent when the ratio is
-// not positive. Unknown codes give absent.
-std::optional<double> pitch_cf1(std::string_view pitch_code, double pitch_ratio);
+// CF1 for a pitch; custom pitch uses 1 / pitch_ratio (P/D), absent when the ratio is not
+// positive.
+std::optional<double> pitch_cf1(option::Pitch pitch, double pitch_ratio);
 
-// CF2 for a flight code at a trough loading in percent: linear between the tabulated
-// loadings, clamped at the ends. Absent for an unknown code and for cut-and-folded
-// flight below 30 % (not rated; shown as "N.R.").
-std::optional<double> flight_cf2(std::string_view flight_code, double loading_percent);
+// CF2 for a flight at a trough loading in percent: linear between the tabulated loadings,
+// clamped at the ends. Absent for cut-and-folded flight below 30 % (not rated; shown as
+// "N.R.") and for a loading that is not a number.
+std::optional<double> flight_cf2(option::Flight flight, double loading_percent);
 
 // CF3 = 1 + 0.08 per reverse paddle per pitch.
 double paddle_cf3(int paddle_count);
@@ -29,20 +29,20 @@ double curve_value(const InclineCurve& curve, double angle_deg);
 std::optional<double> curve_value(std::string_view curve_key, double angle_deg);
 
 // η for the pitch and housing at an angle above horizontal. 1.0 on the level for every
-// pitch; absent on an incline for long, custom or unknown pitch (no model for them).
-std::optional<double> inclination_efficiency(std::string_view pitch_code,
-                                             std::string_view housing_code, double angle_deg);
+// pitch; absent on an incline for long or custom pitch (no model for them).
+std::optional<double> inclination_efficiency(option::Pitch pitch, option::Housing housing,
+                                             double angle_deg);
 
 // ft³/h at 1 rpm at the actual trough loading: the class's table value scaled by
-// loading / nominal loading. 0.0 for an unknown class or diameter.
-double effective_capacity_1rpm(std::string_view speed_class_code, int diameter_in,
+// loading / nominal loading. 0.0 for a diameter not in the table.
+double effective_capacity_1rpm(option::SpeedClass speed_class, int diameter_in,
                                double trough_loading_percent);
 
 // The Step 1 lump data the lump check reads.
 struct LumpInputs {
   bool contains_lumps = false;
-  std::string lump_behavior_code = "not_applicable";
-  std::string lump_class_code;
+  option::LumpBehavior lump_behavior_code = option::LumpBehavior::not_applicable;
+  std::optional<option::LumpClass> lump_class_code;
   std::optional<double> particle_mm;  // largest particle, absent when not numeric
 };
 

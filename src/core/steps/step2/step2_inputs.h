@@ -4,30 +4,32 @@
 // the Step 2 fields, the incline review boxes and the Step 1 values taken over.
 // Defaults are those of a fresh start.
 
+#include <optional>
 #include <set>
 #include <string>
 
+#include "core/i18n/options.h"
 #include "core/steps/step2/step2_factors.h"
 
 namespace orvan {
 
 struct Step2Step1Data {
   double density_design_kg_m3 = 0.0;
-  std::string trough_code;              // "15", "30A", "30B", "45", "custom" or empty
+  std::optional<option::Trough> trough_code;
   double trough_loading_percent = 1.0;  // the Step 1 trough-percentage field
   LumpInputs lumps;
   std::set<std::string> special_codes;
 };
 
 struct Step2Inputs {
-  // state codes
-  std::string conveyor_type_code = "shafted";
-  std::string capacity_basis_code = "mass";
-  std::string housing_code = "u";
-  std::string pitch_code = "standard";
-  std::string flight_code = "standard";
-  std::string selection_mode_code = "auto";
-  std::string speed_class_code;
+  // state options
+  option::ConveyorType conveyor_type_code = option::ConveyorType::shafted;
+  option::CapacityBasis capacity_basis_code = option::CapacityBasis::mass;
+  option::Housing housing_code = option::Housing::u;
+  option::Pitch pitch_code = option::Pitch::standard;
+  option::Flight flight_code = option::Flight::standard;
+  option::SelectionMode selection_mode_code = option::SelectionMode::automatic;
+  std::optional<option::SpeedClass> speed_class_code;
   int paddle_count = 0;
   int selected_diameter_in = 0;
 

@@ -20,18 +20,18 @@ double round_up_to_tenth_rpm(double rpm) { return std::ceil(rpm * 10.0) / 10.0; 
 
 std::optional<CandidateResult> evaluate_candidate(const CandidateConditions& conditions,
                                                   int diameter_in) {
-  const auto speed_class = speed_class_from_code(conditions.speed_class_code);
+  const option::SpeedClass speed_class = conditions.speed_class_code;
   const PipeOptionsRow* pipes = cema_pipe_options(diameter_in);
-  if (!speed_class || pipes == nullptr) return std::nullopt;
-  const auto table_max = lookup_speed_class_table(CEMA_MAX_RPM, *speed_class, diameter_in);
+  if (pipes == nullptr) return std::nullopt;
+  const auto table_max = lookup_speed_class_table(CEMA_MAX_RPM, speed_class, diameter_in);
   if (!table_max) return std::nullopt;
 
   CandidateResult c;
   c.diameter_in = diameter_in;
   c.pipe_od_in = pipes->reference().pipe_od_in;
   c.radial_clearance_in = pipes->reference().radial_clearance_in;
-  c.capacity_1rpm_ft3_h = effective_capacity_1rpm(conditions.speed_class_code, diameter_in,
-                                                  conditions.trough_loading_percent);
+  c.capacity_1rpm_ft3_h =
+      effective_capacity_1rpm(speed_class, diameter_in, conditions.trough_loading_percent);
   c.required_rpm = c.capacity_1rpm_ft3_h > 0.0
                        ? conditions.equivalent_capacity_ft3_h / c.capacity_1rpm_ft3_h
                        : std::numeric_limits<double>::infinity();
@@ -51,10 +51,7 @@ std::optional<CandidateResult> evaluate_candidate(const CandidateConditions& con
 
 std::vector<CandidateResult> evaluate_candidates(const CandidateConditions& conditions) {
   std::vector<CandidateResult> out;
-  if (!(conditions.equivalent_capacity_ft3_h > 0.0) ||
-      !speed_class_from_code(conditions.speed_class_code)) {
-    return out;
-  }
+  if (!(conditions.equivalent_capacity_ft3_h > 0.0)) return out;
   out.reserve(STANDARD_DIAMETERS_IN.size());
   for (const int d : STANDARD_DIAMETERS_IN) {
     if (auto c = evaluate_candidate(conditions, d)) out.push_back(*c);
@@ -63,23 +60,29 @@ std::vector<CandidateResult> evaluate_candidates(const CandidateConditions& cond
 }
 
 Step2Selection select_candidate(const std::vector<CandidateResult>& candidates,
-                                std::string_view selection_mode_code, int selected_diameter_in) {
+                                option::SelectionMode selection_mode_code,
+                                int selected_diameter_in) {
   Step2Selection sel;
-  if (selection_mode_code == "auto") {
-    const auto it = std::find_if(candidates.begin(), candidates.end(),
-                                 [](const CandidateResult& c) { return c.passes; });
-    if (it != candidates.end()) {
-      sel.selected_diameter_in = it->diameter_in;
-      sel.selected_candidate = *it;
+  switch (selection_mode_code) {
+    case option::SelectionMode::automatic: {
+      const auto it = std::find_if(candidates.begin(), candidates.end(),
+                                   [](const CandidateResult& c) { return c.passes; });
+      if (it != candidates.end()) {
+        sel.selected_diameter_in = it->diameter_in;
+        sel.selected_candidate = *it;
+      }
+      break;
     }
-    return sel;
+    case option::SelectionMode::manual: {
+      // The user's diameter stands whether it passes or not.
+      sel.selected_diameter_in = selected_diameter_in;
+      const auto it = std::find_if(
+          candidates.begin(), candidates.end(),
+          [&](const CandidateResult& c) { return c.diameter_in == selected_diameter_in; });
+      if (it != candidates.end()) sel.selected_candidate = *it;
+      break;
+    }
   }
-  // Manual: the user's diameter stands whether it passes or not.
-  sel.selected_diameter_in = selected_diameter_in;
-  const auto it = std::find_if(candidates.begin(), candidates.end(), [&](const CandidateResult& c) {
-    return c.diameter_in == selected_diameter_in;
-  });
-  if (it != candidates.end()) sel.selected_candidate = *it;
   return sel;
 }
 

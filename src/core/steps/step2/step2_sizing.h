@@ -5,9 +5,9 @@
 // it implies and the speed figures of the selected design.
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
+#include "core/i18n/options.h"
 #include "core/steps/step2/step2_factors.h"
 
 namespace orvan {
@@ -36,7 +36,7 @@ double capacity_1rpm_m3_h(const CandidateResult& c);
 // What every candidate of one sizing run shares.
 struct CandidateConditions {
   double equivalent_capacity_ft3_h = 0.0;
-  std::string speed_class_code;  // "15", "30A", "30B" or "45"
+  option::SpeedClass speed_class_code = option::SpeedClass::c30B;
   double trough_loading_percent = 0.0;
   double user_rpm_limit = 0.0;  // <= 0: no user limit
   LumpInputs lumps;
@@ -45,12 +45,11 @@ struct CandidateConditions {
 // Rounds up to the next 0.1 rpm (80.997 -> 81.0, 100.0 stays 100.0).
 double round_up_to_tenth_rpm(double rpm);
 
-// One diameter; absent when the diameter or the speed class is not in the CEMA tables.
+// One diameter; absent when the diameter is not in the CEMA tables.
 std::optional<CandidateResult> evaluate_candidate(const CandidateConditions& conditions,
                                                   int diameter_in);
 
-// All standard diameters ascending; empty unless the equivalent capacity is positive
-// and the speed class is one of the four CEMA classes.
+// All standard diameters ascending; empty unless the equivalent capacity is positive.
 std::vector<CandidateResult> evaluate_candidates(const CandidateConditions& conditions);
 
 struct Step2Selection {
@@ -58,11 +57,12 @@ struct Step2Selection {
   std::optional<CandidateResult> selected_candidate;
 };
 
-// `auto`: the smallest passing candidate (diameter 0 when none passes). Otherwise
-// (`manual`): the candidate of the user's diameter, passing or not; the user's diameter
-// is kept even when there are no candidates.
+// Automatic: the smallest passing candidate (diameter 0 when none passes). Manual: the
+// candidate of the user's diameter, passing or not; the user's diameter is kept even when
+// there are no candidates.
 Step2Selection select_candidate(const std::vector<CandidateResult>& candidates,
-                                std::string_view selection_mode_code, int selected_diameter_in);
+                                option::SelectionMode selection_mode_code,
+                                int selected_diameter_in);
 
 // Operating speed after a sizing run. With a selection: its recommended speed when the
 // run resets the speed or the current one is not positive, else the current one.

@@ -14,18 +14,27 @@
 #include <span>
 #include <string_view>
 
+#include "core/i18n/options.h"
+
 namespace orvan {
 
 // ---- CEMA speed classes (trough-loading classes) ----
 
-enum class SpeedClass { c15, c30A, c30B, c45 };
-
-// "15", "30A", "30B", "45"; anything else has no class.
-constexpr std::optional<SpeedClass> speed_class_from_code(std::string_view code) {
-  if (code == "15") return SpeedClass::c15;
-  if (code == "30A") return SpeedClass::c30A;
-  if (code == "30B") return SpeedClass::c30B;
-  if (code == "45") return SpeedClass::c45;
+// The speed class of a Step 1 trough category; none for a custom loading, whose class the
+// engineer picks.
+constexpr std::optional<option::SpeedClass> speed_class_of(option::Trough trough) {
+  switch (trough) {
+    case option::Trough::c15:
+      return option::SpeedClass::c15;
+    case option::Trough::c30A:
+      return option::SpeedClass::c30A;
+    case option::Trough::c30B:
+      return option::SpeedClass::c30B;
+    case option::Trough::c45:
+      return option::SpeedClass::c45;
+    case option::Trough::custom:
+      return std::nullopt;
+  }
   return std::nullopt;
 }
 
@@ -36,15 +45,15 @@ struct SpeedClassValues {
   double c30B;
   double c15;
 
-  constexpr double operator[](SpeedClass s) const {
+  constexpr double operator[](option::SpeedClass s) const {
     switch (s) {
-      case SpeedClass::c45:
+      case option::SpeedClass::c45:
         return c45;
-      case SpeedClass::c30A:
+      case option::SpeedClass::c30A:
         return c30A;
-      case SpeedClass::c30B:
+      case option::SpeedClass::c30B:
         return c30B;
-      case SpeedClass::c15:
+      case option::SpeedClass::c15:
         return c15;
     }
     return 0.0;
@@ -140,17 +149,17 @@ inline constexpr std::array<MaxLumpRow, 8> CEMA_MAX_LUMP_IN{{
 // ---- capacity factors ----
 
 struct PitchCf1Entry {
-  std::string_view pitch_code;
+  option::Pitch pitch;
   double cf1;
 };
 
 // CF1 by pitch; long pitch is the CEMA table value 0.67, not 1/1.5. Custom pitch has no
 // entry (its CF1 comes from the pitch ratio).
 inline constexpr std::array<PitchCf1Entry, 4> PITCH_CF1{{
-    {"standard", 1.0},
-    {"short", 1.5},
-    {"half", 2.0},
-    {"long", 0.67},
+    {option::Pitch::standard, 1.0},
+    {option::Pitch::short_pitch, 1.5},
+    {option::Pitch::half_pitch, 2.0},
+    {option::Pitch::long_pitch, 0.67},
 }};
 
 struct LoadingFactor {
@@ -159,7 +168,7 @@ struct LoadingFactor {
 };
 
 struct FlightCf2Entry {
-  std::string_view flight_code;
+  option::Flight flight;
   std::array<LoadingFactor, 3> points;  // ascending loading
   std::size_t count;
 
@@ -169,10 +178,10 @@ struct FlightCf2Entry {
 // CEMA special-flight capacity factors CF2 by trough loading. Cut-and-folded flight
 // is not rated at 15 %.
 inline constexpr std::array<FlightCf2Entry, 4> FLIGHT_CF2{{
-    {"standard", {{{15.0, 1.0}, {30.0, 1.0}, {45.0, 1.0}}}, 3},
-    {"cut", {{{15.0, 1.95}, {30.0, 1.57}, {45.0, 1.43}}}, 3},
-    {"cut_folded", {{{30.0, 3.75}, {45.0, 2.54}}}, 2},
-    {"ribbon", {{{15.0, 1.04}, {30.0, 1.37}, {45.0, 1.62}}}, 3},
+    {option::Flight::standard, {{{15.0, 1.0}, {30.0, 1.0}, {45.0, 1.0}}}, 3},
+    {option::Flight::cut, {{{15.0, 1.95}, {30.0, 1.57}, {45.0, 1.43}}}, 3},
+    {option::Flight::cut_folded, {{{30.0, 3.75}, {45.0, 2.54}}}, 2},
+    {option::Flight::ribbon, {{{15.0, 1.04}, {30.0, 1.37}, {45.0, 1.62}}}, 3},
 }};
 
 // ---- inclination-efficiency curves (Orvan fit to KWS graphs) ----
@@ -199,14 +208,8 @@ inline constexpr std::array<InclineCurve, 3> INCLINE_CURVES{{
 
 // ---- lookups (absent when the key is not in the table) ----
 
-constexpr std::optional<double> cema_nominal_loading(std::string_view speed_class_code) {
-  const auto s = speed_class_from_code(speed_class_code);
-  if (!s) return std::nullopt;
-  return CEMA_NOMINAL_LOADING[*s];
-}
-
 constexpr std::optional<double> lookup_speed_class_table(
-    const std::array<DiameterSpeedClassRow, 8>& table, SpeedClass s, int diameter_in) {
+    const std::array<DiameterSpeedClassRow, 8>& table, option::SpeedClass s, int diameter_in) {
   for (const auto& row : table) {
     if (row.diameter_in == diameter_in) return row.values[s];
   }
@@ -220,15 +223,17 @@ constexpr const PipeOptionsRow* cema_pipe_options(int diameter_in) {
   return nullptr;
 }
 
-// lump_class_code "1", "2" or "3".
-constexpr std::optional<double> cema_max_lump_in(int diameter_in,
-                                                 std::string_view lump_class_code) {
+constexpr std::optional<double> cema_max_lump_in(int diameter_in, option::LumpClass lump_class) {
   for (const auto& row : CEMA_MAX_LUMP_IN) {
     if (row.diameter_in != diameter_in) continue;
-    if (lump_class_code == "1") return row.class1;
-    if (lump_class_code == "2") return row.class2;
-    if (lump_class_code == "3") return row.class3;
-    return std::nullopt;
+    switch (lump_class) {
+      case option::LumpClass::class1:
+        return row.class1;
+      case option::LumpClass::class2:
+        return row.class2;
+      case option::LumpClass::class3:
+        return row.class3;
+    }
   }
   return std::nullopt;
 }

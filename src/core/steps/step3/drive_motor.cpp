@@ -4,23 +4,35 @@
 
 namespace orvan {
 
-std::optional<double> drive_mechanism_efficiency(std::string_view drive_code) {
-  for (const auto& row : DRIVE_EFFICIENCY) {
-    if (row.code == drive_code) return row.value;
+namespace {
+
+// The table is read at the mechanism's row: it has to hold the drive list's mechanisms in
+// their order, with the efficiencies the list carries.
+constexpr bool drive_table_follows_the_drive_list() {
+  if (DRIVE_EFFICIENCY.size() != DRIVE_OPTIONS.size()) return false;
+  for (std::size_t i = 0; i < DRIVE_EFFICIENCY.size(); ++i) {
+    if (DRIVE_EFFICIENCY[i].code != DRIVE_OPTIONS[i].code ||
+        DRIVE_EFFICIENCY[i].value != DRIVE_OPTIONS[i].efficiency)
+      return false;
   }
-  return std::nullopt;
+  return true;
+}
+static_assert(drive_table_follows_the_drive_list());
+
+}  // namespace
+
+double drive_mechanism_efficiency(option::Drive drive) {
+  return DRIVE_EFFICIENCY[static_cast<std::size_t>(drive)].value;
 }
 
-double mechanisms_efficiency(std::span<const std::string> drive_mechanisms) {
+double mechanisms_efficiency(std::span<const option::Drive> drive_mechanisms) {
   double e = 1.0;
-  for (const auto& code : drive_mechanisms) {
-    e *= drive_mechanism_efficiency(code).value_or(1.0);
-  }
+  for (const option::Drive drive : drive_mechanisms) e *= drive_mechanism_efficiency(drive);
   return e;
 }
 
 double drive_efficiency(option::EfficiencyMode efficiency_mode_code,
-                        std::span<const std::string> drive_mechanisms, double manual_efficiency) {
+                        std::span<const option::Drive> drive_mechanisms, double manual_efficiency) {
   if (efficiency_mode_code == option::EfficiencyMode::manual) return manual_efficiency;
   return mechanisms_efficiency(drive_mechanisms);
 }

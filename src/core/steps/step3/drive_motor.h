@@ -13,16 +13,18 @@
 
 namespace orvan {
 
-std::optional<double> drive_mechanism_efficiency(std::string_view drive_code);
+// The CEMA Table 8-1 efficiency of one mechanism.
+double drive_mechanism_efficiency(option::Drive drive);
 
 // Product of the efficiencies of the added mechanisms; an empty list is a direct-coupled
-// drive (1.0) and a code without an efficiency counts 1.0.
-double mechanisms_efficiency(std::span<const std::string> drive_mechanisms);
+// drive (1.0).
+double mechanisms_efficiency(std::span<const option::Drive> drive_mechanisms);
 
-// Combined efficiency e for the efficiency mode ("manual" takes the manual value as it is,
-// anything else multiplies the mechanisms). No range test: callers use e only when 0 < e <= 1.
+// Combined efficiency e for the efficiency mode (manual takes the manual value as it is,
+// the mechanisms mode multiplies the mechanisms). No range test: callers use e only when
+// 0 < e <= 1.
 double drive_efficiency(option::EfficiencyMode efficiency_mode_code,
-                        std::span<const std::string> drive_mechanisms, double manual_efficiency);
+                        std::span<const option::Drive> drive_mechanisms, double manual_efficiency);
 
 // Row highlighted after one press of the drive list's down (direction > 0) or up arrow:
 // from the highlighted row, or from the first (down) or last (up) row when none is, one step

@@ -25,7 +25,7 @@ struct PowerInput {
   double conveyor_length_m = 0.0;
   double operating_rpm = 0.0;
   int diameter_in = 0;  // selected candidate's diameter, else selected_diameter_in
-  std::string flight_code = "standard";
+  option::Flight flight_code = option::Flight::standard;
   int paddle_count = 0;
   double inclination_deg = 0.0;
   PowerLoadingInput loading;  // selects the Ff column
@@ -35,7 +35,7 @@ struct PowerInput {
   double power_density_kg_m3 = 0.0;
   option::Bearing bearing_code = option::Bearing::none;
   option::EfficiencyMode efficiency_mode_code = option::EfficiencyMode::mechanisms;
-  std::vector<std::string> drive_mechanisms;
+  std::vector<option::Drive> drive_mechanisms;
   double manual_efficiency = 1.0;
   option::MotorMode motor_mode_code = option::MotorMode::automatic;
   double selected_motor_kw = 0.0;  // internal_selected_motor_kw before this calculation

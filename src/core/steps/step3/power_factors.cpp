@@ -3,26 +3,35 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/steps/step2/step2_tables.h"
 #include "core/steps/step3/power_tables.h"
 
 namespace orvan {
 
 namespace {
 
-// Nominal loading of the four CEMA loading categories; the trough categories of Step 1 and
-// the speed classes of Step 2 share these codes.
-std::optional<double> category_loading(std::string_view code) {
-  if (code == "15") return 15.0;
-  if (code == "30A" || code == "30B") return 30.0;
-  if (code == "45") return 45.0;
-  return std::nullopt;
+// Nominal loading of the four CEMA loading categories, which the trough categories of
+// Step 1 and the speed classes of Step 2 share.
+double category_loading(option::SpeedClass category) {
+  switch (category) {
+    case option::SpeedClass::c15:
+      return 15.0;
+    case option::SpeedClass::c30A:
+    case option::SpeedClass::c30B:
+      return 30.0;
+    case option::SpeedClass::c45:
+      return 45.0;
+  }
+  return 0.0;
 }
 
 }  // namespace
 
 double power_loading_percent(const PowerLoadingInput& in) {
-  if (auto l = category_loading(in.trough_code)) return *l;
-  if (auto l = category_loading(in.speed_class_code)) return *l;
+  if (in.trough_code) {
+    if (const auto category = speed_class_of(*in.trough_code)) return category_loading(*category);
+  }
+  if (in.speed_class_code) return category_loading(*in.speed_class_code);
   // Nearest of 15, 30, 45; a tie keeps the smaller one.
   double best = 15.0;
   double best_gap = std::fabs(in.trough_percent - 15.0);
@@ -36,11 +45,11 @@ double power_loading_percent(const PowerLoadingInput& in) {
   return best;
 }
 
-std::vector<std::string_view> applicable_power_flight_codes(double loading_percent) {
-  std::vector<std::string_view> codes{"standard", "cut"};
-  if (std::fabs(loading_percent - 15.0) > 1e-09) codes.emplace_back("cut_folded");
-  if (std::fabs(loading_percent - 95.0) > 1e-09) codes.emplace_back("ribbon");
-  return codes;
+std::vector<option::Flight> applicable_power_flights(double loading_percent) {
+  std::vector<option::Flight> flights{option::Flight::standard, option::Flight::cut};
+  if (std::fabs(loading_percent - 15.0) > 1e-09) flights.push_back(option::Flight::cut_folded);
+  if (std::fabs(loading_percent - 95.0) > 1e-09) flights.push_back(option::Flight::ribbon);
+  return flights;
 }
 
 DiameterFactorResult screw_diameter_factor(int diameter_in) {
@@ -63,9 +72,9 @@ std::optional<double> bearing_factor(std::string_view bearing_code) {
   return std::nullopt;
 }
 
-std::optional<double> flight_power_factor(std::string_view flight_code, double loading_percent) {
+std::optional<double> flight_power_factor(option::Flight flight, double loading_percent) {
   for (const auto& row : POWER_FLIGHT_FACTORS) {
-    if (row.flight_code != flight_code) continue;
+    if (row.flight != flight) continue;
     for (std::size_t i = 0; i < POWER_LOADING_COLUMNS.size(); ++i) {
       if (POWER_LOADING_COLUMNS[i] == loading_percent) return row.ff[i];
     }

@@ -4,24 +4,26 @@
 // overload factor Fo. Each lookup returns nothing when the table has no value.
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/i18n/options.h"
 
 namespace orvan {
 
 // What the model knows about the trough loading when it needs the power loading.
 struct PowerLoadingInput {
-  std::string trough_code;       // Step 1 category: "15", "30A", "30B", "45", "custom" or ""
-  std::string speed_class_code;  // Step 2 speed class: "15", "30A", "30B", "45" or ""
+  // Step 1 trough category and Step 2 speed class; none before they are chosen.
+  std::optional<option::Trough> trough_code;
+  std::optional<option::SpeedClass> speed_class_code;
   double trough_percent = 30.0;  // Step 1 trough-loading percentage (30.0 before that screen)
 };
 
 // 15, 30 or 45: the Table 3-3 column used for Ff.
 double power_loading_percent(const PowerLoadingInput& in);
 
-// Flight codes rated at the given power loading, in the order of the flight list.
-std::vector<std::string_view> applicable_power_flight_codes(double loading_percent);
+// Flights rated at the given power loading, in the order of the flight list.
+std::vector<option::Flight> applicable_power_flights(double loading_percent);
 
 // Source of an Fd value, kept as the text the report and notes print.
 inline constexpr std::string_view FD_SOURCE_TABLE = "CEMA Table 3-2";
@@ -35,7 +37,7 @@ struct DiameterFactorResult {
 
 DiameterFactorResult screw_diameter_factor(int diameter_in);
 std::optional<double> bearing_factor(std::string_view bearing_code);
-std::optional<double> flight_power_factor(std::string_view flight_code, double loading_percent);
+std::optional<double> flight_power_factor(option::Flight flight, double loading_percent);
 std::optional<double> paddle_power_factor(int paddle_count);
 std::optional<double> incline_power_factor(double angle_deg);
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/i18n/options.h"
+
 namespace orvan {
 
 struct CodeFactor {
@@ -59,16 +61,16 @@ inline constexpr std::array<int, 2> FD_REGRESSION_DIAMETERS_IN{30, 36};
 inline constexpr std::array<double, 4> POWER_LOADING_COLUMNS{15.0, 30.0, 45.0, 95.0};
 
 struct FlightPowerFactors {
-  std::string_view flight_code;
+  option::Flight flight;
   std::array<std::optional<double>, 4> ff;  // one per POWER_LOADING_COLUMNS entry
 };
 
 // Flight power factor Ff, CEMA 350 Table 3-3 (no entry: that flight is not rated there).
 inline constexpr std::array<FlightPowerFactors, 4> POWER_FLIGHT_FACTORS{{
-    {"standard", {1.0, 1.0, 1.0, 1.0}},
-    {"cut", {1.1, 1.15, 1.2, 1.3}},
-    {"cut_folded", {std::nullopt, 1.5, 1.7, 2.2}},
-    {"ribbon", {1.05, 1.14, 1.2, std::nullopt}},
+    {option::Flight::standard, {1.0, 1.0, 1.0, 1.0}},
+    {option::Flight::cut, {1.1, 1.15, 1.2, 1.3}},
+    {option::Flight::cut_folded, {std::nullopt, 1.5, 1.7, 2.2}},
+    {option::Flight::ribbon, {1.05, 1.14, 1.2, std::nullopt}},
 }};
 
 // Paddle power factor Fp by reverse paddles per pitch, CEMA 350 Table 3-4

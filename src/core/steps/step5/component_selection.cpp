@@ -6,13 +6,15 @@
 
 namespace orvan {
 
-std::string recommended_series_letter(std::string_view component_bearing_series) {
+std::optional<option::ComponentSeries> recommended_component_series(
+    std::string_view component_bearing_series) {
   for (char c : component_bearing_series) {
     // ASCII upper-casing is enough: only A..D can match.
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c >= 'A' && c <= 'D') return std::string(1, c);
+    if (const auto series = from_code<option::ComponentSeries>(std::string_view(&c, 1)))
+      return series;
   }
-  return {};
+  return std::nullopt;
 }
 
 option::Enclosure recommended_enclosure_code(const std::set<std::string>& special_codes) {
@@ -22,57 +24,80 @@ option::Enclosure recommended_enclosure_code(const std::set<std::string>& specia
   return option::Enclosure::ie;
 }
 
-option::Seal recommended_seal_code(std::string_view abrasion_code) {
-  if (abrasion_code == "III") return option::Seal::waste;
-  if (abrasion_code == "II") return option::Seal::felt;
+option::Seal recommended_seal_code(std::optional<option::Abrasion> abrasion_code) {
+  if (!abrasion_code) return option::Seal::lip;
+  switch (*abrasion_code) {
+    case option::Abrasion::class_iii:
+      return option::Seal::waste;
+    case option::Abrasion::class_ii:
+      return option::Seal::felt;
+    case option::Abrasion::class_i:
+      return option::Seal::lip;
+  }
   return option::Seal::lip;
 }
 
-bool series_ok(std::string_view selected_series_code, std::string_view recommended_letter) {
-  if (recommended_letter.empty()) return true;
-  return series_rank(selected_series_code) >= series_rank(recommended_letter);
+bool series_ok(option::ComponentSeries selected,
+               std::optional<option::ComponentSeries> recommended) {
+  // The series list runs from the lightest duty to the heaviest.
+  return !recommended || selected >= *recommended;
 }
 
-std::vector<std::string> offered_screw_constructions(
+std::vector<option::ScrewConstruction> offered_screw_constructions(
     const std::optional<ComponentSeriesEntry>& entry) {
-  std::vector<std::string> offered;
+  using option::ScrewConstruction;
+  std::vector<ScrewConstruction> offered;
   offered.reserve(2);
   if (entry) {
-    if (entry->helicoid != NOT_OFFERED) offered.emplace_back(CONSTRUCTION_HELICOID);
-    if (entry->sectional != NOT_OFFERED) offered.emplace_back(CONSTRUCTION_SECTIONAL);
+    if (entry->helicoid != NOT_OFFERED) offered.push_back(ScrewConstruction::helicoid);
+    if (entry->sectional != NOT_OFFERED) offered.push_back(ScrewConstruction::sectional);
   }
-  if (offered.empty()) {
-    offered = {std::string(CONSTRUCTION_HELICOID), std::string(CONSTRUCTION_SECTIONAL)};
-  }
+  if (offered.empty()) offered = {ScrewConstruction::helicoid, ScrewConstruction::sectional};
   return offered;
 }
 
-std::string corrected_screw_construction(std::string_view current_code,
-                                         std::string_view series_code,
-                                         const std::vector<std::string>& offered) {
-  const auto is_offered = [&](std::string_view code) {
-    return std::find(offered.begin(), offered.end(), code) != offered.end();
+option::ScrewConstruction corrected_screw_construction(
+    option::ScrewConstruction current, option::ComponentSeries series,
+    const std::vector<option::ScrewConstruction>& offered) {
+  using option::ScrewConstruction;
+  const auto is_offered = [&](ScrewConstruction construction) {
+    return std::find(offered.begin(), offered.end(), construction) != offered.end();
   };
-  if (is_offered(current_code)) return std::string(current_code);
-  const std::string_view preferred =
-      (series_code == "C" || series_code == "D") ? CONSTRUCTION_SECTIONAL : CONSTRUCTION_HELICOID;
-  if (is_offered(preferred) || offered.empty()) return std::string(preferred);
+  if (is_offered(current)) return current;
+  ScrewConstruction preferred = ScrewConstruction::helicoid;
+  switch (series) {
+    case option::ComponentSeries::a:
+    case option::ComponentSeries::b:
+      preferred = ScrewConstruction::helicoid;
+      break;
+    case option::ComponentSeries::c:
+    case option::ComponentSeries::d:
+      preferred = ScrewConstruction::sectional;
+      break;
+  }
+  if (is_offered(preferred) || offered.empty()) return preferred;
   return offered.front();
 }
 
 std::string_view screw_number_for(const ComponentSeriesEntry& entry,
-                                  std::string_view construction_code) {
-  return construction_code == CONSTRUCTION_HELICOID ? entry.helicoid : entry.sectional;
+                                  option::ScrewConstruction construction) {
+  switch (construction) {
+    case option::ScrewConstruction::helicoid:
+      return entry.helicoid;
+    case option::ScrewConstruction::sectional:
+      return entry.sectional;
+  }
+  return entry.sectional;
 }
 
 std::string component_configuration_text(int diameter_in, double shaft_in,
-                                         std::string_view series_code) {
+                                         option::ComponentSeries series) {
   std::string text = "D=";
   text += std::to_string(diameter_in);
   text += " in; shaft=";
   text += general(shaft_in);
   text += " in; Series ";
-  text += series_code;
+  text += to_code(series);
   return text;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/i18n/options.h"
+
 namespace orvan {
 
 // Marks a construction the table does not offer.
@@ -116,27 +118,22 @@ inline constexpr std::array<ComponentSeriesRow, 17> COMPONENT_SERIES_TABLE{{
 }};
 // clang-format on
 
-struct SeriesRankEntry {
-  std::string_view code;
-  int rank;
-};
-
-// Duty order of the series letters.
-inline constexpr std::array<SeriesRankEntry, 4> SERIES_RANK{
-    {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}}};
-
-// Rank of a series code; 0 for a code that is not a series letter.
-int series_rank(std::string_view code);
-
-// Position 0..3 of a series letter in a row's `series`, absent for anything else.
-std::optional<std::size_t> series_index(std::string_view code);
+// A row's `series` holds the series in the order of the series list, lightest duty first.
+constexpr bool series_list_is_in_table_order() {
+  constexpr std::array<std::string_view, 4> TABLE_ORDER{"A", "B", "C", "D"};
+  if (option_entries<option::ComponentSeries>.size() != TABLE_ORDER.size()) return false;
+  for (std::size_t i = 0; i < TABLE_ORDER.size(); ++i)
+    if (option_entries<option::ComponentSeries>[i].code != TABLE_ORDER[i]) return false;
+  return true;
+}
+static_assert(series_list_is_in_table_order());
 
 // The row for the exact pair (diameter, shaft); absent when either is 0 or no row matches.
 // Shaft sizes are dyadic fractions of an inch, so exact comparison is safe.
 const ComponentSeriesRow* find_component_row(int diameter_in, double shaft_in);
 
-// The pair (row, series entry) for a diameter, shaft and series code. Without a row both
-// are absent; a code that is not a series letter leaves the entry absent.
+// The pair (row, series entry) for a diameter, shaft and series. Without a row both are
+// absent.
 struct ComponentTableEntry {
   std::optional<ComponentSeriesRow> row;
   std::optional<ComponentSeriesEntry> entry;
@@ -144,6 +141,6 @@ struct ComponentTableEntry {
 };
 
 ComponentTableEntry component_table_entry(int diameter_in, double shaft_in,
-                                          std::string_view series_code);
+                                          option::ComponentSeries series);
 
 }  // namespace orvan

@@ -73,9 +73,16 @@ ExpansionResult assess_expansion(const ExpansionInput& in) {
   return r;
 }
 
-std::string wear_recommendation_key(std::string_view abrasion_code) {
-  if (abrasion_code == "III") return "wear_extreme";
-  if (abrasion_code == "II") return "wear_moderate";
+std::string wear_recommendation_key(std::optional<option::Abrasion> abrasion_code) {
+  if (!abrasion_code) return "wear_mild";
+  switch (*abrasion_code) {
+    case option::Abrasion::class_iii:
+      return "wear_extreme";
+    case option::Abrasion::class_ii:
+      return "wear_moderate";
+    case option::Abrasion::class_i:
+      return "wear_mild";
+  }
   return "wear_mild";
 }
 

@@ -83,8 +83,9 @@ ExpansionResult assess_expansion(const ExpansionInput& in);
 
 // ---- wear ----
 
-// Abrasiveness III -> "wear_extreme", II -> "wear_moderate", anything else -> "wear_mild".
-std::string wear_recommendation_key(std::string_view abrasion_code);
+// Abrasiveness III -> "wear_extreme", II -> "wear_moderate", anything else (none included)
+// -> "wear_mild".
+std::string wear_recommendation_key(std::optional<option::Abrasion> abrasion_code);
 
 struct WearProvisions {
   bool hardfacing = false;

@@ -6,7 +6,7 @@ namespace orvan {
 
 Step5Results calculate_step5(const Step5Input& in) {
   Step5Results r;
-  r.recommended_series = recommended_series_letter(in.component_bearing_series);
+  r.recommended_series = recommended_component_series(in.component_bearing_series);
   r.recommended_enclosure = recommended_enclosure_code(in.special_codes);
   r.recommended_seal = recommended_seal_code(in.abrasion_code);
 

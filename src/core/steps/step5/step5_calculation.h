@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/base/result_value.h"
+#include "core/i18n/options.h"
 #include "core/steps/step5/component_series_table.h"
 #include "core/steps/step5/engineering_checks.h"
 
@@ -24,7 +25,7 @@ struct Step5Input {
   // Step 1
   std::string component_bearing_series;  // of the current record; empty without one
   std::set<std::string> special_codes;
-  std::string abrasion_code;  // "I", "II", "III" or empty
+  std::optional<option::Abrasion> abrasion_code;
   // Step 2
   int diameter_in = 0;  // selected candidate's diameter, else the selected diameter
   double conveyor_length_m = 0.0;
@@ -32,8 +33,8 @@ struct Step5Input {
   double shaft_diameter_in = 0.0;
   double pipe_inertia_in4 = 0.0;
   // Step 5 selections and SI fields
-  std::string component_series_code = "A";
-  std::string screw_construction_code = "helicoid";
+  option::ComponentSeries component_series_code = option::ComponentSeries::a;
+  option::ScrewConstruction screw_construction_code = option::ScrewConstruction::helicoid;
   option::DeflectionMode deflection_mode_code = option::DeflectionMode::standard;
   double unsupported_span_m = 0.0;
   double screw_weight_kg = 0.0;
@@ -74,17 +75,17 @@ inline constexpr std::string_view NO_VALUE_TEXT = "—";
 
 struct Step5Results {
   // Recommendations from Steps 1 to 4
-  std::string recommended_series;  // "A".."D", empty when the material gives none
+  std::optional<option::ComponentSeries> recommended_series;  // none when the material gives none
   option::Enclosure recommended_enclosure = option::Enclosure::ie;
   option::Seal recommended_seal = option::Seal::lip;
 
   // Component table
   ComponentTableEntry table_entry;
   bool component_available = false;
-  // Constructions the entry offers and the construction code after correction; the
-  // model writes the latter back to `screw_construction_code`.
-  std::vector<std::string> offered_constructions;
-  std::string screw_construction_code;
+  // Constructions the entry offers and the construction after correction; the model
+  // writes the latter back to `screw_construction_code`.
+  std::vector<option::ScrewConstruction> offered_constructions;
+  option::ScrewConstruction screw_construction_code = option::ScrewConstruction::helicoid;
   // "D=.. in; shaft=.. in; Series X"; absent when unavailable (show `component_unavailable`).
   std::optional<std::string> configuration_text;
   std::string screw_number = std::string(NO_VALUE_TEXT);

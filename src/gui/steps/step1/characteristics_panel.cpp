@@ -25,26 +25,26 @@ void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
 
   grid.add_row(
       {"flowability", "flow"},
-      bound_combo(
-          ctx, inner, s.flow_combo, [&app](const std::string& t) { app.step1.on_flow_selected(t); },
+      bound_option_combo<option::Flow>(
+          ctx, inner, s.flow_combo, [&app](option::Flow f) { app.step1.on_flow_selected(f); },
           QStringLiteral("flow_combo")));
   grid.add_spin_row("angle_repose", s.angle_repose_spin, QStringLiteral("angle_repose_spin"),
                     nullptr, QStringLiteral("°"));
   grid.add_row({"abrasiveness", "abrasion"},
-               bound_combo(
+               bound_option_combo<option::Abrasion>(
                    ctx, inner, s.abrasion_combo,
-                   [&app](const std::string& t) { app.step1.on_abrasion_selected(t); },
+                   [&app](option::Abrasion a) { app.step1.on_abrasion_selected(a); },
                    QStringLiteral("abrasion_combo")));
   grid.add_row({"corrosiveness", "corrosion"},
-               bound_combo(
+               bound_option_combo<option::Corrosion>(
                    ctx, inner, s.corrosion_combo,
-                   [&app](const std::string& t) { app.step1.on_corrosion_selected(t); },
+                   [&app](option::Corrosion c) { app.step1.on_corrosion_selected(c); },
                    QStringLiteral("corrosion_combo")));
-  grid.add_row({"trough_loading", "trough"},
-               bound_combo(
-                   ctx, inner, s.trough_combo,
-                   [&app](const std::string& t) { app.step1.on_trough_selected(t); },
-                   QStringLiteral("trough_combo")));
+  grid.add_row(
+      {"trough_loading", "trough"},
+      bound_option_combo<option::Trough>(
+          ctx, inner, s.trough_combo, [&app](option::Trough t) { app.step1.on_trough_selected(t); },
+          QStringLiteral("trough_combo")));
   grid.add_spin_row({"trough_percent", "trough"}, s.trough_percent_spin,
                     QStringLiteral("trough_percent_spin"), nullptr, QStringLiteral("%"));
   grid.add_readonly_row({"mf_recommended", "mf"}, s.mf_recommended,
@@ -52,9 +52,9 @@ void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_spin_row({"mf_selected", "mf"}, s.mf_selected_spin, QStringLiteral("mf_selected_spin"),
                     nullptr, QStringLiteral("MF"));
   grid.add_row({"mf_source", "mf"},
-               bound_combo(
+               bound_option_combo<option::MfSource>(
                    ctx, inner, s.mf_source_combo,
-                   [&app](const std::string& t) { app.step1.on_mf_source_selected(t); },
+                   [&app](option::MfSource m) { app.step1.on_mf_source_selected(m); },
                    QStringLiteral("mf_source_combo")));
 
   grid.add_heading("special_characteristics", 11, 4,

@@ -148,9 +148,9 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_readonly_row("reference_particle", s.reference_particle,
                         QStringLiteral("reference_particle_entry"));
   grid.add_row({"particle_mode", "particle"},
-               bound_combo(
+               bound_option_combo<option::ParticleMode>(
                    ctx, inner, s.particle_mode_combo,
-                   [&app](const std::string& t) { app.step1.on_particle_mode_selected(t); },
+                   [&app](option::ParticleMode m) { app.step1.on_particle_mode_selected(m); },
                    QStringLiteral("particle_mode_combo")));
   grid.add_spin_row({"max_particle", "particle"}, s.particle_spin, QStringLiteral("particle_spin"),
                     &s.particle_unit);
@@ -163,14 +163,14 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_spanning(lumps, QMargins(7, 5, 7, 5));
 
   grid.add_row("lump_behavior",
-               bound_combo(
+               bound_option_combo<option::LumpBehavior>(
                    ctx, inner, s.lump_behavior_combo,
-                   [&app](const std::string& t) { app.step1.on_lump_behavior_selected(t); },
+                   [&app](option::LumpBehavior b) { app.step1.on_lump_behavior_selected(b); },
                    QStringLiteral("lump_behavior_combo")));
   grid.add_row("lump_class",
-               bound_combo(
+               bound_option_combo<option::LumpClass>(
                    ctx, inner, s.lump_class_combo,
-                   [&app](const std::string& t) { app.step1.on_lump_class_selected(t); },
+                   [&app](option::LumpClass c) { app.step1.on_lump_class_selected(c); },
                    QStringLiteral("lump_class_combo")));
   grid.add_readonly_row("lump_ratio", s.lump_ratio, QStringLiteral("lump_ratio_entry"));
 
@@ -181,9 +181,9 @@ void build_material_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_spin_row({"density_design", "density"}, s.density_design_spin,
                     QStringLiteral("density_design_spin"), &s.density_unit);
   grid.add_row({"density_source", "density"},
-               bound_combo(
+               bound_option_combo<option::DensitySource>(
                    ctx, inner, s.density_source_combo,
-                   [&app](const std::string& t) { app.step1.on_density_source_selected(t); },
+                   [&app](option::DensitySource d) { app.step1.on_density_source_selected(d); },
                    QStringLiteral("density_source_combo")));
   grid.finish();
 }

@@ -28,6 +28,15 @@ QComboBox* combo(ViewContext& ctx, QWidget* inner, const ComboField& field, Pick
       QString::fromLatin1(name));
 }
 
+template <OptionEnum E>
+QComboBox* option_combo(ViewContext& ctx, QWidget* inner, const ComboField& field,
+                        void (Step2Model::*pick)(E), const char* name) {
+  ScrewConveyorApp& app = ctx.app();
+  return bound_option_combo<E>(
+      ctx, inner, field, [&app, pick](E value) { (app.step2.*pick)(value); },
+      QString::fromLatin1(name));
+}
+
 }  // namespace
 
 void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
@@ -35,21 +44,24 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   Step2Screen& s = app.step2.screen;
   FormGrid grid(ctx, inner);
 
-  grid.add_row("housing", combo(ctx, inner, s.housing_combo, &Step2Model::on_housing_selected,
-                                "housing_combo"));
-  grid.add_row("pitch",
-               combo(ctx, inner, s.pitch_combo, &Step2Model::on_pitch_selected, "pitch_combo"));
+  grid.add_row("housing", option_combo(ctx, inner, s.housing_combo,
+                                       &Step2Model::on_housing_selected, "housing_combo"));
+  grid.add_row("pitch", option_combo(ctx, inner, s.pitch_combo, &Step2Model::on_pitch_selected,
+                                     "pitch_combo"));
   grid.add_spin_row("pitch_ratio", s.pitch_ratio_spin, QStringLiteral("pitch_ratio_spin"), nullptr,
                     QStringLiteral("P/D"), 8);
   grid.add_readonly_row("pitch_factor", s.pitch_factor, QStringLiteral("pitch_factor_entry"));
-  grid.add_row("flight_type",
-               combo(ctx, inner, s.flight_combo, &Step2Model::on_flight_selected, "flight_combo"));
+  grid.add_row("flight_type", bound_offered_combo<option::Flight>(
+                                  ctx, inner, s.flight_combo, app.step2.offered_flights(),
+                                  [&app](option::Flight f) { app.step2.on_flight_selected(f); },
+                                  QStringLiteral("flight_combo")));
   grid.add_readonly_row("capacity_factor_cf2", s.cf2, QStringLiteral("cf2_entry"));
   grid.add_row("paddles", combo(ctx, inner, s.paddles_combo, &Step2Model::on_paddles_selected,
                                 "paddles_combo"));
   grid.add_readonly_row("capacity_factor_cf3", s.cf3, QStringLiteral("cf3_entry"));
-  grid.add_row("speed_class", combo(ctx, inner, s.speed_class_combo,
-                                    &Step2Model::on_speed_class_selected, "speed_class_combo"));
+  grid.add_row("speed_class",
+               option_combo(ctx, inner, s.speed_class_combo, &Step2Model::on_speed_class_selected,
+                            "speed_class_combo"));
   grid.add_spin_row("user_rpm_limit", s.user_rpm_limit_spin, QStringLiteral("user_rpm_limit_spin"),
                     nullptr, ctx.tr("user_rpm_limit_unit"), 8);
   // The longest unit of the tab wraps rather than widen the panel in a narrow window.
@@ -60,8 +72,8 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_readonly_row("adjusted_capacity", s.adjusted_capacity,
                         QStringLiteral("adjusted_capacity_entry"));
   grid.add_row("selection_mode",
-               combo(ctx, inner, s.selection_mode_combo, &Step2Model::on_selection_mode_selected,
-                     "selection_mode_combo"));
+               option_combo(ctx, inner, s.selection_mode_combo,
+                            &Step2Model::on_selection_mode_selected, "selection_mode_combo"));
   grid.add_row("screw_diameter", combo(ctx, inner, s.diameter_combo,
                                        &Step2Model::on_diameter_selected, "diameter_combo"));
   grid.add_readonly_row("pipe_od", s.pipe_od, QStringLiteral("pipe_od_entry"));

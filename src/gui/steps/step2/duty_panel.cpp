@@ -24,14 +24,14 @@ void build_duty_panel(ViewContext& ctx, QWidget* inner) {
                         QStringLiteral("design_density_entry"));
   grid.add_readonly_row("trough_loading", s.trough_loading, QStringLiteral("step2_trough_entry"));
   grid.add_row("conveyor_type",
-               bound_combo(
+               bound_option_combo<option::ConveyorType>(
                    ctx, inner, s.conveyor_type_combo,
-                   [&app](const std::string& t) { app.step2.on_conveyor_type_selected(t); },
+                   [&app](option::ConveyorType t) { app.step2.on_conveyor_type_selected(t); },
                    QStringLiteral("conveyor_type_combo")));
   grid.add_row("capacity_basis",
-               bound_combo(
+               bound_option_combo<option::CapacityBasis>(
                    ctx, inner, s.capacity_basis_combo,
-                   [&app](const std::string& t) { app.step2.on_capacity_basis_selected(t); },
+                   [&app](option::CapacityBasis b) { app.step2.on_capacity_basis_selected(b); },
                    QStringLiteral("capacity_basis_combo")));
   // Narrow enough that "short ton/h" stays beside it in the smallest window.
   grid.add_spin_row("required_capacity", s.required_capacity_spin,

@@ -30,9 +30,9 @@ void build_component_panel(ViewContext& ctx, QWidget* inner) {
                wrapping_value(ctx, inner, s.torque_result, QStringLiteral("step5_torque_entry")));
   entry_row("recommended_component_series", s.recommended_series, "recommended_series_entry");
 
-  QComboBox* series = bound_combo(
+  QComboBox* series = bound_option_combo<option::ComponentSeries>(
       ctx, inner, s.series_combo,
-      [&app](const std::string& t) { app.step5.on_component_series_selected(t); },
+      [&app](option::ComponentSeries series) { app.step5.on_component_series_selected(series); },
       QStringLiteral("component_series_combo"));
   ctx.captions().set_tooltip(series, "selected_component_series");
   grid.add_row("selected_component_series", series);
@@ -42,11 +42,12 @@ void build_component_panel(ViewContext& ctx, QWidget* inner) {
   ctx.captions().set_tooltip(table_row, "component_table_row");
   grid.add_row("component_table_row", table_row);
 
-  grid.add_row("screw_construction",
-               bound_combo(
-                   ctx, inner, s.construction_combo,
-                   [&app](const std::string& t) { app.step5.on_screw_construction_selected(t); },
-                   QStringLiteral("screw_construction_combo")));
+  grid.add_row(
+      "screw_construction",
+      bound_offered_combo<option::ScrewConstruction>(
+          ctx, inner, s.construction_combo, app.step5.offered_constructions(),
+          [&app](option::ScrewConstruction c) { app.step5.on_screw_construction_selected(c); },
+          QStringLiteral("screw_construction_combo")));
 
   entry_row("recommended_screw_number", s.screw_number, "screw_number_entry");
   entry_row("recommended_shaft_diameter", s.component_shaft, "component_shaft_entry");

@@ -46,21 +46,42 @@ std::string reference_particle_text(const MaterialRecord& r) {
   return out.empty() ? "—" : out;
 }
 
-// The percentage that belongs to a CEMA trough category; 0 for "custom" or none.
-double trough_category_percent(std::string_view code) {
-  if (code == "15") return 15;
-  if (code == "30A" || code == "30B") return 30;
-  if (code == "45") return 45;
+// The percentage that belongs to a CEMA trough category; 0 for a custom loading or none.
+double trough_category_percent(std::optional<option::Trough> trough) {
+  if (!trough) return 0;
+  switch (*trough) {
+    case option::Trough::c15:
+      return 15;
+    case option::Trough::c30A:
+    case option::Trough::c30B:
+      return 30;
+    case option::Trough::c45:
+      return 45;
+    case option::Trough::custom:
+      return 0;
+  }
   return 0;
 }
 
-std::string designation_from_text(std::string_view mm_text) {
+// The trough category a table's loading text names; a loading that is no category is a
+// custom one, and an empty text names none.
+std::optional<option::Trough> trough_from_text(const std::string& loading_text) {
+  std::string text = loading_text;
+  text.erase(std::remove(text.begin(), text.end(), '%'), text.end());
+  if (const auto category = from_code<option::Trough>(normalize_code(text));
+      category && *category != option::Trough::custom)
+    return category;
+  if (loading_text.empty()) return std::nullopt;
+  return option::Trough::custom;
+}
+
+option::ParticleMode designation_from_text(std::string_view mm_text) {
   const std::string t = lower_ascii(mm_text);
-  if (t.find("fiber") != std::string::npos) return "fibrous";
-  if (t.find("shredd") != std::string::npos) return "shredded";
-  if (t.find("scrap") != std::string::npos) return "scraps";
-  if (t.find("irregular") != std::string::npos) return "irregular";
-  return "not_specified";
+  if (t.find("fiber") != std::string::npos) return option::ParticleMode::fibrous;
+  if (t.find("shredd") != std::string::npos) return option::ParticleMode::shredded;
+  if (t.find("scrap") != std::string::npos) return option::ParticleMode::scraps;
+  if (t.find("irregular") != std::string::npos) return option::ParticleMode::irregular;
+  return option::ParticleMode::not_specified;
 }
 
 }  // namespace
@@ -139,8 +160,9 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     screen.material_code.set_text(tr("material_code_unavailable"));
     screen.reference_particle.set_text(reference_particle_text(record));
     state().internal_particle_mm = parse_particle_mm(record.particle_mm);
-    state().particle_mode_code =
-        state().internal_particle_mm ? "numeric" : designation_from_text(record.particle_mm);
+    state().particle_mode_code = state().internal_particle_mm
+                                     ? option::ParticleMode::numeric
+                                     : designation_from_text(record.particle_mm);
 
     double dmin = record.min_density_kg_m3 != 0.0 ? record.min_density_kg_m3
                                                   : record.min_density_lb_ft3 * KG_M3_PER_LB_FT3;
@@ -150,25 +172,21 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     state().internal_density_min_kg_m3 = dmin;
     state().internal_density_max_kg_m3 = dmax;
     state().internal_density_design_kg_m3 = dmin;
-    state().density_source_code = "table";
+    state().density_source_code = option::DensitySource::table;
 
-    state().flow_code = normalize_code(record.flowability);
-    state().abrasion_code = normalize_code(record.abrasiveness);
-    state().corrosion_code = normalize_code(record.corrosiveness);
+    // A class the tables write otherwise than the lists do leaves the choice open.
+    state().flow_code = from_code<option::Flow>(normalize_code(record.flowability));
+    state().abrasion_code = from_code<option::Abrasion>(normalize_code(record.abrasiveness));
+    state().corrosion_code = from_code<option::Corrosion>(normalize_code(record.corrosiveness));
 
-    std::string trough_text = record.trough_loading;
-    trough_text.erase(std::remove(trough_text.begin(), trough_text.end(), '%'), trough_text.end());
-    state().trough_code = normalize_code(trough_text);
-    if (state().trough_code != "15" && state().trough_code != "30A" &&
-        state().trough_code != "30B" && state().trough_code != "45")
-      state().trough_code = record.trough_loading.empty() ? "" : "custom";
+    state().trough_code = trough_from_text(record.trough_loading);
     double trough_percent = trough_category_percent(state().trough_code);
     if (trough_percent == 0.0) trough_percent = parse_float(record.trough_loading);
 
     const auto [mf_low, mf_high] = parse_numeric_range(record.material_factor);
     screen.mf_recommended.set_text(record.material_factor.empty() ? "—" : record.material_factor);
     const double mf = mf_high > 0 ? mf_high : mf_low;
-    state().mf_source_code = "table";
+    state().mf_source_code = option::MfSource::table;
 
     state().special_codes = split_special_codes(record.special_notes);
     screen.special_review_check.set_checked(false);
@@ -178,8 +196,9 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
                        lower_ascii(mm_text).find(" to ") != std::string::npos ||
                        (state().internal_particle_mm && *state().internal_particle_mm > 12.7);
     screen.contains_lumps_check.set_checked(lumps);
-    state().lump_behavior_code = lumps ? "hard" : "not_applicable";
-    state().lump_class_code.clear();
+    state().lump_behavior_code =
+        lumps ? option::LumpBehavior::hard : option::LumpBehavior::not_applicable;
+    state().lump_class_code.reset();
 
     update_numeric_displays();
     screen.trough_percent_spin.set_value(trough_percent > 0 ? trough_percent : 1.0);
@@ -211,15 +230,15 @@ void Step1Model::reset(bool clear_material) {
     state().internal_particle_mm.reset();
     state().internal_density_min_kg_m3 = state().internal_density_max_kg_m3 =
         state().internal_density_design_kg_m3 = 0.0;
-    state().particle_mode_code = "not_specified";
-    state().lump_behavior_code = "not_applicable";
-    state().lump_class_code.clear();
-    state().flow_code.clear();
-    state().abrasion_code.clear();
-    state().corrosion_code.clear();
-    state().trough_code.clear();
-    state().density_source_code = "table";
-    state().mf_source_code = "table";
+    state().particle_mode_code = option::ParticleMode::not_specified;
+    state().lump_behavior_code = option::LumpBehavior::not_applicable;
+    state().lump_class_code.reset();
+    state().flow_code.reset();
+    state().abrasion_code.reset();
+    state().corrosion_code.reset();
+    state().trough_code.reset();
+    state().density_source_code = option::DensitySource::table;
+    state().mf_source_code = option::MfSource::table;
     state().special_codes.clear();
     screen.contains_lumps_check.set_checked(false);
     screen.special_review_check.set_checked(false);
@@ -246,9 +265,8 @@ void Step1Model::on_particle_value_changed() {
   const double value = screen.particle_spin.get_value();
   state().internal_particle_mm = state().unit_system == "imperial" ? value * MM_PER_IN : value;
   if (value > 0) {
-    state().particle_mode_code = "numeric";
-    host_.configure_combo(screen.particle_mode_combo, PARTICLE_MODE_OPTIONS,
-                          state().particle_mode_code);
+    state().particle_mode_code = option::ParticleMode::numeric;
+    host_.configure_combo(screen.particle_mode_combo, state().particle_mode_code);
   }
   mark_dirty();
 }
@@ -262,29 +280,28 @@ void Step1Model::on_density_value_changed() {
 void Step1Model::on_trough_percent_changed() {
   if (state().loading) return;
   const double v = screen.trough_percent_spin.get_value();
-  std::string code;
+  const std::optional<option::Trough> current = state().trough_code;
+  option::Trough trough = option::Trough::custom;
   if (std::abs(v - 15.0) < 0.000001) {
-    code = "15";
+    trough = option::Trough::c15;
   } else if (std::abs(v - 30.0) < 0.000001) {
-    code = (state().trough_code == "30A" || state().trough_code == "30B") ? state().trough_code
-                                                                          : "30A";
+    // Both 30 % categories have this loading: the one chosen stays.
+    trough = current == option::Trough::c30B ? option::Trough::c30B : option::Trough::c30A;
   } else if (std::abs(v - 45.0) < 0.000001) {
-    code = "45";
-  } else {
-    code = "custom";
+    trough = option::Trough::c45;
   }
-  if (code != state().trough_code) {
-    state().trough_code = code;
-    host_.configure_combo(screen.trough_combo, TROUGH_OPTIONS, state().trough_code);
+  if (trough != current) {
+    state().trough_code = trough;
+    host_.configure_combo(screen.trough_combo, state().trough_code);
   }
   mark_dirty();
 }
 
 void Step1Model::on_mf_value_changed() {
   if (state().loading) return;
-  if (state().mf_source_code == "table") {
-    state().mf_source_code = "user";
-    host_.configure_combo(screen.mf_source_combo, MF_SOURCE_OPTIONS, state().mf_source_code);
+  if (state().mf_source_code == option::MfSource::table) {
+    state().mf_source_code = option::MfSource::user;
+    host_.configure_combo(screen.mf_source_combo, state().mf_source_code);
   }
   mark_dirty();
 }
@@ -301,59 +318,59 @@ void Step1Model::on_material_code_changed(const std::string& text) {
 
 // ---- coded lists (started only by user picks) ----
 
-void Step1Model::pick_code(ComboField& combo, OptionList list, std::string& code,
-                           const std::string& text) {
-  combo.set_text(text);
-  code = std::string(option_code(state().language, list, text));
+template <OptionEnum E, class Target>
+void Step1Model::pick(ComboField& combo, Target& target, E value) {
+  target = value;
+  host_.configure_combo(combo, value);
 }
 
-void Step1Model::on_particle_mode_selected(const std::string& text) {
-  pick_code(screen.particle_mode_combo, PARTICLE_MODE_OPTIONS, state().particle_mode_code, text);
+void Step1Model::on_particle_mode_selected(option::ParticleMode mode) {
+  pick(screen.particle_mode_combo, state().particle_mode_code, mode);
   mark_dirty();
 }
 
-void Step1Model::on_lump_behavior_selected(const std::string& text) {
-  pick_code(screen.lump_behavior_combo, LUMP_BEHAVIOR_OPTIONS, state().lump_behavior_code, text);
+void Step1Model::on_lump_behavior_selected(option::LumpBehavior behavior) {
+  pick(screen.lump_behavior_combo, state().lump_behavior_code, behavior);
   mark_dirty();
 }
 
-void Step1Model::on_lump_class_selected(const std::string& text) {
-  pick_code(screen.lump_class_combo, LUMP_CLASS_OPTIONS, state().lump_class_code, text);
+void Step1Model::on_lump_class_selected(option::LumpClass lump_class) {
+  pick(screen.lump_class_combo, state().lump_class_code, lump_class);
   update_lump_ratio();
   mark_dirty();
 }
 
-void Step1Model::on_density_source_selected(const std::string& text) {
-  pick_code(screen.density_source_combo, DENSITY_SOURCE_OPTIONS, state().density_source_code, text);
+void Step1Model::on_density_source_selected(option::DensitySource source) {
+  pick(screen.density_source_combo, state().density_source_code, source);
   mark_dirty();
 }
 
-void Step1Model::on_flow_selected(const std::string& text) {
-  pick_code(screen.flow_combo, FLOW_OPTIONS, state().flow_code, text);
+void Step1Model::on_flow_selected(option::Flow flow) {
+  pick(screen.flow_combo, state().flow_code, flow);
   mark_dirty();
 }
 
-void Step1Model::on_abrasion_selected(const std::string& text) {
-  pick_code(screen.abrasion_combo, ABRASION_OPTIONS, state().abrasion_code, text);
+void Step1Model::on_abrasion_selected(option::Abrasion abrasion) {
+  pick(screen.abrasion_combo, state().abrasion_code, abrasion);
   mark_dirty();
 }
 
-void Step1Model::on_corrosion_selected(const std::string& text) {
-  pick_code(screen.corrosion_combo, CORROSION_OPTIONS, state().corrosion_code, text);
+void Step1Model::on_corrosion_selected(option::Corrosion corrosion) {
+  pick(screen.corrosion_combo, state().corrosion_code, corrosion);
   mark_dirty();
 }
 
-void Step1Model::on_trough_selected(const std::string& text) {
-  pick_code(screen.trough_combo, TROUGH_OPTIONS, state().trough_code, text);
-  if (const double percent = trough_category_percent(state().trough_code); percent > 0) {
+void Step1Model::on_trough_selected(option::Trough trough) {
+  pick(screen.trough_combo, state().trough_code, trough);
+  if (const double percent = trough_category_percent(trough); percent > 0) {
     LoadingScope loading(state().loading);
     screen.trough_percent_spin.set_value(percent);
   }
   mark_dirty();
 }
 
-void Step1Model::on_mf_source_selected(const std::string& text) {
-  pick_code(screen.mf_source_combo, MF_SOURCE_OPTIONS, state().mf_source_code, text);
+void Step1Model::on_mf_source_selected(option::MfSource source) {
+  pick(screen.mf_source_combo, state().mf_source_code, source);
   mark_dirty();
 }
 
@@ -361,11 +378,10 @@ void Step1Model::on_contains_lumps_changed(bool checked) {
   screen.contains_lumps_check.set_checked(checked);
   set_lump_controls_state();
   if (!checked) {
-    state().lump_behavior_code = "not_applicable";
-    state().lump_class_code.clear();
-    host_.configure_combo(screen.lump_behavior_combo, LUMP_BEHAVIOR_OPTIONS,
-                          state().lump_behavior_code);
-    host_.configure_combo(screen.lump_class_combo, LUMP_CLASS_OPTIONS, state().lump_class_code);
+    state().lump_behavior_code = option::LumpBehavior::not_applicable;
+    state().lump_class_code.reset();
+    host_.configure_combo(screen.lump_behavior_combo, state().lump_behavior_code);
+    host_.configure_combo(screen.lump_class_combo, state().lump_class_code);
     update_lump_ratio();
   }
   mark_dirty();
@@ -385,9 +401,19 @@ void Step1Model::set_lump_controls_state() {
 
 void Step1Model::update_lump_ratio() {
   const char* ratio = "—";
-  if (state().lump_class_code == "1") ratio = "1.75";
-  if (state().lump_class_code == "2") ratio = "2.50";
-  if (state().lump_class_code == "3") ratio = "4.50";
+  if (const std::optional<option::LumpClass> lump_class = state().lump_class_code) {
+    switch (*lump_class) {
+      case option::LumpClass::class1:
+        ratio = "1.75";
+        break;
+      case option::LumpClass::class2:
+        ratio = "2.50";
+        break;
+      case option::LumpClass::class3:
+        ratio = "4.50";
+        break;
+    }
+  }
   screen.lump_ratio.set_text(ratio);
 }
 

@@ -124,15 +124,16 @@ std::shared_ptr<const ComboField::Entries> Step1Model::all_material_entries() {
 void Step1Model::render_combo_values() {
   const DesignState& s = state();
   screen.material_combo.set_entries(all_material_entries());
-  host_.configure_combo(screen.particle_mode_combo, PARTICLE_MODE_OPTIONS, s.particle_mode_code);
-  host_.configure_combo(screen.lump_behavior_combo, LUMP_BEHAVIOR_OPTIONS, s.lump_behavior_code);
-  host_.configure_combo(screen.lump_class_combo, LUMP_CLASS_OPTIONS, s.lump_class_code);
-  host_.configure_combo(screen.density_source_combo, DENSITY_SOURCE_OPTIONS, s.density_source_code);
-  host_.configure_combo(screen.flow_combo, FLOW_OPTIONS, s.flow_code);
-  host_.configure_combo(screen.abrasion_combo, ABRASION_OPTIONS, s.abrasion_code);
-  host_.configure_combo(screen.corrosion_combo, CORROSION_OPTIONS, s.corrosion_code);
-  host_.configure_combo(screen.trough_combo, TROUGH_OPTIONS, s.trough_code);
-  host_.configure_combo(screen.mf_source_combo, MF_SOURCE_OPTIONS, s.mf_source_code);
+  host_.configure_combo(screen.particle_mode_combo, s.particle_mode_code);
+  host_.configure_combo(screen.lump_behavior_combo, s.lump_behavior_code);
+  host_.configure_combo(screen.lump_class_combo, s.lump_class_code);
+  host_.configure_combo(screen.density_source_combo, s.density_source_code);
+  host_.configure_combo(screen.flow_combo, s.flow_code);
+  host_.configure_combo(screen.abrasion_combo, s.abrasion_code);
+  host_.configure_combo(screen.corrosion_combo, s.corrosion_code);
+  host_.configure_combo(screen.trough_combo, s.trough_code);
+  host_.configure_combo(screen.mf_source_combo, s.mf_source_code);
+  update_lump_ratio();
 }
 
 Step1Model::ProgramNotes Step1Model::program_notes_shown() const {

@@ -52,15 +52,15 @@ class Step1Model {
   void on_mf_value_changed();
   void on_angle_repose_changed();
   void on_material_code_changed(const std::string& text);
-  void on_particle_mode_selected(const std::string& text);
-  void on_lump_behavior_selected(const std::string& text);
-  void on_lump_class_selected(const std::string& text);
-  void on_density_source_selected(const std::string& text);
-  void on_flow_selected(const std::string& text);
-  void on_abrasion_selected(const std::string& text);
-  void on_corrosion_selected(const std::string& text);
-  void on_trough_selected(const std::string& text);
-  void on_mf_source_selected(const std::string& text);
+  void on_particle_mode_selected(option::ParticleMode mode);
+  void on_lump_behavior_selected(option::LumpBehavior behavior);
+  void on_lump_class_selected(option::LumpClass lump_class);
+  void on_density_source_selected(option::DensitySource source);
+  void on_flow_selected(option::Flow flow);
+  void on_abrasion_selected(option::Abrasion abrasion);
+  void on_corrosion_selected(option::Corrosion corrosion);
+  void on_trough_selected(option::Trough trough);
+  void on_mf_source_selected(option::MfSource source);
   void on_contains_lumps_changed(bool checked);
   void on_special_review_changed(bool checked);
 
@@ -83,7 +83,8 @@ class Step1Model {
   // Typed text that is not a number comes back as the last accepted value before a unit
   // switch rewrites the fields; the status bar says so.
   void revert_unreadable_numbers();
-  // Every drop-down drawn again from its code, in the current language.
+  // Every drop-down drawn again from its option, in the current language, and the lump
+  // ratio that follows the lump class.
   void render_combo_values();
   // Texts the program itself wrote into the material and code fields (the custom entry,
   // the "no reference code" note), so that a language switch can re-word them.
@@ -131,7 +132,9 @@ class Step1Model {
     return host_.tr(key, name, value);
   }
   void set_custom_material(const std::string& name);
-  void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
+  // Keeps and shows a picked option.
+  template <OptionEnum E, class Target>
+  void pick(ComboField& combo, Target& target, E value);
   void set_lump_controls_state();
   void update_lump_ratio();
   void update_summary(bool complete);

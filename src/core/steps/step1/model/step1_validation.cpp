@@ -21,8 +21,17 @@ constexpr std::pair<char, const char*> BEARING_WORDS[] = {{'1', "series_bearing_
                                                           {'3', "series_bearing_3"},
                                                           {'4', "series_bearing_4"}};
 
-bool is_lump_behaviour(const std::string& code) {
-  return code == "hard" || code == "degradable" || code == "easily_broken";
+// A behaviour the lumps are declared with; "not applicable" declares none.
+bool is_lump_behaviour(option::LumpBehavior behavior) {
+  switch (behavior) {
+    case option::LumpBehavior::hard:
+    case option::LumpBehavior::degradable:
+    case option::LumpBehavior::easily_broken:
+      return true;
+    case option::LumpBehavior::not_applicable:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -77,20 +86,19 @@ bool Step1Model::validate() {
 
   const bool material = !trim_text(screen.material_combo.text()).empty();
   const bool size_ok = state().internal_particle_mm && *state().internal_particle_mm > 0;
-  const bool particle =
-      !state().particle_mode_code.empty() && (state().particle_mode_code != "numeric" || size_ok);
+  const bool numeric = state().particle_mode_code == option::ParticleMode::numeric;
+  const bool particle = !numeric || size_ok;
   const double dmin = state().internal_density_min_kg_m3, dmax = state().internal_density_max_kg_m3;
   const bool density = dmin > 0 && dmax >= dmin && state().internal_density_design_kg_m3 > 0;
-  const bool classification = !state().flow_code.empty() && !state().abrasion_code.empty() &&
-                              !state().corrosion_code.empty();
-  const bool trough = !state().trough_code.empty() && screen.trough_percent_spin.get_value() > 0;
-  const bool mf = screen.mf_selected_spin.get_value() > 0 && !state().mf_source_code.empty();
+  const bool classification = state().flow_code.has_value() && state().abrasion_code.has_value() &&
+                              state().corrosion_code.has_value();
+  const bool trough = state().trough_code.has_value() && screen.trough_percent_spin.get_value() > 0;
+  // The MF source always holds one of its options.
+  const bool mf = screen.mf_selected_spin.get_value() > 0;
   const bool lumps_ticked = screen.contains_lumps_check.checked();
   const bool lumps =
-      !lumps_ticked || (state().particle_mode_code == "numeric" && size_ok &&
-                        is_lump_behaviour(state().lump_behavior_code) &&
-                        (state().lump_class_code == "1" || state().lump_class_code == "2" ||
-                         state().lump_class_code == "3"));
+      !lumps_ticked || (numeric && size_ok && is_lump_behaviour(state().lump_behavior_code) &&
+                        state().lump_class_code.has_value());
 
   // Review gate: the review box is only available once everything else passes.
   const bool others = material && particle && density && classification && trough && mf && lumps;
@@ -125,9 +133,9 @@ void Step1Model::update_summary(bool complete) {
   out += name.empty() ? "—" : name;
   line(out, "summary_particle", format_particle_both_units());
   line(out, "summary_density", format_density_both_units(s.internal_density_design_kg_m3));
-  line(out, "summary_flowability", option_display(s.language, FLOW_OPTIONS, s.flow_code));
-  line(out, "summary_abrasiveness", option_display(s.language, ABRASION_OPTIONS, s.abrasion_code));
-  line(out, "summary_trough", s.trough_code);
+  line(out, "summary_flowability", option_display(s.language, s.flow_code));
+  line(out, "summary_abrasiveness", option_display(s.language, s.abrasion_code));
+  line(out, "summary_trough", to_code(s.trough_code));
   out += " (" + fixed(screen.trough_percent_spin.get_value(), 1) + "%)";
   out += "\nMF: " + fixed(screen.mf_selected_spin.get_value(), 2);
   std::string codes;
@@ -143,8 +151,7 @@ void Step1Model::update_summary(bool complete) {
 }
 
 std::string Step1Model::format_particle_both_units() const {
-  const std::string designation =
-      option_display(state().language, PARTICLE_MODE_OPTIONS, state().particle_mode_code);
+  const std::string designation = option_display(state().language, state().particle_mode_code);
   return orvan::format_particle_both_units(state().particle_mode_code, state().internal_particle_mm,
                                            designation.empty() ? "—" : designation);
 }

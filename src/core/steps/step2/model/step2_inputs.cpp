@@ -9,10 +9,31 @@
 
 namespace orvan {
 
-void Step2Model::pick_code(ComboField& combo, OptionList list, std::string& code,
-                           const std::string& text) {
-  combo.set_text(text);
-  code = std::string(option_code(state().language, list, text));
+namespace {
+
+// P/D of a pitch; a custom pitch keeps the ratio the engineer typed.
+std::optional<double> pitch_ratio_of(option::Pitch pitch) {
+  switch (pitch) {
+    case option::Pitch::standard:
+      return 1.0;
+    case option::Pitch::short_pitch:
+      return 2.0 / 3.0;
+    case option::Pitch::half_pitch:
+      return 0.5;
+    case option::Pitch::long_pitch:
+      return 1.5;
+    case option::Pitch::custom:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+template <OptionEnum E, class Target>
+void Step2Model::pick(ComboField& combo, Target& target, E value) {
+  target = value;
+  host_.configure_combo(combo, value);
 }
 
 void Step2Model::on_input_changed() {
@@ -21,48 +42,41 @@ void Step2Model::on_input_changed() {
   mark_dirty();
 }
 
-void Step2Model::on_conveyor_type_selected(const std::string& text) {
-  pick_code(screen.conveyor_type_combo, CONVEYOR_TYPE_OPTIONS, state().conveyor_type_code, text);
+void Step2Model::on_conveyor_type_selected(option::ConveyorType type) {
+  pick(screen.conveyor_type_combo, state().conveyor_type_code, type);
   mark_dirty();
 }
 
-void Step2Model::on_capacity_basis_selected(const std::string& text) {
+void Step2Model::on_capacity_basis_selected(option::CapacityBasis basis) {
   capture_displays_to_internal();  // under the basis the field showed until now
-  const std::string old_code = state().capacity_basis_code;
-  std::string code(option_code(state().language, CAPACITY_BASIS_OPTIONS, text));
-  if (code.empty()) code = "mass";
-  state().capacity_basis_code = code;
-  host_.configure_combo(screen.capacity_basis_combo, CAPACITY_BASIS_OPTIONS, code);
-  if (code != old_code) {
+  const option::CapacityBasis old_basis = state().capacity_basis_code;
+  pick(screen.capacity_basis_combo, state().capacity_basis_code, basis);
+  if (basis != old_basis) {
     LoadingScope loading(state().loading);
     update_numeric_displays();
   }
   mark_dirty();
 }
 
-void Step2Model::on_housing_selected(const std::string& text) {
-  pick_code(screen.housing_combo, HOUSING_OPTIONS, state().housing_code, text);
+void Step2Model::on_housing_selected(option::Housing housing) {
+  pick(screen.housing_combo, state().housing_code, housing);
   mark_dirty();
 }
 
-void Step2Model::on_pitch_selected(const std::string& text) {
-  pick_code(screen.pitch_combo, PITCH_OPTIONS, state().pitch_code, text);
-  const std::string& code = state().pitch_code;
-  double ratio = 0.0;
-  if (code == "standard") ratio = 1.0;
-  if (code == "short") ratio = 2.0 / 3.0;
-  if (code == "half") ratio = 0.5;
-  if (code == "long") ratio = 1.5;
-  if (ratio > 0) {
+void Step2Model::on_pitch_selected(option::Pitch pitch) {
+  pick(screen.pitch_combo, state().pitch_code, pitch);
+  if (const std::optional<double> ratio = pitch_ratio_of(pitch)) {
     LoadingScope loading(state().loading);
-    screen.pitch_ratio_spin.set_value(ratio);
+    screen.pitch_ratio_spin.set_value(*ratio);
   }
   update_control_states();
   mark_dirty();
 }
 
-void Step2Model::on_flight_selected(const std::string& text) {
-  pick_code(screen.flight_combo, FLIGHT_OPTIONS, state().flight_code, text);
+void Step2Model::on_flight_selected(option::Flight flight) {
+  // The list shows only the flights on offer, so the text is set without a new list.
+  state().flight_code = flight;
+  screen.flight_combo.set_text(option_display(state().language, flight));
   mark_dirty();
 }
 
@@ -75,14 +89,14 @@ void Step2Model::on_paddles_selected(const std::string& text) {
   mark_dirty();
 }
 
-void Step2Model::on_speed_class_selected(const std::string& text) {
-  pick_code(screen.speed_class_combo, SPEED_CLASS_OPTIONS, state().speed_class_code, text);
+void Step2Model::on_speed_class_selected(option::SpeedClass speed_class) {
+  pick(screen.speed_class_combo, state().speed_class_code, speed_class);
   mark_dirty();
 }
 
-void Step2Model::on_selection_mode_selected(const std::string& text) {
-  pick_code(screen.selection_mode_combo, SELECTION_MODE_OPTIONS, state().selection_mode_code, text);
-  if (state().selection_mode_code == "manual" && state().selected_diameter_in == 0) {
+void Step2Model::on_selection_mode_selected(option::SelectionMode mode) {
+  pick(screen.selection_mode_combo, state().selection_mode_code, mode);
+  if (mode == option::SelectionMode::manual && state().selected_diameter_in == 0) {
     state().selected_diameter_in = 6;
     screen.diameter_combo.set_text(host_.diameter_display(6));
   }
@@ -119,9 +133,9 @@ void Step2Model::on_review_toggled(bool checked) {
 
 void Step2Model::use_candidate_from_tree(std::optional<std::size_t> row) {
   if (!row || *row >= result_.candidates.size()) return;
-  state().selection_mode_code = "manual";
+  state().selection_mode_code = option::SelectionMode::manual;
   state().selected_diameter_in = result_.candidates[*row].diameter_in;
-  host_.configure_combo(screen.selection_mode_combo, SELECTION_MODE_OPTIONS, "manual");
+  host_.configure_combo(screen.selection_mode_combo, state().selection_mode_code);
   update_control_states();
   mark_dirty();
 }

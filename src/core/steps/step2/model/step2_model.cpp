@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -105,7 +106,7 @@ void Step2Model::capture_displays_to_internal() {
     return spin.text() == spin.format_value(held / factor) ? held : spin.get_value() * factor;
   };
   const double density = s.internal_density_design_kg_m3;
-  if (s.capacity_basis_code == "volume") {
+  if (s.capacity_basis_code == option::CapacityBasis::volume) {
     s.internal_required_volume_m3_h =
         read(screen.required_capacity_spin, s.internal_required_volume_m3_h,
              imperial ? 1.0 / FT3_PER_M3 : 1.0);
@@ -125,7 +126,7 @@ void Step2Model::capture_displays_to_internal() {
 void Step2Model::update_numeric_displays() {
   const DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
-  if (s.capacity_basis_code == "volume") {
+  if (s.capacity_basis_code == option::CapacityBasis::volume) {
     screen.required_capacity_spin.set_value(imperial ? s.internal_required_volume_m3_h * FT3_PER_M3
                                                      : s.internal_required_volume_m3_h);
     screen.capacity_unit.set_text(imperial ? "ft³/h" : "m³/h");
@@ -146,11 +147,11 @@ void Step2Model::sync_from_step1() {
   const std::string name = step1_.material_name();
   screen.material.set_text(name.empty() ? "—" : name);
   screen.design_density.set_text(format_density_both_units(state().internal_density_design_kg_m3));
-  const std::string& trough = state().trough_code;
-  screen.trough_loading.set_text(fmt::format("{} / {}%", trough.empty() ? "—" : trough,
+  const std::optional<option::Trough> trough = state().trough_code;
+  screen.trough_loading.set_text(fmt::format("{} / {}%", trough ? to_code(*trough) : "—",
                                              fixed(step1_.trough_loading_percent(), 1)));
   state().speed_class_code = synced_speed_class_code(trough, state().speed_class_code);
-  host_.configure_combo(screen.speed_class_combo, SPEED_CLASS_OPTIONS, state().speed_class_code);
+  host_.configure_combo(screen.speed_class_combo, state().speed_class_code);
   // The flights on offer depend on the Step 1 loading: refreshed whenever Step 1 arrives,
   // not only on language and unit switches.
   render_flight_combo();
@@ -160,9 +161,9 @@ void Step2Model::sync_from_step1() {
 // ---- control states ----
 
 void Step2Model::update_control_states() {
-  screen.pitch_ratio_spin.set_enabled(state().pitch_code == "custom");
-  screen.diameter_combo.set_enabled(state().selection_mode_code == "manual");
-  screen.speed_class_combo.set_enabled(state().trough_code == "custom");
+  screen.pitch_ratio_spin.set_enabled(state().pitch_code == option::Pitch::custom);
+  screen.diameter_combo.set_enabled(state().selection_mode_code == option::SelectionMode::manual);
+  screen.speed_class_combo.set_enabled(state().trough_code == option::Trough::custom);
   update_incline_review_controls();
 }
 
@@ -199,25 +200,26 @@ void Step2Model::render_flight_combo() {
   DesignState& s = state();
   const double loading =
       power_loading_percent({s.trough_code, s.speed_class_code, step1_.trough_loading_percent()});
-  const std::vector<std::string_view> codes = applicable_power_flight_codes(loading);
-  bool current_offered = false;
-  for (std::string_view c : codes) current_offered |= c == s.flight_code;
-  if (!current_offered) s.flight_code = "standard";
+  offered_flights_ = applicable_power_flights(loading);
+  if (std::find(offered_flights_.begin(), offered_flights_.end(), s.flight_code) ==
+      offered_flights_.end())
+    s.flight_code = option::Flight::standard;
   ComboField::Entries entries;
-  for (std::string_view c : codes) entries.push_back(option_display(s.language, FLIGHT_OPTIONS, c));
+  for (const option::Flight flight : offered_flights_)
+    entries.push_back(option_display(s.language, flight));
   screen.flight_combo.set_entries(std::move(entries));
-  screen.flight_combo.set_text(option_display(s.language, FLIGHT_OPTIONS, s.flight_code));
+  screen.flight_combo.set_text(option_display(s.language, s.flight_code));
 }
 
 void Step2Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen.conveyor_type_combo, CONVEYOR_TYPE_OPTIONS, s.conveyor_type_code);
-  host_.configure_combo(screen.capacity_basis_combo, CAPACITY_BASIS_OPTIONS, s.capacity_basis_code);
-  host_.configure_combo(screen.housing_combo, HOUSING_OPTIONS, s.housing_code);
-  host_.configure_combo(screen.pitch_combo, PITCH_OPTIONS, s.pitch_code);
+  host_.configure_combo(screen.conveyor_type_combo, s.conveyor_type_code);
+  host_.configure_combo(screen.capacity_basis_combo, s.capacity_basis_code);
+  host_.configure_combo(screen.housing_combo, s.housing_code);
+  host_.configure_combo(screen.pitch_combo, s.pitch_code);
   render_flight_combo();
-  host_.configure_combo(screen.selection_mode_combo, SELECTION_MODE_OPTIONS, s.selection_mode_code);
-  host_.configure_combo(screen.speed_class_combo, SPEED_CLASS_OPTIONS, s.speed_class_code);
+  host_.configure_combo(screen.selection_mode_combo, s.selection_mode_code);
+  host_.configure_combo(screen.speed_class_combo, s.speed_class_code);
   ComboField::Entries diameters;
   for (int d : STANDARD_DIAMETERS) diameters.push_back(host_.diameter_display(d));
   screen.diameter_combo.set_entries(std::move(diameters));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/i18n/options.h"
 #include "core/state/design_state.h"
@@ -39,14 +40,14 @@ class Step2Model {
 
   // ---- input handlers ----
   void on_input_changed();  // any numeric field but the operating speed
-  void on_conveyor_type_selected(const std::string& text);
-  void on_capacity_basis_selected(const std::string& text);
-  void on_housing_selected(const std::string& text);
-  void on_pitch_selected(const std::string& text);
-  void on_flight_selected(const std::string& text);
+  void on_conveyor_type_selected(option::ConveyorType type);
+  void on_capacity_basis_selected(option::CapacityBasis basis);
+  void on_housing_selected(option::Housing housing);
+  void on_pitch_selected(option::Pitch pitch);
+  void on_flight_selected(option::Flight flight);
   void on_paddles_selected(const std::string& text);
-  void on_speed_class_selected(const std::string& text);
-  void on_selection_mode_selected(const std::string& text);
+  void on_speed_class_selected(option::SpeedClass speed_class);
+  void on_selection_mode_selected(option::SelectionMode mode);
   void on_diameter_selected(const std::string& text);
   void on_operating_rpm_changed();
   void on_incline_review_toggled(InclineReview box, bool checked);
@@ -60,6 +61,9 @@ class Step2Model {
   double operating_speed_rpm() const;  // the operating-speed field, in rpm
   double inclination_deg() const;      // the inclination field, in degrees
   double design_factor() const;        // the design (service) factor field
+
+  // The flights the flight list offers at the Step 1 loading, in the order it shows them.
+  const std::vector<option::Flight>& offered_flights() const { return offered_flights_; }
 
   // The last sizing run as the engine returned it, its selected results recomputed at
   // the operating speed the field holds.
@@ -93,7 +97,9 @@ class Step2Model {
   DesignState& state() { return host_.state(); }
   const DesignState& state() const { return host_.state(); }
   std::string tr(std::string_view key) const { return host_.tr(key); }
-  void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
+  // Keeps and shows a picked option.
+  template <OptionEnum E, class Target>
+  void pick(ComboField& combo, Target& target, E value);
   void mark_dirty() { host_.mark_step_dirty(2); }
   Step2Inputs gather_inputs(bool reset_operating_speed) const;
   // What is enabled follows the pitch, selection mode and trough; the incline review
@@ -111,6 +117,7 @@ class Step2Model {
   StepHost& host_;
   const Step1Model& step1_;
   Step2Result result_;
+  std::vector<option::Flight> offered_flights_;
 };
 
 }  // namespace orvan

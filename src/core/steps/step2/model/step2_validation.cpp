@@ -26,27 +26,31 @@ bool Step2Model::validate() {
   const std::optional<double> eta = inclination_efficiency(s.pitch_code, s.housing_code, theta);
   const std::optional<CandidateResult>& candidate = s.selected_candidate;
   const double rpm = operating_speed_rpm();
-  const bool long_or_custom = s.pitch_code == "long" || s.pitch_code == "custom";
+  const bool long_or_custom =
+      s.pitch_code == option::Pitch::long_pitch || s.pitch_code == option::Pitch::custom;
 
-  const double entered = s.capacity_basis_code == "volume" ? s.internal_required_volume_m3_h
-                                                           : s.internal_required_mass_kg_h;
-  const bool capacity = s.conveyor_type_code == "shafted" && design_factor() > 0 && entered > 0;
+  const double entered = s.capacity_basis_code == option::CapacityBasis::volume
+                             ? s.internal_required_volume_m3_h
+                             : s.internal_required_mass_kg_h;
+  const bool capacity =
+      s.conveyor_type_code == option::ConveyorType::shafted && design_factor() > 0 && entered > 0;
   const bool density = s.internal_density_design_kg_m3 > 0;
   const bool volume = s.internal_required_volume_m3_h > 0;
   const bool length = s.internal_conveyor_length_m > 0;
   const bool inclination = theta >= 0 && theta <= 45 && eta && *eta > 0;
   const bool close_clearance =
       !inclined || (s.internal_tip_clearance_mm > 0 && screen.incline_close_review.checked());
-  const bool reduced_pitch = theta <= 15 || s.pitch_code == "half" || s.pitch_code == "short";
-  const bool tubular = theta <= 15 || s.housing_code == "tubular";
+  const bool reduced_pitch = theta <= 15 || s.pitch_code == option::Pitch::half_pitch ||
+                             s.pitch_code == option::Pitch::short_pitch;
+  const bool tubular = theta <= 15 || s.housing_code == option::Housing::tubular;
   const bool hanger = theta <= 15 || screen.incline_hanger_review.checked();
   const bool buildup = !inclined || screen.incline_buildup_review.checked();
   const bool manufacturer = theta <= 25 || screen.incline_manufacturer_review.checked();
-  const bool housing = s.housing_code == "u" || s.housing_code == "tubular";
+  // The housing always holds one of its options; the row stays for the report's list of
+  // checks.
+  const bool housing = true;
   const bool pitch = cf1 && *cf1 > 0 && !(inclined && long_or_custom);
-  const bool flight = (s.flight_code == "standard" || s.flight_code == "cut" ||
-                       s.flight_code == "cut_folded" || s.flight_code == "ribbon") &&
-                      cf2.has_value();
+  const bool flight = cf2.has_value();
   const bool diameter = candidate && candidate->passes;
   const bool lumps = candidate && candidate->lump_ok;
   const bool speed = candidate && rpm + 1e-09 >= candidate->required_rpm &&

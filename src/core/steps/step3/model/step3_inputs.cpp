@@ -78,7 +78,7 @@ void Step3Model::add_drive_mechanism() {
   // The mechanism shown in the list box, the last one added when it shows none.
   if (const auto row = screen.drive_combo.current_index())
     s.drive_mechanism_code = option_at<option::Drive>(*row).value_or(s.drive_mechanism_code);
-  s.drive_mechanisms.emplace_back(to_code(s.drive_mechanism_code));
+  s.drive_mechanisms.push_back(s.drive_mechanism_code);
   render_drive_list();
   screen.drive_list.set_highlighted(s.drive_mechanisms.size() - 1);
   mark_dirty();

@@ -11,15 +11,6 @@
 
 namespace orvan {
 
-namespace {
-
-std::string option_or_dash(std::string_view language, OptionList list, std::string_view code) {
-  const std::string text = option_display(language, list, code);
-  return text.empty() ? "—" : text;
-}
-
-}  // namespace
-
 Step3Model::Step3Model(StepHost& host, const Step1Model& step1, const Step2Model& step2)
     : host_(host), step1_(step1), step2_(step2) {
   screen.validation_rows = make_validation_rows(
@@ -64,9 +55,9 @@ void Step3Model::sync_from_previous(bool reset_power_density) {
   screen.screw_diameter.set_text(diameter == 0 ? "—" : host_.diameter_display(diameter));
   screen.operating_rpm.set_text(fixed(step2_.operating_speed_rpm(), 2) + " rpm");
   screen.inclination.set_text(fixed(step2_.inclination_deg(), 2) + "°");
-  screen.housing.set_text(option_or_dash(lang, HOUSING_OPTIONS, s.housing_code));
-  screen.pitch.set_text(option_or_dash(lang, PITCH_OPTIONS, s.pitch_code));
-  screen.flight_type.set_text(option_or_dash(lang, FLIGHT_OPTIONS, s.flight_code));
+  screen.housing.set_text(option_display(lang, s.housing_code));
+  screen.pitch.set_text(option_display(lang, s.pitch_code));
+  screen.flight_type.set_text(option_display(lang, s.flight_code));
   screen.paddles.set_text(std::to_string(s.paddle_count));
   screen.material_factor.set_text(fixed(step1_.selected_material_factor(), 4));
   screen.density_source_note.set_text(tr("power_density_source"));
@@ -139,8 +130,8 @@ void Step3Model::render_drive_list() {
   const std::size_t keep = screen.drive_list.highlighted().value_or(0);
   std::vector<ListRow> rows;
   rows.reserve(state().drive_mechanisms.size());
-  for (const std::string& code : state().drive_mechanisms)
-    rows.push_back({{drive_mechanism_row_text(state().language, code)}, {}});
+  for (const option::Drive drive : state().drive_mechanisms)
+    rows.push_back({{option_display(state().language, drive)}, {}});
   const std::size_t n = rows.size();
   screen.drive_list.set_rows(std::move(rows));
   screen.drive_list.set_highlighted(n == 0 ? std::nullopt

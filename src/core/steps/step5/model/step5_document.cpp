@@ -8,8 +8,8 @@ namespace orvan {
 DesignStep5 Step5Model::capture() const {
   const DesignState& st = state();
   DesignStep5 s;
-  s.component_series = st.component_series_code;
-  s.screw_construction = st.screw_construction_code;
+  s.component_series = to_code(st.component_series_code);
+  s.screw_construction = to_code(st.screw_construction_code);
   s.deflection_mode = to_code(st.deflection_mode_code);
   s.span_m = st.internal_unsupported_span_m;
   s.screw_weight_kg = st.internal_screw_weight_kg;
@@ -35,8 +35,8 @@ DesignStep5 Step5Model::capture() const {
 void Step5Model::apply(const DesignStep5& s) {
   DesignState& st = state();
   LoadingScope loading(st.loading);
-  st.component_series_code = s.component_series;
-  st.screw_construction_code = s.screw_construction;
+  assign_from_code(st.component_series_code, s.component_series);
+  assign_from_code(st.screw_construction_code, s.screw_construction);
   assign_from_code(st.deflection_mode_code, s.deflection_mode);
   st.internal_unsupported_span_m = s.span_m;
   st.internal_screw_weight_kg = s.screw_weight_kg;

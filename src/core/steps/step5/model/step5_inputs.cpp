@@ -7,23 +7,18 @@
 
 namespace orvan {
 
-void Step5Model::pick_code(ComboField& combo, OptionList list, std::string& code,
-                           const std::string& text) {
-  combo.set_text(text);
-  const std::string_view picked = option_code(state().language, list, text);
-  if (!picked.empty()) code = std::string(picked);
-}
-
-void Step5Model::on_component_series_selected(const std::string& text) {
-  pick_code(screen.series_combo, COMPONENT_SERIES_OPTIONS, state().component_series_code, text);
+void Step5Model::on_component_series_selected(option::ComponentSeries series) {
+  state().component_series_code = series;
+  host_.configure_combo(screen.series_combo, series);
   // A construction the new series does not offer is corrected before the calculation.
   render_screw_construction_options();
   mark_dirty();
 }
 
-void Step5Model::on_screw_construction_selected(const std::string& text) {
-  pick_code(screen.construction_combo, SCREW_CONSTRUCTION_OPTIONS, state().screw_construction_code,
-            text);
+void Step5Model::on_screw_construction_selected(option::ScrewConstruction construction) {
+  // The list shows only the constructions on offer, so the text is set without a new list.
+  state().screw_construction_code = construction;
+  screen.construction_combo.set_text(option_display(state().language, construction));
   mark_dirty();
 }
 

@@ -50,9 +50,9 @@ double Step5Model::coupling_shaft_in() const {
   return state().step4_results ? state().step4_results->shaft_diameter_in : 0.0;
 }
 
-std::string Step5Model::recommended_series_letter() const {
+std::optional<option::ComponentSeries> Step5Model::recommended_series() const {
   const DesignState& s = state();
-  return orvan::recommended_series_letter(
+  return recommended_component_series(
       s.current_record ? std::string_view(s.current_record->component_bearing_series)
                        : std::string_view());
 }
@@ -68,7 +68,7 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
   DesignState& s = state();
   const int diameter = screw_diameter_in();
   const JointData* joint = find_joint(s.joint_code);
-  const std::string letter = recommended_series_letter();
+  const std::optional<option::ComponentSeries> recommended = recommended_series();
 
   const std::string name = step1_.material_name();
   screen.material.set_text(name.empty() ? "—" : name);
@@ -77,16 +77,12 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
   screen.joint.set_text(joint_text.empty() ? "—" : joint_text);
   const bool torque_passes = s.step4_results && s.step4_results->passes;
   screen.torque_result.set_text(tr(torque_passes ? "torque_pass" : "torque_fail"));
-  screen.recommended_series.set_text(
-      letter.empty() ? tr("unknown")
-                     : option_display(s.language, COMPONENT_SERIES_OPTIONS, letter));
+  screen.recommended_series.set_text(recommended ? option_display(s.language, *recommended)
+                                                 : tr("unknown"));
 
   if (reset_defaults) {
-    if (!letter.empty()) {
-      s.component_series_code = letter;
-    } else if (s.component_series_code.empty()) {
-      s.component_series_code = std::string(to_code(option::ComponentSeries::a));
-    }
+    // Without a recommendation the series chosen so far stays.
+    if (recommended) s.component_series_code = *recommended;
     s.deflection_mode_code = option::DeflectionMode::standard;
     s.internal_unsupported_span_m = 0.0;
     s.internal_screw_weight_kg = 0.0;
@@ -170,7 +166,7 @@ void Step5Model::update_numeric_displays() {
 
 void Step5Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen.series_combo, COMPONENT_SERIES_OPTIONS, s.component_series_code);
+  host_.configure_combo(screen.series_combo, s.component_series_code);
   host_.configure_combo(screen.deflection_mode_combo, s.deflection_mode_code);
   host_.configure_combo(screen.screw_material_combo, s.screw_material_code);
   host_.configure_combo(screen.trough_material_combo, s.trough_material_code);
@@ -183,16 +179,14 @@ void Step5Model::render_combo_values() {
 
 void Step5Model::render_screw_construction_options() {
   DesignState& s = state();
-  const std::vector<std::string> offered =
-      offered_screw_constructions(component_table_entry().entry);
-  s.screw_construction_code =
-      corrected_screw_construction(s.screw_construction_code, s.component_series_code, offered);
+  offered_constructions_ = offered_screw_constructions(component_table_entry().entry);
+  s.screw_construction_code = corrected_screw_construction(
+      s.screw_construction_code, s.component_series_code, offered_constructions_);
   ComboField::Entries texts;
-  for (const std::string& code : offered)
-    texts.push_back(option_display(s.language, SCREW_CONSTRUCTION_OPTIONS, code));
+  for (const option::ScrewConstruction construction : offered_constructions_)
+    texts.push_back(option_display(s.language, construction));
   screen.construction_combo.set_entries(std::move(texts));
-  screen.construction_combo.set_text(
-      option_display(s.language, SCREW_CONSTRUCTION_OPTIONS, s.screw_construction_code));
+  screen.construction_combo.set_text(option_display(s.language, s.screw_construction_code));
 }
 
 void Step5Model::update_control_states() {

@@ -3,8 +3,10 @@
 // The Step 5 screen model (component selection): its fields, input handlers,
 // synchronisation from the earlier steps, recalculation, validation and summary.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/i18n/options.h"
 #include "core/state/design_state.h"
@@ -38,8 +40,9 @@ class Step5Model {
   void render_combo_values();
 
   // ---- input handlers ----
-  void on_component_series_selected(const std::string& text);
-  void on_screw_construction_selected(const std::string& text);
+  void on_component_series_selected(option::ComponentSeries series);
+  // The constructions on offer follow the diameter and series (offered_constructions()).
+  void on_screw_construction_selected(option::ScrewConstruction construction);
   // The six other option boxes share one reaction: the pick is kept and shown, the
   // deflection inputs follow the mode, the step changes.
   void on_deflection_mode_selected(option::DeflectionMode mode);
@@ -62,9 +65,14 @@ class Step5Model {
   // ---- what the selection rules see ----
   int screw_diameter_in() const;     // candidate's diameter, else the selected one
   double coupling_shaft_in() const;  // shaft of the Step 4 results, 0 without
-  std::string recommended_series_letter() const;
+  // The series the material's component/bearing series names, if it names one.
+  std::optional<option::ComponentSeries> recommended_series() const;
   // The component-series table row of the selected diameter, shaft and series.
   ComponentTableEntry component_table_entry() const;
+  // The constructions the construction list offers, in the order it shows them.
+  const std::vector<option::ScrewConstruction>& offered_constructions() const {
+    return offered_constructions_;
+  }
 
   // ---- design documents ----
   // The step's inputs as a design document holds them.
@@ -90,8 +98,6 @@ class Step5Model {
   std::string tr(std::string_view key) const { return host_.tr(key); }
   void mark_dirty() { host_.mark_step_dirty(5); }
   void toggle(CheckField& check, bool checked);
-  // Shows the picked text and keeps the previous code when the text is no option.
-  void pick_code(ComboField& combo, OptionList list, std::string& code, const std::string& text);
   template <OptionEnum E>
   void pick(ComboField& combo, E& target, E value);
   // The constructions the selected diameter and series offer.
@@ -106,6 +112,7 @@ class Step5Model {
   [[maybe_unused]] const Step2Model& step2_;
   [[maybe_unused]] const Step3Model& step3_;
   [[maybe_unused]] const Step4Model& step4_;
+  std::vector<option::ScrewConstruction> offered_constructions_;
 };
 
 }  // namespace orvan

@@ -80,7 +80,9 @@ void Step5Model::update_construction_notes(const Step5Results& r) {
 
 void Step5Model::update_summary() {
   const DesignState& s = state();
-  std::string out = "Series " + s.component_series_code + ": " + screen.screw_number.text();
+  std::string out = "Series ";
+  out += to_code(s.component_series_code);
+  out += ": " + screen.screw_number.text();
   out += "\n" + tr("calculated_deflection") + ": " + screen.deflection.text();
   out += "\n" + tr("required_expansion_allowance") + ": " + screen.required_allowance.text();
   out += "\n" + tr("enclosure_class") + ": " + option_display(s.language, s.enclosure_code);
