@@ -34,12 +34,12 @@ using Clock = std::chrono::steady_clock;
 
 // A complete design driven through the model as a user does, on the reference table.
 orvan::DesignDocument base_design(orvan::ScrewConveyorApp& app) {
-  app.step1.screen.material_combo.set_text("Cement, Portland");
+  app.step1.view_fields().material_combo.set_text("Cement, Portland");
   app.step1.load_selected_material();
   app.step1.on_special_review_changed(true);
   app.go_to_step2();
-  app.step2.screen.required_capacity_spin.set_value(20.0);
-  app.step2.screen.conveyor_length_spin.set_value(10.0);
+  app.step2.view_fields().required_capacity_spin.set_value(20.0);
+  app.step2.view_fields().conveyor_length_spin.set_value(10.0);
   bench::accept_steps_2_to_5(app);
   app.complete_step5();
   return orvan::capture_design(app);

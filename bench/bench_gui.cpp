@@ -255,8 +255,9 @@ int main(int argc, char** argv) {
     send_key(entry, Qt::Key_Return);
     edits.push_back(ms_since(start));
   }
-  const bool edit_ok = entry->text() == QStringLiteral("1040.0") &&
-                       QString::fromStdString(app->step1.screen.summary.text()).contains("1040.0");
+  const bool edit_ok =
+      entry->text() == QStringLiteral("1040.0") &&
+      QString::fromStdString(app->step1.view_fields().summary.text()).contains("1040.0");
   // ... and the same edit including the repaint of the whole window.
   std::vector<double> edits_painted;
   for (int i = 0; i < 11; ++i) {
@@ -296,12 +297,12 @@ int main(int argc, char** argv) {
   app->set_prompts(nullptr);
   ctx.run([&app] {
     app->set_language("en");
-    app->step1.screen.material_combo.set_text("Adipic Acid");
+    app->step1.view_fields().material_combo.set_text("Adipic Acid");
     app->step1.load_selected_material();
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
-    app->step2.screen.required_capacity_spin.set_value(10.0);
-    app->step2.screen.conveyor_length_spin.set_value(10.0);
+    app->step2.view_fields().required_capacity_spin.set_value(10.0);
+    app->step2.view_fields().conveyor_length_spin.set_value(10.0);
     app->step2.on_review_toggled(true);
     app->go_to_step3();
   });
@@ -319,13 +320,14 @@ int main(int argc, char** argv) {
   };
   ctx.run([&app] { app->select_tab(1); });
   const Stats speed_edit = timed_edits(
-      11, [&app](int i) { app->step2.screen.operating_rpm_spin.set_value(60.0 + i % 2); });
-  const Stats incline_edit = timed_edits(
-      11, [&app](int i) { app->step2.screen.inclination_spin.set_value(i % 2 ? 10.0 : 20.0); });
+      11, [&app](int i) { app->step2.view_fields().operating_rpm_spin.set_value(60.0 + i % 2); });
+  const Stats incline_edit = timed_edits(11, [&app](int i) {
+    app->step2.view_fields().inclination_spin.set_value(i % 2 ? 10.0 : 20.0);
+  });
   // A Step 2 edit locked Step 3: level the conveyor again, accept Step 2 and go on, as the
   // engineer would.
   ctx.run([&app] {
-    app->step2.screen.inclination_spin.set_value(0.0);
+    app->step2.view_fields().inclination_spin.set_value(0.0);
     app->step2.on_review_toggled(true);
     app->go_to_step3();
   });
@@ -343,32 +345,32 @@ int main(int argc, char** argv) {
     app->step4.on_bolt_grade_selected(
         *orvan::option_at<orvan::option::BoltGrade>(static_cast<std::size_t>(i % 2)));
   });
-  const Stats sections_edit =
-      timed_edits(11, [&app](int i) { app->step4.screen.section_count_spin.set_value(2 + i % 2); });
+  const Stats sections_edit = timed_edits(
+      11, [&app](int i) { app->step4.view_fields().section_count_spin.set_value(2 + i % 2); });
   // Step 5: the unsupported span and the two temperatures.
   ctx.run([&app] {
     app->step4.on_review_toggled(true);
     app->go_to_step5();
   });
   const bool step5_ok = app->selected_tab() == 4;
-  const Stats span_edit =
-      timed_edits(11, [&app](int i) { app->step5.screen.span_spin.set_value(i % 2 ? 2.5 : 3.0); });
+  const Stats span_edit = timed_edits(
+      11, [&app](int i) { app->step5.view_fields().span_spin.set_value(i % 2 ? 2.5 : 3.0); });
   const Stats temperature_edit = timed_edits(11, [&app](int i) {
-    app->step5.screen.lower_temp_spin.set_value(i % 2 ? 10.0 : 15.0);
-    app->step5.screen.upper_temp_spin.set_value(i % 2 ? 60.0 : 80.0);
+    app->step5.view_fields().lower_temp_spin.set_value(i % 2 ? 10.0 : 15.0);
+    app->step5.view_fields().upper_temp_spin.set_value(i % 2 ? 60.0 : 80.0);
   });
   // Undo and redo on the completed design: one change after completion, undone and redone
   // in turn, each to the whole window repainted.
   ctx.run([&app] {
     // The temperature edits left an expansion with no allowance for it: level them first.
-    app->step5.screen.lower_temp_spin.set_value(20.0);
-    app->step5.screen.upper_temp_spin.set_value(20.0);
+    app->step5.view_fields().lower_temp_spin.set_value(20.0);
+    app->step5.view_fields().upper_temp_spin.set_value(20.0);
     app->step5.on_wear_review_toggled(true);
     app->step5.on_review_toggled(true);
     app->complete_step5();
   });
   const bool completed_ok = app->state().step5_completed;
-  ctx.run([&app] { app->step5.screen.span_spin.set_value(2.0); });
+  ctx.run([&app] { app->step5.view_fields().span_spin.set_value(2.0); });
   std::vector<double> undo_times, redo_times;
   for (int i = 0; i < 11; ++i) {
     auto start = Clock::now();

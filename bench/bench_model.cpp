@@ -114,12 +114,12 @@ BENCHMARK(BM_StartupShippedTable)->Unit(benchmark::kMillisecond);
 void BM_Step1Change(benchmark::State& state) {
   Sandbox box(5000);
   orvan::ScrewConveyorApp app(box.options(), nullptr);
-  app.step1.screen.material_combo.set_text("Cement, grade 3");
+  app.step1.view_fields().material_combo.set_text("Cement, grade 3");
   app.step1.load_selected_material();
   double value = 1000.0;
   for (auto _ : state) {
     value = value == 1000.0 ? 1100.0 : 1000.0;
-    app.step1.screen.density_design_spin.set_value(value);
+    app.step1.view_fields().density_design_spin.set_value(value);
   }
   benchmark::DoNotOptimize(app.state().internal_density_design_kg_m3);
 }
@@ -128,7 +128,7 @@ BENCHMARK(BM_Step1Change)->Unit(benchmark::kMicrosecond);
 void BM_LanguageSwitch(benchmark::State& state) {
   Sandbox box(5000);
   orvan::ScrewConveyorApp app(box.options(), nullptr);
-  app.step1.screen.material_combo.set_text("Clay, grade 7");
+  app.step1.view_fields().material_combo.set_text("Clay, grade 7");
   app.step1.load_selected_material();
   bool pt = false;
   for (auto _ : state) {
@@ -156,14 +156,14 @@ void BM_FilterKeystroke(benchmark::State& state) {
   bool flip = false;
   for (auto _ : state) {
     flip = !flip;
-    app->step1.screen.material_combo.set_text(flip ? term : other);
+    app->step1.view_fields().material_combo.set_text(flip ? term : other);
     app->step1.filter_material_list();
-    benchmark::DoNotOptimize(app->step1.screen.material_combo.entries().size());
+    benchmark::DoNotOptimize(app->step1.view_fields().material_combo.entries().size());
   }
-  app->step1.screen.material_combo.set_text(term);
+  app->step1.view_fields().material_combo.set_text(term);
   app->step1.filter_material_list();
   state.SetLabel(fmt::format("text '{}'{}: {} entries", term, *term ? "" : " and 'c' in turn",
-                             app->step1.screen.material_combo.entries().size()));
+                             app->step1.view_fields().material_combo.entries().size()));
 }
 BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -171,12 +171,12 @@ BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 void BM_BuildReport(benchmark::State& state) {
   Sandbox box(5000);
   orvan::ScrewConveyorApp app(box.options(), nullptr);
-  app.step1.screen.material_combo.set_text("Sand, grade 0");
+  app.step1.view_fields().material_combo.set_text("Sand, grade 0");
   app.step1.load_selected_material();
   app.step1.on_special_review_changed(true);
   app.go_to_step2();
-  app.step2.screen.required_capacity_spin.set_value(20.0);
-  app.step2.screen.conveyor_length_spin.set_value(10.0);
+  app.step2.view_fields().required_capacity_spin.set_value(20.0);
+  app.step2.view_fields().conveyor_length_spin.set_value(10.0);
   bench::accept_steps_2_to_5(app);
   app.complete_step5();
   int completed = 0;
@@ -197,17 +197,17 @@ BENCHMARK(BM_BuildReport)->Unit(benchmark::kMicrosecond);
 void BM_ChainStep1EditToStep5(benchmark::State& state) {
   Sandbox box(5000);
   orvan::ScrewConveyorApp app(box.options(), nullptr);
-  app.step1.screen.material_combo.set_text("Sand, grade 0");
+  app.step1.view_fields().material_combo.set_text("Sand, grade 0");
   app.step1.load_selected_material();
   app.step1.on_special_review_changed(true);
   app.go_to_step2();
-  app.step2.screen.required_capacity_spin.set_value(20.0);
-  app.step2.screen.conveyor_length_spin.set_value(10.0);
+  app.step2.view_fields().required_capacity_spin.set_value(20.0);
+  app.step2.view_fields().conveyor_length_spin.set_value(10.0);
   bool flip = false;
   bool valid = true;
   for (auto _ : state) {
     flip = !flip;
-    app.step1.screen.density_design_spin.set_value(flip ? 1500.0 : 1520.0);
+    app.step1.view_fields().density_design_spin.set_value(flip ? 1500.0 : 1520.0);
     app.go_to_step2();
     bench::accept_steps_2_to_5(app);
     valid = valid && app.step5.validate();

@@ -97,7 +97,7 @@ bool shoot_scaled(MainWindow& main_window, ScrewConveyorApp& app, const QDir& ou
   main_window.resize(main_window.screen()->availableGeometry().size());
   ViewContext& ctx = main_window.context();
   ctx.run([&] {
-    app.step1.screen.material_combo.set_text("Cement, Portland");
+    app.step1.view_fields().material_combo.set_text("Cement, Portland");
     app.step1.load_selected_material();
   });
   bool ok = true;
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     }
   }
   ctx.run([&] {
-    app.step1.screen.material_combo.set_text(sample);
+    app.step1.view_fields().material_combo.set_text(sample);
     app.step1.load_selected_material();
   });
   ok &= save(&main_window, out, QStringLiteral("main_step1_loaded"));

@@ -35,7 +35,7 @@ bool shoot_step2(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   ViewContext& ctx = window.context();
   auto* page = window.findChild<Step2Page*>();
   if (!page) return false;
-  Step2Screen& s = app.step2.screen;
+  Step2Screen& s = app.step2.view_fields();
   ctx.run([&] {
     app.step1.on_special_review_changed(true);
     app.go_to_step2();

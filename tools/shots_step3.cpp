@@ -35,9 +35,9 @@ void enter_step3(ScrewConveyorApp& app) {
   s.selected_diameter_in = 9;
   {
     LoadingScope loading(s.loading);
-    app.step2.screen.operating_rpm_spin.set_value(81.0);
-    app.step2.screen.inclination_spin.set_value(10.0);
-    app.step2.screen.design_factor_spin.set_value(1.0);
+    app.step2.view_fields().operating_rpm_spin.set_value(81.0);
+    app.step2.view_fields().inclination_spin.set_value(10.0);
+    app.step2.view_fields().design_factor_spin.set_value(1.0);
   }
   s.step2_completed = true;
   app.step_tabs[2].set_enabled(true);

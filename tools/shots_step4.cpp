@@ -20,7 +20,7 @@ namespace {
 // reads of them (a 12-in candidate, 5.5 kW at 100 rpm, 14 m); Step 4 entered as going
 // forward from Step 3 enters it.
 bool enter_step4(ScrewConveyorApp& app) {
-  app.step1.screen.material_combo.set_text("Cement, Portland");
+  app.step1.view_fields().material_combo.set_text("Cement, Portland");
   app.step1.load_selected_material();
   app.step1.on_special_review_changed(true);
   app.go_to_step2();
@@ -39,7 +39,7 @@ bool enter_step4(ScrewConveyorApp& app) {
   s.step3_results = power;
   {
     LoadingScope loading(s.loading);
-    app.step2.screen.operating_rpm_spin.set_value(100.0);
+    app.step2.view_fields().operating_rpm_spin.set_value(100.0);
   }
   for (int step = 2; step <= 3; ++step) {
     s.completed(step) = true;
@@ -91,8 +91,8 @@ bool shoot_step4(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   // The smallest joint with one A307 bolt cannot carry the drive's torque.
   ctx.run([&] {
     app.step4.on_joint_selected(option::Joint::j1);
-    app.step4.screen.bolt_count_spin.set_text_from_user("1", 1);
-    app.step4.screen.bolt_count_spin.validate_and_call();
+    app.step4.view_fields().bolt_count_spin.set_text_from_user("1", 1);
+    app.step4.view_fields().bolt_count_spin.validate_and_call();
   });
   ok &= shot(&window, out, QStringLiteral("step4_fail"));
 
@@ -119,13 +119,13 @@ bool shoot_reset_notice(MainWindow& window, ScrewConveyorApp& app, const QDir& o
     app.go_to_step4();
   };
   ctx.run([&] {
-    app.step1.screen.material_combo.set_text("Cement, Portland");
+    app.step1.view_fields().material_combo.set_text("Cement, Portland");
     app.step1.load_selected_material();
     app.step1.on_special_review_changed(true);
     app.go_to_step2();
-    app.step2.screen.required_capacity_spin.set_value(20.0);
-    app.step2.screen.conveyor_length_spin.set_value(10.0);
-    app.step2.screen.inclination_spin.set_value(0.0);  // the earlier pictures' 10° incline
+    app.step2.view_fields().required_capacity_spin.set_value(20.0);
+    app.step2.view_fields().conveyor_length_spin.set_value(10.0);
+    app.step2.view_fields().inclination_spin.set_value(0.0);  // the earlier pictures' 10° incline
     app.step2.on_review_toggled(true);
     app.go_to_step3();
     app.step3.on_motor_mode_selected(option::MotorMode::automatic);
@@ -133,7 +133,7 @@ bool shoot_reset_notice(MainWindow& window, ScrewConveyorApp& app, const QDir& o
     app.go_to_step4();
     app.step4.on_bolt_grade_selected(option::BoltGrade::a325);
     app.step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
-    app.step1.screen.mf_selected_spin.set_value(app.step1.selected_material_factor() + 0.1);
+    app.step1.view_fields().mf_selected_spin.set_value(app.step1.selected_material_factor() + 0.1);
     walk_to_step4();
   });
   bool ok = shot(&window, out, QStringLiteral("step4_reset_notice_en"));

@@ -79,8 +79,8 @@ bool shoot_step5(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
     app.step5.on_rider_bars_toggled(true);
     app.step5.on_fixed_end_selected(option::FixedEnd::opposite);
     app.step5.on_trough_material_selected(option::ExpansionMaterial::stainless);
-    app.step5.screen.upper_temp_spin.set_value(120.0);
-    app.step5.screen.allowance_spin.set_value(40.0);
+    app.step5.view_fields().upper_temp_spin.set_value(120.0);
+    app.step5.view_fields().allowance_spin.set_value(40.0);
   });
   ok &= save_shot(&window, out, QStringLiteral("step5_expansion_en"));
   scroll_to_end(page);
@@ -101,14 +101,14 @@ bool shoot_step5(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   // The worked example that must be referred to the manufacturer.
   ctx.run([&] {
     app.step5.on_deflection_mode_selected(option::DeflectionMode::calculate);
-    app.step5.screen.span_spin.set_value(4.0);
-    app.step5.screen.weight_spin.set_value(500.0);
+    app.step5.view_fields().span_spin.set_value(4.0);
+    app.step5.view_fields().weight_spin.set_value(500.0);
   });
   ok &= save_shot(&window, out, QStringLiteral("step5_deflection_fail"));
 
   // Back to a passing design, reviewed and completed.
   ctx.run([&] {
-    app.step5.screen.span_spin.set_value(2.0);
+    app.step5.view_fields().span_spin.set_value(2.0);
     app.step5.on_wear_review_toggled(true);
     app.step5.on_review_toggled(true);
     app.complete_step5();

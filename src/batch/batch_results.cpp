@@ -274,11 +274,11 @@ std::string design_results_json(const ScrewConveyorApp& app, const std::string& 
   write_results(w, "step4", st.step4_results ? &*st.step4_results : nullptr);
   write_results(w, "step5", st.step5_results ? &*st.step5_results : nullptr);
   std::vector<RowStatus> rows;
-  collect_rows(1, app.step1.screen.validation_rows, rows);
-  if (step2_open) collect_rows(2, app.step2.screen.validation_rows, rows);
-  if (step3_open) collect_rows(3, app.step3.screen.validation_rows, rows);
-  if (app.reached(4)) collect_rows(4, app.step4.screen.validation_rows, rows);
-  if (app.reached(5)) collect_rows(5, app.step5.screen.validation_rows, rows);
+  collect_rows(1, app.step1.screen().validation_rows, rows);
+  if (step2_open) collect_rows(2, app.step2.screen().validation_rows, rows);
+  if (step3_open) collect_rows(3, app.step3.screen().validation_rows, rows);
+  if (app.reached(4)) collect_rows(4, app.step4.screen().validation_rows, rows);
+  if (app.reached(5)) collect_rows(5, app.step5.screen().validation_rows, rows);
   write_rows(w, "validation", rows, /*failing_only=*/false);
   write_rows(w, "failing", rows, /*failing_only=*/true);
   w.end_object();

@@ -135,9 +135,9 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
   if (stop <= 5) {
     err_ << where(source, line) << ": stopped at Step " << stop << ":";
     const std::vector<ValidationRow>* rows[] = {
-        &app_.step1.screen.validation_rows, &app_.step2.screen.validation_rows,
-        &app_.step3.screen.validation_rows, &app_.step4.screen.validation_rows,
-        &app_.step5.screen.validation_rows};
+        &app_.step1.screen().validation_rows, &app_.step2.screen().validation_rows,
+        &app_.step3.screen().validation_rows, &app_.step4.screen().validation_rows,
+        &app_.step5.screen().validation_rows};
     for (const ValidationRow& row : *rows[stop - 1])
       if (row.status.status() == CheckStatus::required) err_ << ' ' << row.key;
     err_ << '\n';

@@ -46,7 +46,7 @@ const QString TITLE_END = u8("[*] — Orvan Screw Conveyor Calculation v0.91");
 
 void load_material(Workbench& wb, const char* name) {
   wb.window->context().run([&wb, name] {
-    wb.app->step1.screen.material_combo.set_text(name);
+    wb.app->step1.view_fields().material_combo.set_text(name);
     wb.app->step1.load_selected_material();
   });
   settle();
@@ -87,12 +87,14 @@ class DesktopHabitsTest : public QObject {
     QCOMPARE(wb.window->windowTitle(), u8("line 7.json") + TITLE_END);
     QVERIFY(!wb.window->isWindowModified());
     // Changed and undone is the saved design again.
-    wb.window->context().run([&wb] { wb.app->step1.screen.mf_selected_spin.set_value(2.0); });
+    wb.window->context().run(
+        [&wb] { wb.app->step1.view_fields().mf_selected_spin.set_value(2.0); });
     QVERIFY(wb.window->isWindowModified());
     press(wb, QKeySequence::Undo);
     QVERIFY(!wb.window->isWindowModified());
     // Saving again writes the design's own file without a dialog.
-    wb.window->context().run([&wb] { wb.app->step1.screen.mf_selected_spin.set_value(2.0); });
+    wb.window->context().run(
+        [&wb] { wb.app->step1.view_fields().mf_selected_spin.set_value(2.0); });
     const std::size_t shown = wb.prompts.shown.size();
     press(wb, QKeySequence::Save);
     QCOMPARE(wb.prompts.shown.size(), shown);
@@ -395,11 +397,11 @@ class DesktopHabitsTest : public QObject {
     open_step2(wb);
     // Candidate rows, failing ones among them: their cells are wider than the headings.
     wb.window->context().run([&wb] {
-      wb.app->step2.screen.required_capacity_spin.set_value(10.0);
-      wb.app->step2.screen.conveyor_length_spin.set_value(12.0);
-      wb.app->step2.screen.inclination_spin.set_value(20.0);
+      wb.app->step2.view_fields().required_capacity_spin.set_value(10.0);
+      wb.app->step2.view_fields().conveyor_length_spin.set_value(12.0);
+      wb.app->step2.view_fields().inclination_spin.set_value(20.0);
     });
-    QVERIFY(wb.app->step2.screen.candidates.rows().size() > 2);
+    QVERIFY(wb.app->step2.view_fields().candidates.rows().size() > 2);
     wb.window->build_all_pages();
     for (const char* language : {"en", "pt"}) {
       wb.window->set_language(language);

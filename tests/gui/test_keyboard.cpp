@@ -34,7 +34,7 @@ T* open_window() {
 }
 
 void load(Workbench& wb, const char* name) {
-  wb.app->step1.screen.material_combo.set_text(name);
+  wb.app->step1.view_fields().material_combo.set_text(name);
   wb.window->context().run([&] { wb.app->step1.load_selected_material(); });
   settle();
 }

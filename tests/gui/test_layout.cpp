@@ -97,7 +97,7 @@ class LayoutTest : public QObject {
     QFETCH(bool, loaded);
     Workbench wb;
     if (loaded) {
-      wb.app->step1.screen.material_combo.set_text("Adipic Acid");
+      wb.app->step1.view_fields().material_combo.set_text("Adipic Acid");
       wb.window->context().run([&] { wb.app->step1.load_selected_material(); });
     }
     // The language switches at the final size, as a user in a small window would.

@@ -175,7 +175,7 @@ class Step1Test : public QObject {
     Workbench wb;
     auto* lumps = wb.find<QCheckBox>("contains_lumps_check");
     QTest::mouseClick(lumps, Qt::LeftButton);
-    QVERIFY(wb.app->step1.screen.contains_lumps_check.checked());
+    QVERIFY(wb.app->step1.view_fields().contains_lumps_check.checked());
     QVERIFY(wb.find<QComboBox>("lump_behavior_combo")->isEnabled());
     QVERIFY(choose(wb.find<QComboBox>("lump_class_combo"), u8("Class 2 — up to 25% large lumps")));
     QCOMPARE(text_of(wb, "lump_ratio_entry"), u8("2.50"));

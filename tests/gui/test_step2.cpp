@@ -92,7 +92,7 @@ class Step2Test : public QObject {
     // A 15 % material in a new session: no cut-and-folded flight.
     Workbench fifteen;
     fifteen.window->context().run([&fifteen] {
-      fifteen.app->step1.screen.material_combo.set_text("Sand, Dry");
+      fifteen.app->step1.view_fields().material_combo.set_text("Sand, Dry");
       fifteen.app->step1.load_selected_material();
     });
     auto* review = fifteen.find<QCheckBox>("special_review_check");

@@ -29,7 +29,7 @@ namespace {
 void enter_step3(Workbench& wb) {
   ScrewConveyorApp& app = *wb.app;
   wb.window->context().run([&] {
-    app.step1.screen.material_combo.set_text("Sugar Beet Pulp");
+    app.step1.view_fields().material_combo.set_text("Sugar Beet Pulp");
     app.step1.load_selected_material();
     app.step1.on_special_review_changed(true);
     app.go_to_step2();
@@ -45,8 +45,8 @@ void enter_step3(Workbench& wb) {
     s.selected_diameter_in = 9;
     {
       LoadingScope loading(s.loading);
-      app.step2.screen.operating_rpm_spin.set_value(81.0);
-      app.step2.screen.design_factor_spin.set_value(1.0);
+      app.step2.view_fields().operating_rpm_spin.set_value(81.0);
+      app.step2.view_fields().design_factor_spin.set_value(1.0);
     }
     s.step2_completed = true;
     app.step_tabs[2].set_enabled(true);
@@ -106,12 +106,12 @@ class Step3Test : public QObject {
     QCOMPARE(list->currentRow(), 0);
     click(down);
     QCOMPARE(list->currentRow(), 1);
-    QCOMPARE(wb.app->step3.screen.drive_list.highlighted(), 1u);
+    QCOMPARE(wb.app->step3.view_fields().drive_list.highlighted(), 1u);
     // A click on a row is the model's highlight too.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(2)).center());
     QApplication::processEvents();
-    QCOMPARE(wb.app->step3.screen.drive_list.highlighted(), 2u);
+    QCOMPARE(wb.app->step3.view_fields().drive_list.highlighted(), 2u);
 
     click(clear);
     QCOMPARE(list->count(), 0);

@@ -39,7 +39,7 @@ void stand_in_earlier_steps(ScrewConveyorApp& app) {
   s.step3_results = power;
   {
     LoadingScope loading(s.loading);
-    app.step2.screen.operating_rpm_spin.set_value(100.0);
+    app.step2.view_fields().operating_rpm_spin.set_value(100.0);
   }
 }
 
@@ -56,7 +56,7 @@ void restore_earlier_steps(Workbench& wb) {
 void enter_step4(Workbench& wb) {
   ScrewConveyorApp& app = *wb.app;
   wb.window->context().run([&app] {
-    app.step1.screen.material_combo.set_text("Sand, Dry");
+    app.step1.view_fields().material_combo.set_text("Sand, Dry");
     app.step1.load_selected_material();
     app.step1.on_special_review_changed(true);
     app.go_to_step2();

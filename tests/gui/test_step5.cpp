@@ -32,7 +32,7 @@ class Step5Test : public QObject {
   static void reach_step5(Workbench& wb) {
     ScrewConveyorApp& app = *wb.app;
     wb.window->context().run([&app] {
-      app.step1.screen.material_combo.set_text("Sugar Beet Pulp");
+      app.step1.view_fields().material_combo.set_text("Sugar Beet Pulp");
       app.step1.load_selected_material();
       app.step1.on_lump_class_selected(option::LumpClass::class1);
       app.step1.on_special_review_changed(true);

@@ -203,7 +203,7 @@ class TestWindows : public QObject {
     });
     QVERIFY(edit_special_characteristics(main_.get(), *app_));
     QCOMPARE(app_->state().special_codes, (std::set<std::string>{"A", "•"}));
-    const auto& tags = app_->step1.screen.special_tags.rows();
+    const auto& tags = app_->step1.view_fields().special_tags.rows();
     QCOMPARE(tags.size(), std::size_t{2});
     QCOMPARE(tags.back().tone, Tone::error);
   }
@@ -211,7 +211,7 @@ class TestWindows : public QObject {
   void editSpecialCancelAndCloseChangeNothing() {
     QVERIFY(app_->use_selected_material("Coal, anthracite"));
     const auto before = app_->state().special_codes;
-    const auto revision = app_->step1.screen.special_tags.revision();
+    const auto revision = app_->step1.view_fields().special_tags.revision();
     QTimer::singleShot(0, this, [] {
       QWidget* modal = QApplication::activeModalWidget();
       QVERIFY(modal);
@@ -228,7 +228,7 @@ class TestWindows : public QObject {
     });
     QVERIFY(!edit_special_characteristics(main_.get(), *app_));
     QCOMPARE(app_->state().special_codes, before);
-    QCOMPARE(app_->step1.screen.special_tags.revision(), revision);
+    QCOMPARE(app_->step1.view_fields().special_tags.revision(), revision);
   }
 
   // ---------------------------------------------------------------- material table

@@ -39,15 +39,15 @@ void complete_steps_2_to_5(Workbench& wb) {
   wb.window->context().run([&wb] {
     const double t_h = wb.app->state().unit_system == "imperial" ? 22.046 : 20.0;
     const double length = wb.app->state().unit_system == "imperial" ? 32.81 : 10.0;
-    wb.app->step2.screen.required_capacity_spin.set_value(t_h);
-    wb.app->step2.screen.conveyor_length_spin.set_value(length);
+    wb.app->step2.view_fields().required_capacity_spin.set_value(t_h);
+    wb.app->step2.view_fields().conveyor_length_spin.set_value(length);
   });
   settle();
   QVERIFY(click(wb, "step2_review_check"));
-  QVERIFY2(click(wb, "step2_next_button"), wb.app->step2.screen.summary.text().c_str());
+  QVERIFY2(click(wb, "step2_next_button"), wb.app->step2.view_fields().summary.text().c_str());
   QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 2);
   QVERIFY(click(wb, "review_step3_check"));
-  QVERIFY2(click(wb, "next_torque_button"), wb.app->step3.screen.summary.text().c_str());
+  QVERIFY2(click(wb, "next_torque_button"), wb.app->step3.view_fields().summary.text().c_str());
   QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 3);
   // Where the recommended coupling is too weak, the engineer picks the next larger joint.
   if (!wb.app->state().step4_results->passes) {
@@ -61,18 +61,18 @@ void complete_steps_2_to_5(Workbench& wb) {
     });
     settle();
   }
-  QVERIFY2(click(wb, "step4_review_check"), wb.app->step4.screen.summary.text().c_str());
-  QVERIFY2(click(wb, "next4_button"), wb.app->step4.screen.summary.text().c_str());
+  QVERIFY2(click(wb, "step4_review_check"), wb.app->step4.view_fields().summary.text().c_str());
+  QVERIFY2(click(wb, "next4_button"), wb.app->step4.view_fields().summary.text().c_str());
   QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 4);
   QVERIFY(click(wb, "wear_review_check"));
   QVERIFY(click(wb, "step5_review_check"));
-  QVERIFY2(click(wb, "finish_button"), wb.app->step5.screen.summary.text().c_str());
+  QVERIFY2(click(wb, "finish_button"), wb.app->step5.view_fields().summary.text().c_str());
 }
 
 // Cement through all five steps, as reference_material_in_english_and_metric does.
 void complete_reference_design(Workbench& wb) {
   wb.window->context().run([&wb] {
-    wb.app->step1.screen.material_combo.set_text("Cement, Portland");
+    wb.app->step1.view_fields().material_combo.set_text("Cement, Portland");
     wb.app->step1.load_selected_material();
   });
   settle();
@@ -100,7 +100,7 @@ void expect_completed_then_locked(Workbench& wb) {
   QTest::mouseClick(wb.find<QTabBar>("tab_bar"), Qt::LeftButton, {},
                     wb.find<QTabBar>("tab_bar")->tabRect(0).center());
   settle();
-  wb.window->context().run([&wb] { wb.app->step1.screen.mf_selected_spin.set_value(1.9); });
+  wb.window->context().run([&wb] { wb.app->step1.view_fields().mf_selected_spin.set_value(1.9); });
   settle();
   auto* tabs = wb.find<QTabBar>("tab_bar");
   QCOMPARE(tabs->currentIndex(), 0);
@@ -135,21 +135,21 @@ class WorkflowTest : public QObject {
     QCOMPARE(wb.app->state().unit_system, std::string("imperial"));
     wb.window->context().run([&wb] {
       Step1Model& s1 = wb.app->step1;
-      s1.screen.material_combo.set_text("Minério de teste");
+      s1.view_fields().material_combo.set_text("Minério de teste");
       s1.load_selected_material();  // not in the table: a manual material
-      s1.screen.density_min_spin.set_value(90.0);
-      s1.screen.density_max_spin.set_value(100.0);
-      s1.screen.density_design_spin.set_value(94.0);
+      s1.view_fields().density_min_spin.set_value(90.0);
+      s1.view_fields().density_max_spin.set_value(100.0);
+      s1.view_fields().density_design_spin.set_value(94.0);
       s1.on_flow_selected(option::Flow::class_ii);
       s1.on_abrasion_selected(option::Abrasion::class_ii);
       s1.on_corrosion_selected(option::Corrosion::class_i);
       s1.on_trough_selected(option::Trough::c30B);
-      s1.screen.mf_selected_spin.set_value(1.4);
+      s1.view_fields().mf_selected_spin.set_value(1.4);
     });
     settle();
     QVERIFY(wb.app->state().custom_material_mode);
     QVERIFY(click(wb, "special_review_check"));
-    QVERIFY2(click(wb, "next_button"), wb.app->step1.screen.summary.text().c_str());
+    QVERIFY2(click(wb, "next_button"), wb.app->step1.view_fields().summary.text().c_str());
     complete_steps_2_to_5(wb);
     expect_completed_then_locked(wb);
   }
@@ -223,9 +223,10 @@ class WorkflowTest : public QObject {
     QTest::mouseClick(wb.find<QTabBar>("tab_bar"), Qt::LeftButton, {},
                       wb.find<QTabBar>("tab_bar")->tabRect(0).center());
     settle();
-    wb.window->context().run([&wb] { wb.app->step1.screen.mf_selected_spin.set_value(1.5); });
+    wb.window->context().run(
+        [&wb] { wb.app->step1.view_fields().mf_selected_spin.set_value(1.5); });
     settle();
-    if (!wb.app->step1.screen.special_review_check.checked())
+    if (!wb.app->step1.view_fields().special_review_check.checked())
       QVERIFY(click(wb, "special_review_check"));
     QVERIFY(click(wb, "next_button"));
     QVERIFY(click(wb, "step2_review_check"));

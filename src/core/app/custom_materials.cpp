@@ -125,7 +125,7 @@ bool ScrewConveyorApp::use_selected_material(const std::string& display_name) {
 
 void ScrewConveyorApp::save_custom_material() {
   const std::string title = tr("save_custom");
-  const std::string name(trim_text(step1.screen.material_combo.text()));
+  const std::string name(trim_text(step1.screen().material_combo.text()));
   if (name.empty() || name == tr("custom_option")) {
     prompts().warning(title, tr("enter_material_name"));
     return;
@@ -143,8 +143,8 @@ void ScrewConveyorApp::save_custom_material() {
   values.density_min_kg_m3 = state_.internal_density_min_kg_m3;
   values.density_max_kg_m3 = state_.internal_density_max_kg_m3;
   values.trough_code = state_.trough_code;
-  values.trough_percent = step1.screen.trough_percent_spin.get_value();
-  values.material_factor = step1.screen.mf_selected_spin.get_value();
+  values.trough_percent = step1.screen().trough_percent_spin.get_value();
+  values.material_factor = step1.screen().mf_selected_spin.get_value();
   values.component_bearing_series =
       state_.current_record ? state_.current_record->component_bearing_series : "";
   values.abrasion_code = state_.abrasion_code;

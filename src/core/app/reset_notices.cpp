@@ -31,7 +31,7 @@ ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
               {"shaft_material", code(s.shaft_material_code)},
               {"section_count", std::to_string(s.section_count)}};
     case 5: {
-      const Step5Screen& w = step5.screen;
+      const Step5Screen& w = step5.screen();
       return {{"selected_component_series", code(s.component_series_code)},
               {"deflection_mode", code(s.deflection_mode_code)},
               {"unsupported_span", choice_number(s.internal_unsupported_span_m)},

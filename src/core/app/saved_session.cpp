@@ -5,8 +5,9 @@
 namespace orvan {
 
 SavedSession ScrewConveyorApp::save_session() const {
-  return {state_,       selected_tab_,  header,       step_tabs,    status,      step1.screen,
-          step2.screen, step2.result(), step3.screen, step4.screen, step5.screen};
+  return {state_,         selected_tab_,  header,         step_tabs,
+          status,         step1.screen(), step2.screen(), step2.result(),
+          step3.screen(), step4.screen(), step5.screen()};
 }
 
 void ScrewConveyorApp::restore_session(const SavedSession& session) {
@@ -17,12 +18,12 @@ void ScrewConveyorApp::restore_session(const SavedSession& session) {
   header = session.header;
   step_tabs = session.step_tabs;
   status = session.status;
-  step1.screen = session.step1;
-  step2.screen = session.step2;
+  step1.restore_screen(session.step1);
+  step2.restore_screen(session.step2);
   step2.restore_result(session.step2_result);
-  step3.screen = session.step3;
-  step4.screen = session.step4;
-  step5.screen = session.step5;
+  step3.restore_screen(session.step3);
+  step4.restore_screen(session.step4);
+  step5.restore_screen(session.step5);
 }
 
 }  // namespace orvan

@@ -93,7 +93,7 @@ std::string percent(double value, int decimals) { return fixed(value, decimals) 
 ReportSection step1_section(const ReportSources& s) {
   Rows out(s, "step1", 1);
   const DesignState& st = s.state;
-  const Step1Screen& f = s.step1.screen;
+  const Step1Screen& f = s.step1.screen();
   out.value("report_material", Rows::or_dash(trim_text(f.material_combo.text())));
   out.value("report_material_code", Rows::or_dash(f.material_code.text()));
   out.value("report_reference_particle", Rows::or_dash(f.reference_particle.text()));
@@ -138,7 +138,7 @@ ReportSection step1_section(const ReportSources& s) {
 ReportSection step2_section(const ReportSources& s) {
   Rows out(s, "step2", 2);
   const DesignState& st = s.state;
-  const Step2Screen& f = s.step2.screen;
+  const Step2Screen& f = s.step2.screen();
   const UnitSystem units = unit_system_from_code(st.unit_system);
   out.value("report_application_type", out.option(st.conveyor_type_code));
   out.value("report_capacity_basis", out.option(st.capacity_basis_code));
@@ -251,7 +251,7 @@ ReportSection step3_section(const ReportSources& s) {
   out.value("report_motor_mode", out.option(st.motor_mode_code));
   out.both("report_motor_power", power_display(r.selected_motor_kw));
   out.value("report_motor_margin", percent(r.motor_margin, 2));
-  out.value("report_step3_reviewed", out.yes_no(s.step3.screen.review_check.checked()));
+  out.value("report_step3_reviewed", out.yes_no(s.step3.screen().review_check.checked()));
   if (diameter == 30 || diameter == 36) out.note(out.text("fd_regression_note"));
   out.fixed_note("report_ref_step3");
   return out.take();
@@ -268,7 +268,7 @@ ReportSection step4_section(const ReportSources& s) {
   out.both("report_motor_power",
            power_display(st.step3_results ? st.step3_results->selected_motor_kw : 0.0));
   out.value("report_operating_speed",
-            fixed(s.step2.screen.operating_rpm_spin.get_value(), 3) + " rpm");
+            fixed(s.step2.screen().operating_rpm_spin.get_value(), 3) + " rpm");
   out.both("report_motor_torque", torque_display(r.required_torque_nm));
   out.value("report_joint", out.option(st.joint_code));
   out.value("report_bolt_grade", out.option(st.bolt_grade_code));
@@ -284,7 +284,7 @@ ReportSection step4_section(const ReportSources& s) {
   out.value("report_utilization", percent(r.utilization, 2));
   out.value("report_torque_margin", percent(r.margin, 2));
   out.value("report_result", out.text(r.passes ? "torque_pass" : "torque_fail"));
-  out.value("report_step4_reviewed", out.yes_no(s.step4.screen.review_check.checked()));
+  out.value("report_step4_reviewed", out.yes_no(s.step4.screen().review_check.checked()));
   out.note(out.text("section_assumption"));
   out.fixed_note("report_ref_step4");
   return out.take();
@@ -293,7 +293,7 @@ ReportSection step4_section(const ReportSources& s) {
 ReportSection step5_section(const ReportSources& s) {
   Rows out(s, "step5", 5);
   const DesignState& st = s.state;
-  const Step5Screen& f = s.step5.screen;
+  const Step5Screen& f = s.step5.screen();
   if (!st.step5_results) {
     out.note("—");
     return out.take();

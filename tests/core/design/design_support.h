@@ -68,15 +68,15 @@ class DesignTest : public ::testing::Test {
     a.set_language(plan.language);
     a.header.unit_combo.set_text(a.tr(plan.units));
     a.on_unit_changed();
-    a.step1.screen.material_combo.set_text(plan.material);
+    a.step1.view_fields().material_combo.set_text(plan.material);
     a.step1.load_selected_material();
     if (plan.last_step == 1) return;
     a.step1.on_special_review_changed(true);
     a.go_to_step2();
     ASSERT_TRUE(a.state().step1_completed);
 
-    a.step2.screen.required_capacity_spin.set_value(plan.capacity);
-    a.step2.screen.conveyor_length_spin.set_value(plan.length);
+    a.step2.view_fields().required_capacity_spin.set_value(plan.capacity);
+    a.step2.view_fields().conveyor_length_spin.set_value(plan.length);
     if (plan.manual_choices) {
       // The smallest passing diameter picked in the table by hand, run a little faster
       // (half way to its allowed maximum).
@@ -85,12 +85,13 @@ class DesignTest : public ::testing::Test {
       while (row < c.size() && !c[row].passes) ++row;
       a.step2.use_candidate_from_tree(row);
       const double rpm = a.step2.operating_speed_rpm();
-      a.step2.screen.operating_rpm_spin.set_value(rpm + (c.at(row).allowable_max_rpm - rpm) / 2);
+      a.step2.view_fields().operating_rpm_spin.set_value(rpm +
+                                                         (c.at(row).allowable_max_rpm - rpm) / 2);
     }
     if (plan.last_step == 2) return;
     a.step2.on_review_toggled(true);
     a.go_to_step3();
-    ASSERT_TRUE(a.state().step2_completed) << a.step2.screen.summary.text();
+    ASSERT_TRUE(a.state().step2_completed) << a.step2.view_fields().summary.text();
 
     if (plan.manual_choices) {
       for (const char* drive : {"helical_double", "chain_oil"}) {
@@ -105,7 +106,7 @@ class DesignTest : public ::testing::Test {
     if (plan.last_step == 3) return;
     a.step3.on_review_toggled(true);
     a.go_to_step4();
-    ASSERT_TRUE(a.state().step3_completed) << a.step3.screen.summary.text();
+    ASSERT_TRUE(a.state().step3_completed) << a.step3.view_fields().summary.text();
 
     if (plan.manual_choices) {
       a.step4.on_bolt_grade_selected(option::BoltGrade::a325);
@@ -114,14 +115,14 @@ class DesignTest : public ::testing::Test {
     if (plan.last_step == 4) return;
     a.step4.on_review_toggled(true);
     a.go_to_step5();
-    ASSERT_TRUE(a.state().step4_completed) << a.step4.screen.summary.text();
+    ASSERT_TRUE(a.state().step4_completed) << a.step4.view_fields().summary.text();
 
     if (plan.manual_choices) {
       a.step5.on_hardfacing_toggled(true);
       a.step5.on_rider_bars_toggled(true);
       const bool metric = a.state().unit_system == "metric";
-      a.step5.screen.upper_temp_spin.set_value(metric ? 65.0 : 150.0);
-      a.step5.screen.allowance_spin.set_value(metric ? 12.5 : 0.5);
+      a.step5.view_fields().upper_temp_spin.set_value(metric ? 65.0 : 150.0);
+      a.step5.view_fields().allowance_spin.set_value(metric ? 12.5 : 0.5);
       a.step5.on_seal_selected(option::Seal::felt);
     }
     a.step5.on_wear_review_toggled(true);
@@ -129,7 +130,7 @@ class DesignTest : public ::testing::Test {
     if (plan.last_step < 6) return;
     a.complete_step5();
     std::string rows;
-    for (const ValidationRow& r : a.step5.screen.validation_rows)
+    for (const ValidationRow& r : a.step5.view_fields().validation_rows)
       rows += r.key + " " + shown(a, r.status) + "\n";
     ASSERT_TRUE(a.state().step5_completed) << rows;
   }
@@ -143,22 +144,23 @@ class DesignTest : public ::testing::Test {
       for (const ValidationRow& r : rows)
         out += std::string(step) + " " + r.key + " " + shown(a, r.status) + "\n";
     };
-    rows("1", a.step1.screen.validation_rows);
-    rows("2", a.step2.screen.validation_rows);
-    rows("3", a.step3.screen.validation_rows);
-    rows("4", a.step4.screen.validation_rows);
-    rows("5", a.step5.screen.validation_rows);
+    rows("1", a.step1.view_fields().validation_rows);
+    rows("2", a.step2.view_fields().validation_rows);
+    rows("3", a.step3.view_fields().validation_rows);
+    rows("4", a.step4.view_fields().validation_rows);
+    rows("5", a.step5.view_fields().validation_rows);
     for (const TextField* t :
-         {&a.step1.screen.summary, &a.step2.screen.summary, &a.step3.screen.summary,
-          &a.step4.screen.summary, &a.step5.screen.summary, &a.step3.screen.required_power,
-          &a.step4.screen.utilization, &a.step5.screen.deflection})
+         {&a.step1.view_fields().summary, &a.step2.view_fields().summary,
+          &a.step3.view_fields().summary, &a.step4.view_fields().summary,
+          &a.step5.view_fields().summary, &a.step3.view_fields().required_power,
+          &a.step4.view_fields().utilization, &a.step5.view_fields().deflection})
       out += t->text() + "\n";
-    for (const SpinField* s : a.step2.screen.spins()) out += s->text() + " ";
-    out +=
-        a.step2.screen.diameter_combo.text() + " " + a.step3.screen.motor_power_spin.text() + "\n";
-    for (const ListRow& r : a.step2.screen.candidates.rows())
+    for (const SpinField* s : a.step2.view_fields().spins()) out += s->text() + " ";
+    out += a.step2.view_fields().diameter_combo.text() + " " +
+           a.step3.view_fields().motor_power_spin.text() + "\n";
+    for (const ListRow& r : a.step2.view_fields().candidates.rows())
       out += r.cells.at(0) + (r.tone == Tone::success ? "pass " : "fail ");
-    for (const ListRow& r : a.step3.screen.drive_list.rows()) out += r.cells.at(0) + " ";
+    for (const ListRow& r : a.step3.view_fields().drive_list.rows()) out += r.cells.at(0) + " ";
     return out;
   }
 

@@ -45,14 +45,14 @@ TEST_F(HistoryTest, UndoesAndRedoesEveryCommittedChangeAcrossTheSteps) {
   const std::vector<std::pair<const char*, std::function<void()>>> edits = {
       {"material loaded",
        [&] {
-         a.step1.screen.material_combo.set_text("Cement, Portland");
+         a.step1.view_fields().material_combo.set_text("Cement, Portland");
          a.step1.load_selected_material();
        }},
-      {"material factor", [&] { a.step1.screen.mf_selected_spin.set_value(2.1); }},
+      {"material factor", [&] { a.step1.view_fields().mf_selected_spin.set_value(2.1); }},
       {"Step 1 reviewed", [&] { a.step1.on_special_review_changed(true); }},
       {"to Step 2", [&] { a.go_to_step2(); }},
-      {"capacity", [&] { a.step2.screen.required_capacity_spin.set_value(30.0); }},
-      {"length", [&] { a.step2.screen.conveyor_length_spin.set_value(12.0); }},
+      {"capacity", [&] { a.step2.view_fields().required_capacity_spin.set_value(30.0); }},
+      {"length", [&] { a.step2.view_fields().conveyor_length_spin.set_value(12.0); }},
       {"Step 2 reviewed", [&] { a.step2.on_review_toggled(true); }},
       {"to Step 3", [&] { a.go_to_step3(); }},
       {"bearing", [&] { a.step3.on_bearing_selected(option::Bearing::bronze); }},
@@ -85,7 +85,7 @@ TEST_F(HistoryTest, UndoesAndRedoesEveryCommittedChangeAcrossTheSteps) {
   EXPECT_FALSE(history.redo());
   // Undone once more, a new edit drops what could have been redone.
   ASSERT_TRUE(history.undo());
-  a.step1.screen.material_combo.set_text("Sand, Dry");
+  a.step1.view_fields().material_combo.set_text("Sand, Dry");
   a.step1.load_selected_material();
   EXPECT_TRUE(history.record());
   EXPECT_FALSE(history.can_redo());
@@ -102,7 +102,7 @@ TEST_F(HistoryTest, UndoKeepsTheLanguageAndTheTabInView) {
   EXPECT_FALSE(history.record()) << "a language switch is not a change to the design";
   ASSERT_TRUE(history.undo());
   EXPECT_EQ(app->state().language, "pt");
-  EXPECT_EQ(app->step3.screen.summary.text().find("Step"), std::string::npos);
+  EXPECT_EQ(app->step3.view_fields().summary.text().find("Step"), std::string::npos);
   EXPECT_EQ(app->selected_tab(), 1);
   EXPECT_EQ(to_code(app->state().bearing_code), DesignStep3{}.bearing);
 }
@@ -113,7 +113,7 @@ TEST_F(HistoryTest, KeepsTheLatestChangesUpToItsLimit) {
   drive({.last_step = 2});
   history.record();
   for (std::size_t i = 0; i < DesignHistory::LIMIT + 5; ++i) {
-    app->step2.screen.conveyor_length_spin.set_value(5.0 + 0.01 * static_cast<double>(i));
+    app->step2.view_fields().conveyor_length_spin.set_value(5.0 + 0.01 * static_cast<double>(i));
     ASSERT_TRUE(history.record());
   }
   std::size_t undone = 0;
@@ -137,13 +137,13 @@ TEST_F(HistoryTest, ModifiedMeansDifferentFromTheDocumentLastSavedOrOpened) {
   EXPECT_FALSE(history.modified());
   EXPECT_EQ(history.file(), path);
   // Changed and changed back is the saved design again.
-  app->step2.screen.conveyor_length_spin.set_value(11.0);
+  app->step2.view_fields().conveyor_length_spin.set_value(11.0);
   history.record();
   EXPECT_TRUE(history.modified());
   history.undo();
   EXPECT_FALSE(history.modified());
   // Saving again goes to the design's own file without asking.
-  app->step2.screen.conveyor_length_spin.set_value(13.0);
+  app->step2.view_fields().conveyor_length_spin.set_value(13.0);
   prompts.last_save_request.reset();
   ASSERT_TRUE(save_design(*app, history, /*ask=*/false));
   EXPECT_FALSE(prompts.last_save_request);

@@ -132,12 +132,12 @@ TEST_F(DesignTest, NumbersFinerThanTheFieldsAreUsedAsWritten) {
 
 // A manual material: not in any table, its values as typed.
 TEST_F(DesignTest, ManualMaterialComesBackAsTyped) {
-  app->step1.screen.material_combo.set_text("Plant residue 7");
+  app->step1.view_fields().material_combo.set_text("Plant residue 7");
   app->step1.load_selected_material();
   app->step1.on_material_code_changed("PR-7");
-  app->step1.screen.density_min_spin.set_value(400);
-  app->step1.screen.density_max_spin.set_value(520);
-  app->step1.screen.density_design_spin.set_value(470);
+  app->step1.view_fields().density_min_spin.set_value(400);
+  app->step1.view_fields().density_max_spin.set_value(520);
+  app->step1.view_fields().density_design_spin.set_value(470);
   app->step1.on_flow_selected(option::Flow::class_iii);
   app->step1.apply_special_dialog({"K", "•"});
   const DesignDocument saved = capture_design(*app);

@@ -24,11 +24,11 @@ std::vector<SpinRef> every_spin() {
     for (std::size_t i = 0; i < count; ++i)
       out.push_back({step, [spins, i](ScrewConveyorApp& a) -> SpinField& { return *spins(a)[i]; }});
   };
-  add("step1", 7, [](ScrewConveyorApp& a) { return a.step1.screen.spins(); });
-  add("step2", 8, [](ScrewConveyorApp& a) { return a.step2.screen.spins(); });
-  add("step3", 3, [](ScrewConveyorApp& a) { return a.step3.screen.spins(); });
-  add("step4", 2, [](ScrewConveyorApp& a) { return a.step4.screen.spins(); });
-  add("step5", 6, [](ScrewConveyorApp& a) { return a.step5.screen.spins(); });
+  add("step1", 7, [](ScrewConveyorApp& a) { return a.step1.view_fields().spins(); });
+  add("step2", 8, [](ScrewConveyorApp& a) { return a.step2.view_fields().spins(); });
+  add("step3", 3, [](ScrewConveyorApp& a) { return a.step3.view_fields().spins(); });
+  add("step4", 2, [](ScrewConveyorApp& a) { return a.step4.view_fields().spins(); });
+  add("step5", 6, [](ScrewConveyorApp& a) { return a.step5.view_fields().spins(); });
   return out;
 }
 
@@ -106,7 +106,7 @@ class ScreenIsKeptTest : public DesignTest {
     plan.last_step = 3;
     fresh(plan);
     ScrewConveyorApp& a = *app;
-    a.step3.screen.power_density_spin.set_value(1234.5);
+    a.step3.view_fields().power_density_spin.set_value(1234.5);
     a.step3.on_review_toggled(true);
     a.go_to_step4();
     ASSERT_TRUE(a.state().step3_completed);
@@ -117,8 +117,8 @@ class ScreenIsKeptTest : public DesignTest {
     ASSERT_TRUE(a.state().step4_completed);
     a.step5.on_hardfacing_toggled(true);
     a.step5.on_rider_bars_toggled(true);
-    a.step5.screen.upper_temp_spin.set_value(65.0);
-    a.step5.screen.allowance_spin.set_value(12.5);
+    a.step5.view_fields().upper_temp_spin.set_value(65.0);
+    a.step5.view_fields().allowance_spin.set_value(12.5);
     a.step5.on_wear_review_toggled(true);
     a.step5.on_review_toggled(true);
     a.complete_step5();
@@ -127,7 +127,8 @@ class ScreenIsKeptTest : public DesignTest {
 
   // Step 1's material factor a little higher, then forward again as far as Step 5.
   static void change_step1_and_walk_on(ScrewConveyorApp& a) {
-    a.step1.screen.mf_selected_spin.set_value(a.step1.screen.mf_selected_spin.get_value() + 0.1);
+    a.step1.view_fields().mf_selected_spin.set_value(
+        a.step1.view_fields().mf_selected_spin.get_value() + 0.1);
     EXPECT_FALSE(a.state().step5_completed);
     a.step1.on_special_review_changed(true);
     a.go_to_step2();
@@ -137,7 +138,7 @@ class ScreenIsKeptTest : public DesignTest {
     a.go_to_step4();
     a.step4.on_review_toggled(true);
     a.go_to_step5();
-    ASSERT_TRUE(a.step_tabs[4].enabled()) << a.step4.screen.summary.text();
+    ASSERT_TRUE(a.step_tabs[4].enabled()) << a.step4.view_fields().summary.text();
   }
 };
 
@@ -176,7 +177,7 @@ TEST_F(ScreenIsKeptTest, TypedValueIsConfirmedBeforeEveryAction) {
 // The case the engineer met: 25 t/h typed over 20, Save design without Return.
 TEST_F(ScreenIsKeptTest, TypedCapacityIsSaved) {
   fresh(completed());
-  SpinField& capacity = app->step2.screen.required_capacity_spin;
+  SpinField& capacity = app->step2.view_fields().required_capacity_spin;
   capacity.set_text_from_user("25", 2);
   const auto path = f.working() / "design.json";
   prompts.save_paths.push_back(path.string());
@@ -194,7 +195,7 @@ TEST_F(ScreenIsKeptTest, TypedCapacityIsSaved) {
 TEST_F(ScreenIsKeptTest, UnreadableTypedTextComesBackBeforeTheAction) {
   fresh(completed());
   const DesignDocument before = capture_design(*app);
-  SpinField& density = app->step3.screen.power_density_spin;
+  SpinField& density = app->step3.view_fields().power_density_spin;
   const double before_density = app->state().internal_power_density_kg_m3;
   density.set_text_from_user("12x", 3);
   app->header.unit_combo.set_text(app->tr("imperial"));
@@ -212,7 +213,7 @@ TEST_F(ScreenIsKeptTest, UnreadableTypedTextComesBackBeforeTheAction) {
 // A switch keeps what was typed, the unit switch converting it.
 TEST_F(ScreenIsKeptTest, SwitchesKeepTypedPowerDensity) {
   fresh(completed());
-  SpinField& density = app->step3.screen.power_density_spin;
+  SpinField& density = app->step3.view_fields().power_density_spin;
   density.set_text_from_user("1234.5", 6);
   app->set_language("pt");
   EXPECT_EQ(density.text(), "1234.5");
@@ -226,39 +227,40 @@ TEST_F(ScreenIsKeptTest, SwitchesKeepTypedPowerDensity) {
 // recommendations; each step names what it put back, until the engineer changes it.
 TEST_F(ScreenIsKeptTest, ResetChoicesAreNamed) {
   complete_with_own_choices();
-  for (const TextField* notice : {&app->step2.screen.reset_notice, &app->step3.screen.reset_notice,
-                                  &app->step4.screen.reset_notice, &app->step5.screen.reset_notice})
+  for (const TextField* notice :
+       {&app->step2.view_fields().reset_notice, &app->step3.view_fields().reset_notice,
+        &app->step4.view_fields().reset_notice, &app->step5.view_fields().reset_notice})
     EXPECT_EQ(notice->text(), "");  // the first walk put nothing back
 
   change_step1_and_walk_on(*app);
   EXPECT_FALSE(app->state().step5_completed);
-  EXPECT_EQ(app->step2.screen.reset_notice.text(), "");
-  EXPECT_EQ(app->step3.screen.reset_notice.text(),
+  EXPECT_EQ(app->step2.view_fields().reset_notice.text(), "");
+  EXPECT_EQ(app->step3.view_fields().reset_notice.text(),
             "An earlier step changed; put back to the recommendation: "
             "Power-calculation bulk density.");
-  EXPECT_EQ(app->step4.screen.reset_notice.text(),
+  EXPECT_EQ(app->step4.view_fields().reset_notice.text(),
             "An earlier step changed; put back to the recommendation: Coupling-bolt grade; "
             "Coupling-shaft material.");
-  EXPECT_EQ(app->step5.screen.reset_notice.text(),
+  EXPECT_EQ(app->step5.view_fields().reset_notice.text(),
             "An earlier step changed; put back to the recommendation: Upper operating "
             "temperature; Available movement allowance; Weld-on hardfacing; Rider bars.");
-  EXPECT_EQ(app->step4.screen.reset_notice.tone(), Tone::warning);
+  EXPECT_EQ(app->step4.view_fields().reset_notice.tone(), Tone::warning);
 
   // In the other language with its own words.
   app->set_language("pt");
-  EXPECT_EQ(app->step4.screen.reset_notice.text().rfind("Uma etapa anterior mudou", 0), 0u)
-      << app->step4.screen.reset_notice.text();
+  EXPECT_EQ(app->step4.view_fields().reset_notice.text().rfind("Uma etapa anterior mudou", 0), 0u)
+      << app->step4.view_fields().reset_notice.text();
   app->set_language("en");
 
   // Changing the step again ends its notice; the others stay.
   app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
-  EXPECT_EQ(app->step4.screen.reset_notice.text(), "");
-  EXPECT_NE(app->step3.screen.reset_notice.text(), "");
+  EXPECT_EQ(app->step4.view_fields().reset_notice.text(), "");
+  EXPECT_NE(app->step3.view_fields().reset_notice.text(), "");
 
   // Walking on once more with the recommendations untouched names nothing.
   change_step1_and_walk_on(*app);
-  EXPECT_EQ(app->step3.screen.reset_notice.text(), "");
-  EXPECT_EQ(app->step5.screen.reset_notice.text(), "");
+  EXPECT_EQ(app->step3.view_fields().reset_notice.text(), "");
+  EXPECT_EQ(app->step5.view_fields().reset_notice.text(), "");
 }
 
 // Opened from a document, the steps do not know what was recommended before: a reset that
@@ -270,8 +272,9 @@ TEST_F(ScreenIsKeptTest, ResetAfterOpeningADesignIsNamed) {
   replay_design(*other, doc);
   ASSERT_TRUE(other->state().step5_completed);
   change_step1_and_walk_on(*other);
-  EXPECT_NE(other->step4.screen.reset_notice.text().find("Coupling-bolt grade"), std::string::npos)
-      << other->step4.screen.reset_notice.text();
+  EXPECT_NE(other->step4.view_fields().reset_notice.text().find("Coupling-bolt grade"),
+            std::string::npos)
+      << other->step4.view_fields().reset_notice.text();
 }
 
 // A manual material stays manual when a custom material of the same name was saved after

@@ -176,7 +176,7 @@ inline std::string shown(const ScrewConveyorApp& app, const StatusField& status)
 
 // The status text of one Step 1 validation row.
 inline std::string row_status(ScrewConveyorApp& app, const std::string& key) {
-  const StatusField* f = app.step1.screen.validation_status(key);
+  const StatusField* f = app.step1.view_fields().validation_status(key);
   return f ? shown(app, *f) : "(no row " + key + ")";
 }
 

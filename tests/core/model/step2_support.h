@@ -20,14 +20,14 @@ class Step2Test : public ::testing::Test {
   }
 
   Step2Model& step2() { return app->step2; }
-  Step2Screen& s2() { return app->step2.screen; }
+  Step2Screen& s2() { return app->step2.view_fields(); }
   DesignState& st() { return app->state(); }
 
   // Completes Step 1 with Sand; `density` and `trough` change the record's values.
   void complete_step1(double density = 800.0, option::Trough trough = option::Trough::c30A) {
-    app->step1.screen.material_combo.set_text("Sand");
+    app->step1.view_fields().material_combo.set_text("Sand");
     app->step1.load_selected_material();
-    app->step1.screen.density_design_spin.set_value(density);
+    app->step1.view_fields().density_design_spin.set_value(density);
     app->step1.on_trough_selected(trough);
     app->step1.on_special_review_changed(true);
     app->go_to_step2();

@@ -44,7 +44,7 @@ class Step3Test : public ::testing::Test {
   // Until Step 2 validates on its own, its result is written directly; everything after
   // that runs as go_to_step3 runs it.
   void enter_step3(const Step2Outcome& o = {}, const std::string& material = "Grain") {
-    app->step1.screen.material_combo.set_text(material);
+    app->step1.view_fields().material_combo.set_text(material);
     app->step1.load_selected_material();
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
@@ -53,18 +53,18 @@ class Step3Test : public ::testing::Test {
     // diameter and speed chosen by hand, then its review and forward button.
     Step2Model& step2 = app->step2;
     step2.on_capacity_basis_selected(option::CapacityBasis::volume);
-    step2.screen.required_capacity_spin.set_value(o.volume_m3_h);
-    step2.screen.conveyor_length_spin.set_value(o.length_m);
-    step2.screen.design_factor_spin.set_value(o.design_factor);
-    step2.screen.inclination_spin.set_value(o.inclination_deg);
+    step2.view_fields().required_capacity_spin.set_value(o.volume_m3_h);
+    step2.view_fields().conveyor_length_spin.set_value(o.length_m);
+    step2.view_fields().design_factor_spin.set_value(o.design_factor);
+    step2.view_fields().inclination_spin.set_value(o.inclination_deg);
     step2.on_flight_selected(o.flight_code);
     step2.on_paddles_selected(std::to_string(o.paddle_count));
     step2.on_selection_mode_selected(option::SelectionMode::manual);
-    step2.on_diameter_selected(app->step2.screen.diameter_combo.entries().empty()
+    step2.on_diameter_selected(app->step2.view_fields().diameter_combo.entries().empty()
                                    ? std::to_string(o.diameter_in)
                                    : diameter_entry(o.diameter_in));
-    step2.screen.operating_rpm_spin.set_value(o.operating_rpm);
-    for (CheckField* box : step2.screen.incline_reviews()) box->set_checked(false);
+    step2.view_fields().operating_rpm_spin.set_value(o.operating_rpm);
+    for (CheckField* box : step2.view_fields().incline_reviews()) box->set_checked(false);
     if (o.inclination_deg > 0) {
       step2.on_incline_review_toggled(InclineReview::close_clearance, true);
       step2.on_incline_review_toggled(InclineReview::hanger, true);
@@ -93,9 +93,9 @@ class Step3Test : public ::testing::Test {
     s.selected_diameter_in = o.diameter_in;
     {
       LoadingScope loading(s.loading);
-      app->step2.screen.operating_rpm_spin.set_value(o.operating_rpm);
-      app->step2.screen.inclination_spin.set_value(o.inclination_deg);
-      app->step2.screen.design_factor_spin.set_value(o.design_factor);
+      app->step2.view_fields().operating_rpm_spin.set_value(o.operating_rpm);
+      app->step2.view_fields().inclination_spin.set_value(o.inclination_deg);
+      app->step2.view_fields().design_factor_spin.set_value(o.design_factor);
     }
     s.step2_completed = true;
     app->step_tabs[2].set_enabled(true);
@@ -105,11 +105,11 @@ class Step3Test : public ::testing::Test {
 
   // The diameter box's entry for `diameter_in`.
   std::string diameter_entry(int diameter_in) {
-    for (const std::string& entry : app->step2.screen.diameter_combo.entries())
+    for (const std::string& entry : app->step2.view_fields().diameter_combo.entries())
       if (Step2Model::parse_diameter_text(entry) == diameter_in) return entry;
     return std::to_string(diameter_in);
   }
-  Step3Screen& screen() { return app->step3.screen; }
+  Step3Screen& screen() { return app->step3.view_fields(); }
   const PowerResult& results() { return app->state().step3_results.value(); }
   std::string status3(const std::string& key) {
     const StatusField* t = screen().validation_status(key);

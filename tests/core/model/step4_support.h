@@ -40,11 +40,11 @@ inline void set_earlier_steps(ScrewConveyorApp& app, const EarlierSteps& e) {
   power.selected_motor_kw = e.motor_kw;
   s.step3_results = power;
   LoadingScope loading(s.loading);
-  app.step2.screen.operating_rpm_spin.set_value(e.rpm);
+  app.step2.view_fields().operating_rpm_spin.set_value(e.rpm);
 }
 
 inline void complete_step1(ScrewConveyorApp& app) {
-  app.step1.screen.material_combo.set_text("Sand");
+  app.step1.view_fields().material_combo.set_text("Sand");
   app.step1.load_selected_material();
   app.step1.on_special_review_changed(true);
   app.go_to_step2();
@@ -80,7 +80,7 @@ inline void type_unconfirmed(SpinField& spin, const std::string& text) {
 }
 
 inline std::string step4_row(ScrewConveyorApp& app, const std::string& key) {
-  const StatusField* f = app.step4.screen.validation_status(key);
+  const StatusField* f = app.step4.view_fields().validation_status(key);
   return f ? shown(app, *f) : "(no row " + key + ")";
 }
 

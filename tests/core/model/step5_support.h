@@ -47,7 +47,7 @@ class Step5Test : public ::testing::Test {
   // Step 1 with `material`, then the later steps as their completion leaves them, then
   // Step 5 entered as the forward button of Step 4 does.
   void enter_step5(const Step5Design& design = {}, const std::string& material = "Sand") {
-    app->step1.screen.material_combo.set_text(material);
+    app->step1.view_fields().material_combo.set_text(material);
     app->step1.load_selected_material();
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
@@ -85,7 +85,7 @@ class Step5Test : public ::testing::Test {
     }
   }
 
-  Step5Screen& screen() { return app->step5.screen; }
+  Step5Screen& screen() { return app->step5.view_fields(); }
   DesignState& state() { return app->state(); }
   std::string tr(const char* key) { return app->tr(key); }
   std::string row(const std::string& key) {

@@ -24,17 +24,17 @@ class CustomTest : public ::testing::Test {
   }
   // A complete manual material: every check passes.
   void enter_manual(const std::string& name) {
-    app->step1.screen.material_combo.set_text(name);
+    app->step1.view_fields().material_combo.set_text(name);
     app->step1.load_selected_material();
-    app->step1.screen.particle_spin.set_value(12.7);
-    app->step1.screen.density_min_spin.set_value(1000);
-    app->step1.screen.density_max_spin.set_value(1200);
-    app->step1.screen.density_design_spin.set_value(1000);
+    app->step1.view_fields().particle_spin.set_value(12.7);
+    app->step1.view_fields().density_min_spin.set_value(1000);
+    app->step1.view_fields().density_max_spin.set_value(1200);
+    app->step1.view_fields().density_design_spin.set_value(1000);
     app->step1.on_flow_selected(option::Flow::class_iii);
     app->step1.on_abrasion_selected(option::Abrasion::class_i);
     app->step1.on_corrosion_selected(option::Corrosion::class_ii);
     app->step1.on_trough_selected(option::Trough::c30A);
-    app->step1.screen.mf_selected_spin.set_value(1.5);
+    app->step1.view_fields().mf_selected_spin.set_value(1.5);
     app->step1.apply_special_dialog({"A", "V", "•"});
     app->step1.on_special_review_changed(true);
   }
@@ -52,7 +52,7 @@ class CustomTest : public ::testing::Test {
 
 TEST_F(CustomTest, FirstSaveWritesMarkHeaderAndRowSecondOnlyARow) {
   enter_manual("My clay");
-  ASSERT_TRUE(app->step1.screen.next_button.enabled());
+  ASSERT_TRUE(app->step1.view_fields().next_button.enabled());
   app->save_custom_material();
   EXPECT_TRUE(prompts.messages.empty());
   const std::string row1 =
@@ -60,7 +60,7 @@ TEST_F(CustomTest, FirstSaveWritesMarkHeaderAndRowSecondOnlyARow) {
   EXPECT_EQ(file(), "\xEF\xBB\xBF" + header_line() + "\r\n" + row1);
 
   enter_manual("Second");
-  app->step1.screen.particle_spin.set_value(10);
+  app->step1.view_fields().particle_spin.set_value(10);
   app->save_custom_material();
   const std::string content = file();
   EXPECT_EQ(occurrences(content, "\xEF\xBB\xBF"), 1u);
@@ -84,20 +84,21 @@ TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
   EXPECT_EQ(app->state().current_record->source, "custom");
   EXPECT_EQ(app->state().current_record->display_name, "My clay");
   EXPECT_FALSE(app->state().user_modified);
-  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual / user-saved material");
-  EXPECT_EQ(app->step1.screen.material_combo.entries().back(), "Custom / material not listed");
-  EXPECT_NE(std::find(app->step1.screen.material_combo.entries().begin(),
-                      app->step1.screen.material_combo.entries().end(), "My clay"),
-            app->step1.screen.material_combo.entries().end());
+  EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual / user-saved material");
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries().back(),
+            "Custom / material not listed");
+  EXPECT_NE(std::find(app->step1.view_fields().material_combo.entries().begin(),
+                      app->step1.view_fields().material_combo.entries().end(), "My clay"),
+            app->step1.view_fields().material_combo.entries().end());
 
-  app->step1.screen.material_combo.set_text("");  // the unfiltered list has it too
+  app->step1.view_fields().material_combo.set_text("");  // the unfiltered list has it too
   app->step1.filter_material_list();
-  EXPECT_EQ(app->step1.screen.material_combo.entries().size(), 7u);
-  EXPECT_EQ(app->step1.screen.material_combo.entries()[4], "My clay");  // sorted in
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries().size(), 7u);
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries()[4], "My clay");  // sorted in
 
-  app->step1.screen.material_combo.set_text("my");
+  app->step1.view_fields().material_combo.set_text("my");
   app->step1.filter_material_list();
-  EXPECT_EQ(app->step1.screen.material_combo.entries(),
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries(),
             (std::vector<std::string>{"My clay", "Custom / material not listed"}));
 
   std::vector<std::string> names;
@@ -108,7 +109,7 @@ TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
 TEST_F(CustomTest, PortugueseSaveStatusEndsWithTheEnglishStorageNote) {
   app->set_language("pt");
   enter_manual("Argila");
-  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
+  EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual material entry");
   app->save_custom_material();
   const std::string status = app->status.text();
   EXPECT_EQ(status.rfind(app->tr("custom_saved", "name", "Argila") + "  ", 0), 0u) << status;
@@ -123,22 +124,22 @@ TEST_F(CustomTest, SavedRowReadsBackAtTheNextStart) {
   app->save_custom_material();
   app.reset();
   auto again = f.make_app(nullptr);
-  again->step1.screen.material_combo.set_text("My clay");
+  again->step1.view_fields().material_combo.set_text("My clay");
   again->step1.load_selected_material();
   EXPECT_EQ(again->state().particle_mode_code, option::ParticleMode::numeric);
-  EXPECT_EQ(again->step1.screen.particle_spin.text(), "12.700");
-  EXPECT_EQ(again->step1.screen.density_max_spin.text(), "1200.0");
+  EXPECT_EQ(again->step1.view_fields().particle_spin.text(), "12.700");
+  EXPECT_EQ(again->step1.view_fields().density_max_spin.text(), "1200.0");
   EXPECT_EQ(again->state().trough_code, option::Trough::c30A);
-  EXPECT_EQ(again->step1.screen.mf_selected_spin.text(), "1.50");
+  EXPECT_EQ(again->step1.view_fields().mf_selected_spin.text(), "1.50");
   EXPECT_EQ(again->state().special_codes, (std::set<std::string>{"A", "V", "•"}));
-  EXPECT_EQ(again->step1.screen.data_status.text(), "Manual / user-saved material");
+  EXPECT_EQ(again->step1.view_fields().data_status.text(), "Manual / user-saved material");
 }
 
 TEST_F(CustomTest, MissingNameWarnsAndWritesNothing) {
   for (const char* name : {"", "   ", "Custom / material not listed"}) {
     SCOPED_TRACE(name);
     prompts.messages.clear();
-    app->step1.screen.material_combo.set_text(name);
+    app->step1.view_fields().material_combo.set_text(name);
     app->save_custom_material();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].kind, "warning");
@@ -149,7 +150,7 @@ TEST_F(CustomTest, MissingNameWarnsAndWritesNothing) {
   // The Portuguese placeholder, in Portuguese; the warning stays English.
   app->set_language("pt");
   prompts.messages.clear();
-  app->step1.screen.material_combo.set_text(app->tr("custom_option"));
+  app->step1.view_fields().material_combo.set_text(app->tr("custom_option"));
   app->save_custom_material();
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].title, app->tr("save_custom"));
@@ -158,7 +159,7 @@ TEST_F(CustomTest, MissingNameWarnsAndWritesNothing) {
 }
 
 TEST_F(CustomTest, IncompleteStep1AsksFirst) {
-  app->step1.screen.material_combo.set_text("Half done");
+  app->step1.view_fields().material_combo.set_text("Half done");
   app->mark_step1_dirty();
   prompts.answers = {false};
   app->save_custom_material();
@@ -188,10 +189,10 @@ TEST_F(CustomTest, UnwritableFolderReportsTheSystemTextAndKeepsMemory) {
   options.user_data_dir = g.root / "blocker" / "data";
   RecordingPrompts p;
   ScrewConveyorApp blocked(options, &p);
-  blocked.step1.screen.material_combo.set_text("Sand");
+  blocked.step1.view_fields().material_combo.set_text("Sand");
   blocked.step1.load_selected_material();
   blocked.step1.on_special_review_changed(true);
-  blocked.step1.screen.material_combo.set_text("My sand");
+  blocked.step1.view_fields().material_combo.set_text("My sand");
   blocked.mark_step1_dirty();
   blocked.step1.on_special_review_changed(true);
   const auto size = blocked.materials().size();
@@ -211,7 +212,7 @@ TEST_F(CustomTest, UnwritableFolderReportsTheSystemTextAndKeepsMemory) {
   EXPECT_FALSE(blocked.state().current_record.has_value());
   EXPECT_TRUE(blocked.state().user_modified);
   EXPECT_EQ(blocked.status.text(), status);
-  EXPECT_EQ(blocked.step1.screen.material_combo.text(), "My sand");
+  EXPECT_EQ(blocked.step1.view_fields().material_combo.text(), "My sand");
 }
 
 TEST_F(CustomTest, TableRecordsAnOpenWindowKeepsStayValidAcrossSaves) {
@@ -267,7 +268,7 @@ TEST_F(CustomTest, DamagedCustomFileIsRefusedNamingFileAndLineInBothLanguages) {
     for (const std::string& piece : c.said) EXPECT_NE(text.find(piece), std::string::npos) << text;
     EXPECT_EQ(file(), c.bytes);
     EXPECT_EQ(app->status.text(), status);
-    EXPECT_EQ(app->step1.screen.material_combo.text(), "Refused clay");
+    EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Refused clay");
   }
 }
 
@@ -314,8 +315,8 @@ TEST_F(CustomTest, NoDataFolderGivesTheSystemReasonInBothLanguages) {
     p.answers = {true};  // save the incomplete material anyway
     ScrewConveyorApp homeless(options, &p);
     homeless.set_language(language);
-    homeless.step1.screen.material_combo.set_text("My sand");
-    homeless.step1.screen.particle_spin.set_value(1);
+    homeless.step1.view_fields().material_combo.set_text("My sand");
+    homeless.step1.view_fields().particle_spin.set_value(1);
     homeless.save_custom_material();
     ASSERT_FALSE(p.messages.empty());
     const std::string& text = p.messages.back().text;
@@ -340,8 +341,9 @@ TEST_F(CustomTest, RowTextsForTroughParticleAndSeries) {
     const char* particle_in;
     const char* series;
   } cases[] = {
-      {"custom 25 %", [](ScrewConveyorApp& a) { a.step1.screen.trough_percent_spin.set_value(25); },
-       "25.0", "<12.7", "<0.5", ""},
+      {"custom 25 %",
+       [](ScrewConveyorApp& a) { a.step1.view_fields().trough_percent_spin.set_value(25); }, "25.0",
+       "<12.7", "<0.5", ""},
       {"fibrous",
        [](ScrewConveyorApp& a) {
          a.step1.on_particle_mode_selected(option::ParticleMode::fibrous);
@@ -370,10 +372,10 @@ TEST_F(CustomTest, RowTextsForTroughParticleAndSeries) {
 }
 
 TEST_F(CustomTest, LoadedRecordKeepsItsSeriesAndASameNameHidesTheListedOne) {
-  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.view_fields().material_combo.set_text("Sand");
   app->step1.load_selected_material();
   app->step1.on_special_review_changed(true);
-  app->step1.screen.material_combo.set_text("SAND");
+  app->step1.view_fields().material_combo.set_text("SAND");
   app->save_custom_material();
   ASSERT_TRUE(app->state().current_record.has_value());
   EXPECT_EQ(app->state().current_record->component_bearing_series, "B3");
@@ -446,18 +448,18 @@ TEST(MaterialTableWindow, RecordWithoutDensityLeavesTheDensityToTheEngineer) {
   ASSERT_EQ(app->material_table_rows("carbon").at(0).cells[2], "—");
   ASSERT_TRUE(app->use_selected_material("Carbon, Black, Powder"));
   for (const SpinField* spin :
-       {&app->step1.screen.density_min_spin, &app->step1.screen.density_max_spin,
-        &app->step1.screen.density_design_spin}) {
+       {&app->step1.view_fields().density_min_spin, &app->step1.view_fields().density_max_spin,
+        &app->step1.view_fields().density_design_spin}) {
     EXPECT_EQ(spin->text(), "0.0");
   }
   EXPECT_EQ(app->state().internal_density_design_kg_m3, 0.0);
   EXPECT_EQ(row_status(*app, "check_density"), "● Required");
-  EXPECT_NE(app->step1.screen.summary.text().find("Design density: —"), std::string::npos);
+  EXPECT_NE(app->step1.view_fields().summary.text().find("Design density: —"), std::string::npos);
   EXPECT_EQ(row_status(*app, "check_trough"), "✓ Complete");  // the rest did load
 
-  app->step1.screen.density_min_spin.set_value(350);
-  app->step1.screen.density_max_spin.set_value(450);
-  app->step1.screen.density_design_spin.set_value(400);
+  app->step1.view_fields().density_min_spin.set_value(350);
+  app->step1.view_fields().density_max_spin.set_value(450);
+  app->step1.view_fields().density_design_spin.set_value(400);
   EXPECT_EQ(row_status(*app, "check_density"), "✓ Complete");
 }
 
@@ -468,7 +470,7 @@ TEST_F(CustomTest, UseSelectedMaterial) {
   EXPECT_TRUE(app->use_selected_material("Ashes [fine]"));
   ASSERT_TRUE(app->state().current_record.has_value());
   EXPECT_EQ(app->state().current_record->particle_mm, "fine");
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "Ashes [fine]");
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Ashes [fine]");
   EXPECT_EQ(app->status.text(), "Material loaded: Ashes");
 }
 

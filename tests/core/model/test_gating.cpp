@@ -12,7 +12,7 @@ class GatingTest : public ::testing::Test {
     app = f.make_app(&prompts);
   }
   void complete_step1() {
-    app->step1.screen.material_combo.set_text("Sand");
+    app->step1.view_fields().material_combo.set_text("Sand");
     app->step1.load_selected_material();
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
@@ -32,13 +32,13 @@ class GatingTest : public ::testing::Test {
   CheckField& review_check(int step) {
     switch (step) {
       case 2:
-        return app->step2.screen.review_check;
+        return app->step2.view_fields().review_check;
       case 3:
-        return app->step3.screen.review_check;
+        return app->step3.view_fields().review_check;
       case 4:
-        return app->step4.screen.review_check;
+        return app->step4.view_fields().review_check;
       default:
-        return app->step5.screen.review_check;
+        return app->step5.view_fields().review_check;
     }
   }
   bool any_check_mark() const {
@@ -70,7 +70,7 @@ TEST_F(GatingTest, CompletingStep1OpensStep2) {
 }
 
 TEST_F(GatingTest, InvalidStep1ShowsTheWarningAndChangesNothing) {
-  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.view_fields().material_combo.set_text("Sand");
   app->step1.load_selected_material();  // review not ticked
   const std::string status = app->status.text();
   app->go_to_step2();
@@ -90,7 +90,7 @@ TEST_F(GatingTest, ChangingStep1AfterCompletionLocksEverythingLater) {
   pretend_all_completed();
   ASSERT_TRUE(any_check_mark());
 
-  app->step1.screen.mf_selected_spin.set_value(1.9);  // a committed change
+  app->step1.view_fields().mf_selected_spin.set_value(1.9);  // a committed change
 
   EXPECT_FALSE(any_check_mark());
   for (int step = 1; step <= 5; ++step) {
@@ -120,21 +120,21 @@ TEST_F(GatingTest, UntickingTheReviewAfterMovingOnLocksAgain) {
 
 TEST_F(GatingTest, LoadingAMaterialLocksWithItsOwnMessage) {
   complete_step1();
-  app->step1.screen.material_combo.set_text("Clay");
+  app->step1.view_fields().material_combo.set_text("Clay");
   app->step1.load_selected_material();
   EXPECT_FALSE(app->state().step1_completed);
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->status.text(), "Material loaded: Clay");
   // With nothing completed, a load shows only its own message.
-  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.view_fields().material_combo.set_text("Sand");
   app->step1.load_selected_material();
   EXPECT_EQ(app->status.text(), "Material loaded: Sand");
 }
 
 TEST_F(GatingTest, ChangeBeforeCompletionShowsNoChangeMessage) {
-  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.view_fields().material_combo.set_text("Sand");
   app->step1.load_selected_material();
-  app->step1.screen.mf_selected_spin.set_value(1.9);
+  app->step1.view_fields().mf_selected_spin.set_value(1.9);
   EXPECT_EQ(app->status.text(), "Material loaded: Sand");
 }
 
@@ -175,7 +175,7 @@ TEST_F(GatingTest, LaterStepChangeHandling) {
   app->mark_step3_dirty();
   EXPECT_TRUE(app->state().step2_completed);
   EXPECT_FALSE(app->state().step3_completed);
-  EXPECT_FALSE(app->step3.screen.review_check.checked());
+  EXPECT_FALSE(app->step3.view_fields().review_check.checked());
   EXPECT_FALSE(app->step_tabs[3].enabled());
   EXPECT_EQ(app->status.text(), "Step 3 changed. Later steps require recalculation.");
 
@@ -207,7 +207,7 @@ TEST_F(GatingTest, ChangeHandlersReturnWhileLoading) {
   app->state().loading = false;
   EXPECT_TRUE(app->state().step1_completed);
   EXPECT_TRUE(app->state().step5_completed);
-  EXPECT_TRUE(app->step2.screen.review_check.checked());
+  EXPECT_TRUE(app->step2.view_fields().review_check.checked());
 }
 
 TEST_F(GatingTest, ResetAfterCompletionLocksWithTheReadyMessage) {
@@ -219,13 +219,13 @@ TEST_F(GatingTest, ResetAfterCompletionLocksWithTheReadyMessage) {
   EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
   EXPECT_EQ(app->status.text(), app->tr("ready"));
   EXPECT_EQ(app->status.tone(), Tone::neutral);
-  EXPECT_FALSE(app->step1.screen.next_button.enabled());
+  EXPECT_FALSE(app->step1.view_fields().next_button.enabled());
 }
 
 TEST_F(GatingTest, StartingAManualMaterialKeepsTheResetStatus) {
   complete_step1();
   app->go_back(0);
-  app->step1.screen.material_combo.set_text("Crushed glass");
+  app->step1.view_fields().material_combo.set_text("Crushed glass");
   app->step1.load_selected_material();
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_EQ(app->status.text(), app->tr("ready"));

@@ -26,7 +26,7 @@ TEST(Startup, FreshStateWithReferenceTable) {
   EXPECT_EQ(app->custom_database_path(), f.custom_table());
   EXPECT_EQ(app->status.text(), READY);
   EXPECT_EQ(app->status.tone(), Tone::neutral);
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "");
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "");
   EXPECT_FALSE(app->state().custom_material_mode);
 
   struct Row {
@@ -43,24 +43,24 @@ TEST(Startup, FreshStateWithReferenceTable) {
       {"check_special", "● Required", Tone::warning},
       {"check_lumps", "Not required", Tone::neutral},
   };
-  ASSERT_EQ(app->step1.screen.validation_rows.size(), std::size(rows));
+  ASSERT_EQ(app->step1.view_fields().validation_rows.size(), std::size(rows));
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(rows[i].key);
-    EXPECT_EQ(app->step1.screen.validation_rows[i].key, rows[i].key);  // display order
-    EXPECT_EQ(shown(*app, app->step1.screen.validation_rows[i].status), rows[i].text);
-    EXPECT_EQ(tone_of(app->step1.screen.validation_rows[i].status.status()), rows[i].tone);
+    EXPECT_EQ(app->step1.view_fields().validation_rows[i].key, rows[i].key);  // display order
+    EXPECT_EQ(shown(*app, app->step1.view_fields().validation_rows[i].status), rows[i].text);
+    EXPECT_EQ(tone_of(app->step1.view_fields().validation_rows[i].status.status()), rows[i].tone);
   }
 
-  EXPECT_FALSE(app->step1.screen.next_button.enabled());
-  EXPECT_FALSE(app->step1.screen.special_review_check.enabled());
+  EXPECT_FALSE(app->step1.view_fields().next_button.enabled());
+  EXPECT_FALSE(app->step1.view_fields().special_review_check.enabled());
   EXPECT_TRUE(app->step_tabs[0].enabled());
   for (int i = 1; i < 5; ++i) EXPECT_FALSE(app->step_tabs[static_cast<std::size_t>(i)].enabled());
   EXPECT_EQ(app->step_tabs[0].caption(), "Step 1 — Bulk Material Characteristics");
   EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
   EXPECT_EQ(app->selected_tab(), 0);
   EXPECT_EQ(app->header.unit_combo.text(), "Metric (SI)");
-  EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
-  EXPECT_EQ(app->step1.screen.material_combo.entries(),
+  EXPECT_TRUE(app->step1.view_fields().view_table_button.enabled());
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries(),
             (std::vector<std::string>{"Sand", "Custom / material not listed"}));
   EXPECT_TRUE(prompts.messages.empty());
 }
@@ -76,11 +76,11 @@ TEST(Startup, WithoutAnyTableStartsInManualEntryMode) {
   EXPECT_TRUE(app->state().custom_material_mode);
   EXPECT_TRUE(app->state().user_modified);
   EXPECT_FALSE(app->state().current_record.has_value());
-  EXPECT_EQ(app->step1.screen.material_combo.entries(),
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries(),
             std::vector<std::string>{"Custom / material not listed"});
-  EXPECT_FALSE(app->step1.screen.view_table_button.enabled());
-  EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
-  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
+  EXPECT_FALSE(app->step1.view_fields().view_table_button.enabled());
+  EXPECT_EQ(app->step1.view_fields().material_code.text(), "Manual entry / no reference code");
+  EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual material entry");
   EXPECT_EQ(row_status(*app, "check_particle"), "✓ Complete");
   EXPECT_EQ(row_status(*app, "check_lumps"), "Not required");
 }
@@ -93,8 +93,8 @@ TEST(Startup, CustomTableAloneKeepsTheTableButtonAvailable) {
 
   EXPECT_FALSE(app->reference_database_available());
   EXPECT_EQ(app->status.text(), DATABASE_MISSING);
-  EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
-  EXPECT_EQ(app->step1.screen.material_combo.entries(),
+  EXPECT_TRUE(app->step1.view_fields().view_table_button.enabled());
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries(),
             (std::vector<std::string>{"My clay", "Custom / material not listed"}));
   ASSERT_NE(app->find_material("my clay"), nullptr);
   EXPECT_EQ(app->find_material("my clay")->source, "custom");
@@ -169,7 +169,7 @@ TEST(Startup, UnreadableReferenceTableSaysWhereAndFallsBackToManualEntry) {
         << app->status.text();
     EXPECT_TRUE(app->state().custom_material_mode);
     EXPECT_NE(app->find_material("Cement"), nullptr);
-    EXPECT_TRUE(app->step1.screen.view_table_button.enabled());
+    EXPECT_TRUE(app->step1.view_fields().view_table_button.enabled());
   }
 }
 
@@ -203,10 +203,10 @@ TEST(Startup, NotAFileWhereTheReferenceTableBelongsIsNamed) {
 TEST(Startup, ResetMaterialButtonKeepsManualModeWithoutReferenceTable) {
   Folders f;
   auto app = f.make_app(nullptr);
-  app->step1.screen.material_combo.set_text("Gravel");
+  app->step1.view_fields().material_combo.set_text("Gravel");
   app->mark_step1_dirty();
   app->step1.reset(/*clear_material=*/true);
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "");
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "");
   EXPECT_TRUE(app->state().custom_material_mode);  // re-entered after the reset
   EXPECT_EQ(app->status.text(), DATABASE_MISSING);
 }

@@ -13,7 +13,7 @@ class RecordTest : public ::testing::Test {
     app = f.make_app(&prompts);
   }
   void load(const std::string& name) {
-    app->step1.screen.material_combo.set_text(name);
+    app->step1.view_fields().material_combo.set_text(name);
     app->step1.load_selected_material();
   }
 
@@ -67,15 +67,15 @@ TEST_F(RecordTest, ParticleSizeDesignationAndLumps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->step1.screen.reference_particle.text(), c.reference);
+    EXPECT_EQ(app->step1.view_fields().reference_particle.text(), c.reference);
     EXPECT_EQ(app->state().particle_mode_code, c.mode);
-    EXPECT_EQ(app->step1.screen.particle_spin.text(), c.spin);
-    EXPECT_EQ(app->step1.screen.contains_lumps_check.checked(), c.lumps);
+    EXPECT_EQ(app->step1.view_fields().particle_spin.text(), c.spin);
+    EXPECT_EQ(app->step1.view_fields().contains_lumps_check.checked(), c.lumps);
     EXPECT_EQ(app->state().lump_behavior_code, c.behaviour);
     EXPECT_FALSE(app->state().lump_class_code.has_value());
-    EXPECT_EQ(app->step1.screen.lump_behavior_combo.enabled(), c.lumps);
-    EXPECT_EQ(app->step1.screen.lump_class_combo.enabled(), c.lumps);
-    EXPECT_EQ(app->step1.screen.lump_ratio.text(), "—");
+    EXPECT_EQ(app->step1.view_fields().lump_behavior_combo.enabled(), c.lumps);
+    EXPECT_EQ(app->step1.view_fields().lump_class_combo.enabled(), c.lumps);
+    EXPECT_EQ(app->step1.view_fields().lump_ratio.text(), "—");
     // Assumed lumps still need a class from the user.
     EXPECT_EQ(row_status(*app, "check_lumps"), c.lumps ? "● Required" : "Not required");
     EXPECT_EQ(row_status(*app, "check_particle"), "✓ Complete");
@@ -84,13 +84,14 @@ TEST_F(RecordTest, ParticleSizeDesignationAndLumps) {
 
 TEST_F(RecordTest, LumpyRecordShowsItsBehaviourAndNeedsAClass) {
   load("Lumpy ore");
-  EXPECT_EQ(app->step1.screen.particle_mode_combo.text(), "Numeric maximum size");
-  EXPECT_EQ(app->step1.screen.lump_behavior_combo.text(), "Hard — does not break during conveying");
-  EXPECT_EQ(app->step1.screen.lump_class_combo.text(), "");
+  EXPECT_EQ(app->step1.view_fields().particle_mode_combo.text(), "Numeric maximum size");
+  EXPECT_EQ(app->step1.view_fields().lump_behavior_combo.text(),
+            "Hard — does not break during conveying");
+  EXPECT_EQ(app->step1.view_fields().lump_class_combo.text(), "");
   app->step1.on_lump_class_selected(option::LumpClass::class2);
   EXPECT_EQ(app->state().lump_class_code, option::LumpClass::class2);
-  EXPECT_EQ(app->step1.screen.lump_class_combo.text(), "Class 2 — up to 25% large lumps");
-  EXPECT_EQ(app->step1.screen.lump_ratio.text(), "2.50");
+  EXPECT_EQ(app->step1.view_fields().lump_class_combo.text(), "Class 2 — up to 25% large lumps");
+  EXPECT_EQ(app->step1.view_fields().lump_ratio.text(), "2.50");
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
 }
 
@@ -117,9 +118,9 @@ TEST_F(RecordTest, Densities) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->step1.screen.density_min_spin.text(), c.min);
-    EXPECT_EQ(app->step1.screen.density_max_spin.text(), c.max);
-    EXPECT_EQ(app->step1.screen.density_design_spin.text(), c.design);
+    EXPECT_EQ(app->step1.view_fields().density_min_spin.text(), c.min);
+    EXPECT_EQ(app->step1.view_fields().density_max_spin.text(), c.max);
+    EXPECT_EQ(app->step1.view_fields().density_design_spin.text(), c.design);
     EXPECT_EQ(app->state().density_source_code, option::DensitySource::table);
   }
   load("Pounds only");
@@ -142,8 +143,8 @@ TEST_F(RecordTest, TroughLoading) {
     SCOPED_TRACE(c.name);
     load(c.name);
     EXPECT_EQ(app->state().trough_code, c.trough);
-    EXPECT_EQ(app->step1.screen.trough_percent_spin.text(), c.percent);
-    EXPECT_EQ(app->step1.screen.trough_combo.text(), c.combo);
+    EXPECT_EQ(app->step1.view_fields().trough_percent_spin.text(), c.percent);
+    EXPECT_EQ(app->step1.view_fields().trough_combo.text(), c.combo);
     EXPECT_EQ(row_status(*app, "check_trough"), c.trough ? "✓ Complete" : "● Required");
   }
 }
@@ -162,8 +163,8 @@ TEST_F(RecordTest, MaterialFactor) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->step1.screen.mf_recommended.text(), c.recommended);
-    EXPECT_EQ(app->step1.screen.mf_selected_spin.text(), c.selected);
+    EXPECT_EQ(app->step1.view_fields().mf_recommended.text(), c.recommended);
+    EXPECT_EQ(app->step1.view_fields().mf_selected_spin.text(), c.selected);
     EXPECT_EQ(app->state().mf_source_code, option::MfSource::table);
     EXPECT_EQ(row_status(*app, "check_mf"), c.passes ? "✓ Complete" : "● Required");
   }
@@ -175,12 +176,12 @@ TEST_F(RecordTest, ClassesAreNormalisedAndUnknownSpecialCodesKept) {
   EXPECT_EQ(app->state().abrasion_code, option::Abrasion::class_ii);
   EXPECT_EQ(app->state().corrosion_code, option::Corrosion::class_i);
   EXPECT_EQ(app->state().special_codes, (std::set<std::string>{"A", "V", "X"}));
-  ASSERT_EQ(app->step1.screen.special_tags.rows().size(), 3u);
+  ASSERT_EQ(app->step1.view_fields().special_tags.rows().size(), 3u);
   // A code the table lacks shows itself as title and description.
-  EXPECT_EQ(app->step1.screen.special_tags.rows()[2].cells,
+  EXPECT_EQ(app->step1.view_fields().special_tags.rows()[2].cells,
             (std::vector<std::string>{"X", "X", "X"}));
-  EXPECT_EQ(app->step1.screen.vertical_suitability.text(), "Yes");
-  EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "No");
+  EXPECT_EQ(app->step1.view_fields().vertical_suitability.text(), "Yes");
+  EXPECT_EQ(app->step1.view_fields().consult_manufacturer.text(), "No");
 }
 
 // A class a hand-edited table writes outside its list is no choice: the engineer picks one.
@@ -189,8 +190,9 @@ TEST_F(RecordTest, ClassesOutsideTheirListsAreLeftToChoose) {
   EXPECT_FALSE(app->state().flow_code.has_value());
   EXPECT_FALSE(app->state().abrasion_code.has_value());
   EXPECT_FALSE(app->state().corrosion_code.has_value());
-  for (const ComboField* combo : {&app->step1.screen.flow_combo, &app->step1.screen.abrasion_combo,
-                                  &app->step1.screen.corrosion_combo})
+  for (const ComboField* combo :
+       {&app->step1.view_fields().flow_combo, &app->step1.view_fields().abrasion_combo,
+        &app->step1.view_fields().corrosion_combo})
     EXPECT_EQ(combo->text(), "");
   EXPECT_EQ(row_status(*app, "check_classification"), "● Required");
 }
@@ -204,48 +206,49 @@ TEST_F(RecordTest, ApplyOfTheSpecialDialogDropsCodesTheTableLacks) {
   app->step1.apply_special_dialog(ticked);
   EXPECT_EQ(app->state().special_codes, (std::set<std::string>{"A", "V"}));
   EXPECT_TRUE(app->state().user_modified);
-  EXPECT_EQ(app->step1.screen.data_status.text(), "User-modified");
+  EXPECT_EQ(app->step1.view_fields().data_status.text(), "User-modified");
 }
 
 TEST_F(RecordTest, SpecialTagsPutTheBulletLastAndRemoveOnPress) {
   app->step1.apply_special_dialog({"•", "V", "A", "F"});
   std::vector<std::string> order;
-  for (const auto& row : app->step1.screen.special_tags.rows()) order.push_back(row.cells[0]);
+  for (const auto& row : app->step1.view_fields().special_tags.rows())
+    order.push_back(row.cells[0]);
   EXPECT_EQ(order, (std::vector<std::string>{"A", "F", "V", "•"}));
-  EXPECT_EQ(app->step1.screen.special_tags.rows().back().tone, Tone::error);
-  EXPECT_EQ(app->step1.screen.special_tags.rows().front().tone, Tone::neutral);
-  EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "Yes");
+  EXPECT_EQ(app->step1.view_fields().special_tags.rows().back().tone, Tone::error);
+  EXPECT_EQ(app->step1.view_fields().special_tags.rows().front().tone, Tone::neutral);
+  EXPECT_EQ(app->step1.view_fields().consult_manufacturer.text(), "Yes");
   app->step1.remove_special_code("•");
-  EXPECT_EQ(app->step1.screen.consult_manufacturer.text(), "No");
-  EXPECT_EQ(app->step1.screen.special_tags.rows().size(), 3u);
+  EXPECT_EQ(app->step1.view_fields().consult_manufacturer.text(), "No");
+  EXPECT_EQ(app->step1.view_fields().special_tags.rows().size(), 3u);
 }
 
 TEST_F(RecordTest, LoadingAReferenceRecord) {
   load("sand");  // the lookup folds case
   ASSERT_TRUE(app->state().current_record.has_value());
   EXPECT_EQ(app->state().current_record->name, "Sand");
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "Sand");
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Sand");
   EXPECT_FALSE(app->state().custom_material_mode);
   EXPECT_FALSE(app->state().user_modified);
-  EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
-  EXPECT_EQ(app->step1.screen.data_status.text(), "Reference database values");
-  EXPECT_EQ(app->step1.screen.component_series.text(), "B3");
-  EXPECT_EQ(app->step1.screen.component_duty.text(), "B — Medium duty");
-  EXPECT_EQ(app->step1.screen.bearing_series.text(), "3 — abrasive");
+  EXPECT_EQ(app->step1.view_fields().material_code.text(), "Manual entry / no reference code");
+  EXPECT_EQ(app->step1.view_fields().data_status.text(), "Reference database values");
+  EXPECT_EQ(app->step1.view_fields().component_series.text(), "B3");
+  EXPECT_EQ(app->step1.view_fields().component_duty.text(), "B — Medium duty");
+  EXPECT_EQ(app->step1.view_fields().bearing_series.text(), "3 — abrasive");
   EXPECT_EQ(app->status.text(), "Material loaded: Sand");
   EXPECT_EQ(app->status.tone(), Tone::success);
   EXPECT_FALSE(app->state().loading);
   // Every check but the review passes; the review box opens.
-  EXPECT_TRUE(app->step1.screen.special_review_check.enabled());
+  EXPECT_TRUE(app->step1.view_fields().special_review_check.enabled());
   EXPECT_EQ(row_status(*app, "check_special"), "● Required");
-  EXPECT_FALSE(app->step1.screen.next_button.enabled());
+  EXPECT_FALSE(app->step1.view_fields().next_button.enabled());
   app->step1.on_special_review_changed(true);
-  EXPECT_TRUE(app->step1.screen.next_button.enabled());
-  EXPECT_EQ(app->step1.screen.special_review_check.tone(), Tone::text);
+  EXPECT_TRUE(app->step1.view_fields().next_button.enabled());
+  EXPECT_EQ(app->step1.view_fields().special_review_check.tone(), Tone::text);
 }
 
 TEST_F(RecordTest, LoadSelectedMaterialWithEmptyUnlistedOrPlaceholderText) {
-  app->step1.screen.material_combo.set_text("   ");
+  app->step1.view_fields().material_combo.set_text("   ");
   app->step1.load_selected_material();
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].kind, "info");
@@ -258,29 +261,29 @@ TEST_F(RecordTest, LoadSelectedMaterialWithEmptyUnlistedOrPlaceholderText) {
   EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_TRUE(app->state().custom_material_mode);
   EXPECT_TRUE(app->state().user_modified);
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "Mystery powder");
-  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Mystery powder");
+  EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual material entry");
   EXPECT_FALSE(app->state().flow_code.has_value());  // the reset cleared the loaded values
-  EXPECT_EQ(app->step1.screen.density_min_spin.text(), "0.0");
+  EXPECT_EQ(app->step1.view_fields().density_min_spin.text(), "0.0");
 
   load("Custom / material not listed");
   EXPECT_TRUE(app->state().custom_material_mode);
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "Custom / material not listed");
-  EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Custom / material not listed");
+  EXPECT_EQ(app->step1.view_fields().material_code.text(), "Manual entry / no reference code");
   EXPECT_EQ(app->status.tone(), Tone::success);
   EXPECT_EQ(row_status(*app, "check_material"), "✓ Complete");  // the placeholder counts
 }
 
 TEST_F(RecordTest, EditingALoadedNameIntoAnUnlistedOneKeepsTheValues) {
   load("Sand");
-  app->step1.screen.material_combo.set_text("Sand, wet");
+  app->step1.view_fields().material_combo.set_text("Sand, wet");
   app->step1.on_material_code_changed("X-1");
   EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_TRUE(app->state().custom_material_mode);
   EXPECT_EQ(app->state().flow_code, option::Flow::class_ii);
-  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
+  EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual material entry");
   // A listed name typed without loading does not load it.
-  app->step1.screen.material_combo.set_text("Exact");
+  app->step1.view_fields().material_combo.set_text("Exact");
   app->mark_step1_dirty();
   EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_EQ(app->state().flow_code, option::Flow::class_ii);

@@ -186,10 +186,10 @@ TEST_F(Step2Test, UserLimitLowersEveryAllowableSpeed) {
 }
 
 TEST_F(Step2Test, CustomLoadingScalesCapacityAndOffersTheSpeedClass) {
-  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.view_fields().material_combo.set_text("Sand");
   app->step1.load_selected_material();
-  app->step1.screen.density_design_spin.set_value(800.0);
-  app->step1.screen.trough_percent_spin.set_value(20.0);
+  app->step1.view_fields().density_design_spin.set_value(800.0);
+  app->step1.view_fields().trough_percent_spin.set_value(20.0);
   app->step1.on_special_review_changed(true);
   app->go_to_step2();
   ASSERT_EQ(st().trough_code, option::Trough::custom);

@@ -90,7 +90,7 @@ TEST_F(Step2Test, StepOneChangeAfterStepTwoLocksAndReentryRecalculates) {
   ASSERT_TRUE(st().step2_completed);
   ASSERT_EQ(st().selected_diameter_in, 9);
 
-  app->step1.screen.density_design_spin.set_value(400.0);  // twice the volume
+  app->step1.view_fields().density_design_spin.set_value(400.0);  // twice the volume
   EXPECT_FALSE(app->step_tabs[1].enabled());
   EXPECT_FALSE(app->step_tabs[2].enabled());
   EXPECT_FALSE(st().step2_completed);

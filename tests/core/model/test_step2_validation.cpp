@@ -171,11 +171,11 @@ TEST_F(Step2Test, LumpAllowanceDecidesTheLumpRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.particle_mm) + " " + std::string(to_code(c.behaviour)));
     SetUp();
-    app->step1.screen.material_combo.set_text("Sand");
+    app->step1.view_fields().material_combo.set_text("Sand");
     app->step1.load_selected_material();
-    app->step1.screen.density_design_spin.set_value(800.0);
+    app->step1.view_fields().density_design_spin.set_value(800.0);
     app->step1.on_trough_selected(option::Trough::c30A);
-    app->step1.screen.particle_spin.set_value(c.particle_mm);
+    app->step1.view_fields().particle_spin.set_value(c.particle_mm);
     app->step1.on_contains_lumps_changed(true);
     app->step1.on_lump_behavior_selected(c.behaviour);
     app->step1.on_lump_class_selected(option::LumpClass::class2);

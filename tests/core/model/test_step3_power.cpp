@@ -216,7 +216,7 @@ TEST_F(Step3Power, RequiredPowerBeyondTheSeries) {
 }
 
 TEST_F(Step3Power, StartUpCalculatesWithZeroDuty) {
-  EXPECT_EQ(app->step3.screen.summary.text().substr(0, 5), "Ps = ");  // start-up calculates
+  EXPECT_EQ(app->step3.view_fields().summary.text().substr(0, 5), "Ps = ");  // start-up calculates
   EXPECT_TRUE(app->state().step3_results.has_value());
   EXPECT_EQ(results().subtotal_kw, 0.0);
   EXPECT_EQ(status3("check_upstream3"), "● Required");

@@ -17,7 +17,7 @@ class Step4CalculationTest : public ::testing::Test {
     f.write_reference({sand()});
     app = f.make_app(&prompts);
   }
-  Step4Screen& screen() { return app->step4.screen; }
+  Step4Screen& screen() { return app->step4.view_fields(); }
   const TorqueResult& result() {
     EXPECT_TRUE(app->state().step4_results.has_value());
     return *app->state().step4_results;

@@ -16,7 +16,7 @@ class Step4ValidationTest : public ::testing::Test {
     f.write_reference({sand()});
     app = f.make_app(&prompts);
   }
-  Step4Screen& screen() { return app->step4.screen; }
+  Step4Screen& screen() { return app->step4.view_fields(); }
   std::vector<std::string> statuses() {
     std::vector<std::string> out;
     for (const ValidationRow& row : screen().validation_rows)
@@ -41,10 +41,10 @@ TEST_F(Step4ValidationTest, RowsStartAsDashesAndTheGateIsClosed) {
   Folders fresh;
   fresh.write_reference({sand()});
   ScrewConveyorApp bare(fresh.options(), &prompts);
-  ASSERT_EQ(bare.step4.screen.validation_rows.size(), 8u);
-  EXPECT_FALSE(bare.step4.screen.review_check.enabled());
-  EXPECT_FALSE(bare.step4.screen.next_button.enabled());
-  EXPECT_EQ(bare.step4.screen.review_check.tone(), Tone::error);
+  ASSERT_EQ(bare.step4.view_fields().validation_rows.size(), 8u);
+  EXPECT_FALSE(bare.step4.view_fields().review_check.enabled());
+  EXPECT_FALSE(bare.step4.view_fields().next_button.enabled());
+  EXPECT_EQ(bare.step4.view_fields().review_check.tone(), Tone::error);
 }
 
 TEST_F(Step4ValidationTest, ChecklistFollowsTheResult) {
@@ -140,14 +140,14 @@ TEST_F(Step4ValidationTest, AChangeAfterCompletionLocksStep5) {
   app->step4.on_review_toggled(true);
   app->go_to_step5();
   app->state().step5_results = Step5Results{};
-  app->step5.screen.review_check.set_checked(true);
+  app->step5.view_fields().review_check.set_checked(true);
 
   app->step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
   EXPECT_FALSE(app->state().step4_completed);
   EXPECT_FALSE(app->step_tabs[4].enabled());
   EXPECT_EQ(app->step_tabs[3].caption(), "Step 4 — Torque Verification");
   EXPECT_FALSE(app->state().step5_results.has_value());
-  EXPECT_FALSE(app->step5.screen.review_check.checked());
+  EXPECT_FALSE(app->step5.view_fields().review_check.checked());
   EXPECT_EQ(app->status.text(), "Step 4 changed. Step 5 requires recalculation.");
   EXPECT_EQ(app->status.tone(), Tone::warning);
   // Its own result is recalculated at once, with the new shaft.

@@ -17,7 +17,7 @@ class SwitchTest : public ::testing::Test {
     app->on_unit_changed();
   }
   void complete_step1() {
-    app->step1.screen.material_combo.set_text("Sand");
+    app->step1.view_fields().material_combo.set_text("Sand");
     app->step1.load_selected_material();
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
@@ -29,50 +29,52 @@ class SwitchTest : public ::testing::Test {
 };
 
 TEST_F(SwitchTest, DensityRoundTripKeepsTheShownPrecision) {
-  app->step1.screen.density_design_spin.set_value(1000.0);
+  app->step1.view_fields().density_design_spin.set_value(1000.0);
   choose_units("imperial");
   EXPECT_EQ(app->state().unit_system, "imperial");
-  EXPECT_EQ(app->step1.screen.density_design_spin.text(), "62.43");
-  EXPECT_EQ(app->step1.screen.density_unit.text(), "lb/ft³");
-  EXPECT_EQ(app->step1.screen.density_design_spin.to(), 625);
-  EXPECT_EQ(app->step1.screen.density_design_spin.decimals(), 2);
+  EXPECT_EQ(app->step1.view_fields().density_design_spin.text(), "62.43");
+  EXPECT_EQ(app->step1.view_fields().density_unit.text(), "lb/ft³");
+  EXPECT_EQ(app->step1.view_fields().density_design_spin.to(), 625);
+  EXPECT_EQ(app->step1.view_fields().density_design_spin.decimals(), 2);
   // Held as shown: 62.43 lb/ft³.
   EXPECT_DOUBLE_EQ(app->state().internal_density_design_kg_m3, 62.43 * KG_M3_PER_LB_FT3);
   choose_units("metric");
-  EXPECT_EQ(app->step1.screen.density_design_spin.text(), "1000.0");
-  EXPECT_EQ(app->step1.screen.density_unit.text(), "kg/m³");
+  EXPECT_EQ(app->step1.view_fields().density_design_spin.text(), "1000.0");
+  EXPECT_EQ(app->step1.view_fields().density_unit.text(), "kg/m³");
   EXPECT_NEAR(app->state().internal_density_design_kg_m3, 1000.0, 0.05);
 }
 
 TEST_F(SwitchTest, ParticleRoundTripIsExact) {
-  app->step1.screen.particle_spin.set_value(12.7);
+  app->step1.view_fields().particle_spin.set_value(12.7);
   choose_units("imperial");
-  EXPECT_EQ(app->step1.screen.particle_spin.text(), "0.5000");
-  EXPECT_EQ(app->step1.screen.particle_unit.text(), "in");
+  EXPECT_EQ(app->step1.view_fields().particle_spin.text(), "0.5000");
+  EXPECT_EQ(app->step1.view_fields().particle_unit.text(), "in");
   choose_units("metric");
-  EXPECT_EQ(app->step1.screen.particle_spin.text(), "12.700");
+  EXPECT_EQ(app->step1.view_fields().particle_spin.text(), "12.700");
   EXPECT_DOUBLE_EQ(*app->state().internal_particle_mm, 12.7);
 }
 
 TEST_F(SwitchTest, TypedButUnconfirmedValueIsCapturedBeforeTheSwitch) {
-  app->step1.screen.density_min_spin.set_text_from_user("1201,5", 6);
+  app->step1.view_fields().density_min_spin.set_text_from_user("1201,5", 6);
   choose_units("imperial");
-  EXPECT_EQ(app->step1.screen.density_min_spin.text(), "75.01");  // 1201.5 / 16.018...
+  EXPECT_EQ(app->step1.view_fields().density_min_spin.text(), "75.01");  // 1201.5 / 16.018...
 }
 
 TEST_F(SwitchTest, ImperialValuesAboveTheMetricBoundAreCut) {
   choose_units("imperial");
-  app->step1.screen.density_max_spin.set_value(625);  // 10011.5 kg/m³
+  app->step1.view_fields().density_max_spin.set_value(625);  // 10011.5 kg/m³
   choose_units("metric");
-  EXPECT_EQ(app->step1.screen.density_max_spin.text(), "10000.0");
+  EXPECT_EQ(app->step1.view_fields().density_max_spin.text(), "10000.0");
 }
 
 TEST_F(SwitchTest, SameUnitSystemDoesNothing) {
-  app->step1.screen.density_min_spin.set_text_from_user("12.34567", 0);  // would be reformatted
-  const auto summary_revision = app->step1.screen.summary.revision();
+  app->step1.view_fields().density_min_spin.set_text_from_user("12.34567",
+                                                               0);  // would be reformatted
+  const auto summary_revision = app->step1.view_fields().summary.revision();
   choose_units("metric");
-  EXPECT_EQ(app->step1.screen.density_min_spin.text(), "12.34567");
-  EXPECT_EQ(app->step1.screen.summary.revision(), summary_revision);  // not even a validation
+  EXPECT_EQ(app->step1.view_fields().density_min_spin.text(), "12.34567");
+  EXPECT_EQ(app->step1.view_fields().summary.revision(),
+            summary_revision);  // not even a validation
 }
 
 TEST_F(SwitchTest, UnitSwitchChangesNoStepState) {
@@ -102,25 +104,27 @@ TEST_F(SwitchTest, LanguageRoundTripRestoresEveryText) {
   auto snapshot = [this] {
     std::vector<std::string> s;
     for (const auto& t : app->step_tabs) s.push_back(t.caption());
-    for (const ComboField* c : {&app->step1.screen.flow_combo, &app->step1.screen.trough_combo,
-                                &app->step1.screen.particle_mode_combo, &app->header.unit_combo})
+    for (const ComboField* c :
+         {&app->step1.view_fields().flow_combo, &app->step1.view_fields().trough_combo,
+          &app->step1.view_fields().particle_mode_combo, &app->header.unit_combo})
       s.push_back(c->text());
-    for (const auto& r : app->step1.screen.validation_rows) s.push_back(shown(*app, r.status));
-    s.push_back(app->step1.screen.summary.text());
-    s.push_back(app->step1.screen.component_duty.text());
-    s.push_back(app->step1.screen.data_status.text());
+    for (const auto& r : app->step1.view_fields().validation_rows)
+      s.push_back(shown(*app, r.status));
+    s.push_back(app->step1.view_fields().summary.text());
+    s.push_back(app->step1.view_fields().component_duty.text());
+    s.push_back(app->step1.view_fields().data_status.text());
     return s;
   };
   app->set_language("en");
   const auto english = snapshot();
   app->set_language("pt");
-  EXPECT_EQ(app->step1.screen.flow_combo.text(), "III — Escoabilidade média");
+  EXPECT_EQ(app->step1.view_fields().flow_combo.text(), "III — Escoabilidade média");
   EXPECT_EQ(app->state().flow_code, option::Flow::class_iii);
   EXPECT_EQ(app->step_tabs[1].caption(), "Etapa 2 — Diâmetro e rotação");
   EXPECT_NE(snapshot(), english);
   app->set_language("en");
   EXPECT_EQ(snapshot(), english);
-  EXPECT_EQ(app->step1.screen.flow_combo.text(), "III — Average flowability");
+  EXPECT_EQ(app->step1.view_fields().flow_combo.text(), "III — Average flowability");
 }
 
 TEST_F(SwitchTest, LanguageSwitchKeepsStepStateAndResetsTheStatus) {
@@ -138,40 +142,40 @@ TEST_F(SwitchTest, LanguageSwitchKeepsStepStateAndResetsTheStatus) {
 }
 
 TEST_F(SwitchTest, PlaceholderFollowsTheLanguageTypedNameDoesNot) {
-  app->step1.screen.material_combo.set_text("Custom / material not listed");
+  app->step1.view_fields().material_combo.set_text("Custom / material not listed");
   app->step1.load_selected_material();
   app->set_language("pt");
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "Personalizado / material não listado");
-  EXPECT_EQ(app->step1.screen.material_combo.entries().back(),
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Personalizado / material não listado");
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries().back(),
             "Personalizado / material não listado");
-  app->step1.screen.material_combo.set_text("");
+  app->step1.view_fields().material_combo.set_text("");
   app->step1.filter_material_list();
-  EXPECT_EQ(app->step1.screen.material_combo.entries(),
+  EXPECT_EQ(app->step1.view_fields().material_combo.entries(),
             (std::vector<std::string>{"Sand", "Personalizado / material não listado"}));
-  app->step1.screen.material_combo.set_text("Personalizado / material não listado");
+  app->step1.view_fields().material_combo.set_text("Personalizado / material não listado");
   app->set_language("en");
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "Custom / material not listed");
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Custom / material not listed");
 
-  app->step1.screen.material_combo.set_text("Gravel, washed");
+  app->step1.view_fields().material_combo.set_text("Gravel, washed");
   app->mark_step1_dirty();
   app->set_language("pt");
-  EXPECT_EQ(app->step1.screen.material_combo.text(), "Gravel, washed");
+  EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Gravel, washed");
   // English-only texts stay English in Portuguese.
-  EXPECT_EQ(app->step1.screen.data_status.text(), "Manual material entry");
+  EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual material entry");
 }
 
 TEST_F(SwitchTest, CodeFieldNoteFollowsTheLanguageTypedCodeDoesNot) {
-  app->step1.screen.material_combo.set_text("Sand");
+  app->step1.view_fields().material_combo.set_text("Sand");
   app->step1.load_selected_material();
   app->set_language("pt");
-  EXPECT_EQ(app->step1.screen.material_code.text(), app->tr("material_code_unavailable"));
-  EXPECT_NE(app->step1.screen.material_code.text(), "Manual entry / no reference code");
+  EXPECT_EQ(app->step1.view_fields().material_code.text(), app->tr("material_code_unavailable"));
+  EXPECT_NE(app->step1.view_fields().material_code.text(), "Manual entry / no reference code");
   app->set_language("en");
-  EXPECT_EQ(app->step1.screen.material_code.text(), "Manual entry / no reference code");
+  EXPECT_EQ(app->step1.view_fields().material_code.text(), "Manual entry / no reference code");
 
   app->step1.on_material_code_changed("45A2X");
   app->set_language("pt");
-  EXPECT_EQ(app->step1.screen.material_code.text(), "45A2X");
+  EXPECT_EQ(app->step1.view_fields().material_code.text(), "45A2X");
 }
 
 TEST_F(SwitchTest, UnsupportedLanguageChangesNothing) {

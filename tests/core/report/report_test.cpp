@@ -52,7 +52,7 @@ class ReportTest : public ::testing::Test {
   }
 
   void complete_step1(const char* material = "Sand") {
-    app->step1.screen.material_combo.set_text(material);
+    app->step1.view_fields().material_combo.set_text(material);
     app->step1.load_selected_material();
     app->step1.on_special_review_changed(true);
     app->go_to_step2();
@@ -60,31 +60,31 @@ class ReportTest : public ::testing::Test {
   }
   // 10 t/h over 10 m, level, automatic selection.
   void complete_step2(double t_h = 10.0, double length_m = 10.0) {
-    app->step2.screen.required_capacity_spin.set_value(t_h);
-    app->step2.screen.conveyor_length_spin.set_value(length_m);
+    app->step2.view_fields().required_capacity_spin.set_value(t_h);
+    app->step2.view_fields().conveyor_length_spin.set_value(length_m);
     app->step2.on_review_toggled(true);
     app->go_to_step3();
-    ASSERT_TRUE(app->state().step2_completed) << app->step2.screen.summary.text();
+    ASSERT_TRUE(app->state().step2_completed) << app->step2.view_fields().summary.text();
   }
   void complete_step3() {
     app->step3.on_review_toggled(true);
     app->go_to_step4();
-    ASSERT_TRUE(app->state().step3_completed) << app->step3.screen.summary.text();
+    ASSERT_TRUE(app->state().step3_completed) << app->step3.view_fields().summary.text();
   }
   void complete_step4() {
     // The engineer's usual remedy for a weak coupling shaft: the stronger steel.
     app->step4.on_review_toggled(true);
     app->go_to_step5();
-    ASSERT_TRUE(app->state().step4_completed) << app->step4.screen.summary.text();
+    ASSERT_TRUE(app->state().step4_completed) << app->step4.view_fields().summary.text();
   }
   void complete_step5() {
     app->step5.on_wear_review_toggled(true);
     app->step5.on_review_toggled(true);
     app->complete_step5();
     std::string rows;
-    for (const auto& row : app->step5.screen.validation_rows)
+    for (const auto& row : app->step5.view_fields().validation_rows)
       rows += row.key + " " + shown(*app, row.status) + "\n";
-    ASSERT_TRUE(app->state().step5_completed) << app->step5.screen.summary.text() << rows;
+    ASSERT_TRUE(app->state().step5_completed) << app->step5.view_fields().summary.text() << rows;
   }
   // A design every step accepts as entered: Portland cement, 20 t/h over 10 m, level.
   void complete_all(const char* material = "Cement, Portland", double t_h = 20.0) {
@@ -166,7 +166,7 @@ TEST_F(ReportTest, FormatRules) {
 
 TEST_F(ReportTest, AStep2ChangeDropsTheStep4And5SectionsUntilRecalculated) {
   complete_all();
-  app->step2.screen.required_capacity_spin.set_value(12.0);  // locks Steps 3 to 5
+  app->step2.view_fields().required_capacity_spin.set_value(12.0);  // locks Steps 3 to 5
   const std::string text = app->build_report_text();
   EXPECT_NE(text.find(app->tr("step3")), std::string::npos);
   EXPECT_EQ(text.find(app->tr("step4")), std::string::npos);

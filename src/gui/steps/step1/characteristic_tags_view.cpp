@@ -42,7 +42,7 @@ SpecialTagsView::SpecialTagsView(ViewContext& ctx, QWidget* parent)
   set_text_colour(note_, colour(TAG_NOTE_GREY));
   column->addWidget(note_);
 
-  ctx.binders().bind(ctx.app().step1.screen.special_tags, this, [this] { rebuild(); });
+  ctx.binders().bind(ctx.app().step1.view_fields().special_tags, this, [this] { rebuild(); });
 }
 
 TagTitle::TagTitle(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -109,7 +109,7 @@ int SpecialTagsView::tags_per_row(int width) const {
   if (!isVisible() || width <= 0) return MAX_PER_ROW;
   const QFontMetrics metrics(font());
   int widest_word = TagTitle::MINIMUM_WIDTH;
-  for (const ListRow& row : ctx_.app().step1.screen.special_tags.rows()) {
+  for (const ListRow& row : ctx_.app().step1.view_fields().special_tags.rows()) {
     if (row.cells.size() < 2) continue;
     for (const QString& word : q(row.cells[1]).split(QLatin1Char(' '), Qt::SkipEmptyParts))
       widest_word = std::max(widest_word, metrics.horizontalAdvance(word) + 1);
@@ -127,7 +127,7 @@ void SpecialTagsView::resizeEvent(QResizeEvent* event) {
 }
 
 void SpecialTagsView::rebuild() {
-  const auto& rows = ctx_.app().step1.screen.special_tags.rows();
+  const auto& rows = ctx_.app().step1.view_fields().special_tags.rows();
   per_row_ = tags_per_row(width());
   if (tags_) {
     // Out of the window now, deleted later: the button being pressed may be the one that

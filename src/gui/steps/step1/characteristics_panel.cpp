@@ -20,7 +20,7 @@ namespace orvan {
 
 void build_characteristics_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step1Screen& s = app.step1.screen;
+  Step1Screen& s = app.step1.view_fields();
   FormGrid grid(ctx, inner);
 
   grid.add_row(

@@ -64,12 +64,12 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
   box->setMinimumContentsLength(6);
   box->lineEdit()->setObjectName(QStringLiteral("material_entry"));
   box->installEventFilter(new OpenListOnArrows(box));
-  auto* model = new MaterialListModel(app.step1.screen.material_combo, box);
+  auto* model = new MaterialListModel(app.step1.view_fields().material_combo, box);
   box->setModel(model);
   if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
 
-  ctx.binders().bind(app.step1.screen.material_combo, box, [box, &app, model] {
-    const ComboField& field = app.step1.screen.material_combo;
+  ctx.binders().bind(app.step1.view_fields().material_combo, box, [box, &app, model] {
+    const ComboField& field = app.step1.view_fields().material_combo;
     QSignalBlocker block(box);
     QLineEdit* edit = box->lineEdit();
     const QString typed = edit->text();
@@ -89,14 +89,14 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [&ctx, &app](const QString& t) {
     const std::string text = t.toStdString();
     ctx.run([&] {
-      app.step1.screen.material_combo.set_text(text);
+      app.step1.view_fields().material_combo.set_text(text);
       app.step1.filter_material_list();
     });
   });
   QObject::connect(box, &QComboBox::activated, box, [&ctx, &app, box](int index) {
     const std::string text = box->itemText(index).toStdString();
     ctx.run([&] {
-      app.step1.screen.material_combo.set_text(text);
+      app.step1.view_fields().material_combo.set_text(text);
       app.step1.load_selected_material();
     });
     box->lineEdit()->setCursorPosition(0);  // a long name shows its beginning
@@ -109,8 +109,8 @@ QLineEdit* material_code_entry(ViewContext& ctx, QWidget* parent) {
   auto* entry = new QLineEdit(parent);
   entry->setObjectName(QStringLiteral("material_code_entry"));
   entry->setMinimumWidth(width_of_chars(entry->font(), 12, 10));
-  ctx.binders().bind(app.step1.screen.material_code, entry, [entry, &app] {
-    const QString text = q(app.step1.screen.material_code.text());
+  ctx.binders().bind(app.step1.view_fields().material_code, entry, [entry, &app] {
+    const QString text = q(app.step1.view_fields().material_code.text());
     if (entry->text() != text) {
       entry->setText(text);
       if (!entry->hasFocus()) entry->setCursorPosition(0);  // show the beginning
@@ -127,7 +127,7 @@ QLineEdit* material_code_entry(ViewContext& ctx, QWidget* parent) {
 
 void build_material_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step1Screen& s = app.step1.screen;
+  Step1Screen& s = app.step1.view_fields();
   FormGrid grid(ctx, inner);
 
   auto* material_row = new QWidget(inner);

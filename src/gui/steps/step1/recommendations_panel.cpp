@@ -16,7 +16,7 @@ namespace orvan {
 
 void build_recommendations_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step1Screen& s = app.step1.screen;
+  Step1Screen& s = app.step1.view_fields();
   FormGrid grid(ctx, inner);
 
   const std::pair<const char*, const TextField*> recommendations[] = {

@@ -62,10 +62,10 @@ QWidget* Step1Page::build_action_row() {
       row, "next", [&ctx, &app] { ctx.run([&app] { app.go_to_step2(); }); }, 34,
       QStringLiteral("next_button"));
   next->setFont(orvan_font(10, true));
-  bind_button(ctx, reset, app.step1.screen.reset_button);
-  bind_button(ctx, save, app.step1.screen.save_custom_button);
-  bind_button(ctx, table, app.step1.screen.view_table_button);
-  bind_button(ctx, next, app.step1.screen.next_button);
+  bind_button(ctx, reset, app.step1.view_fields().reset_button);
+  bind_button(ctx, save, app.step1.view_fields().save_custom_button);
+  bind_button(ctx, table, app.step1.view_fields().view_table_button);
+  bind_button(ctx, next, app.step1.view_fields().next_button);
 
   box->addWidget(reset);
   box->addWidget(save);

@@ -57,7 +57,7 @@ CandidateTable::CandidateTable(ViewContext& ctx, QWidget* parent) : QTreeWidget(
   setFixedHeight(header()->sizeHint().height() + ROWS * TABLE_ROW_HEIGHT + 2 * frameWidth() +
                  horizontalScrollBar()->sizeHint().height());
 
-  const TableField& field = ctx.app().step2.screen.candidates;
+  const TableField& field = ctx.app().step2.view_fields().candidates;
   ctx.binders().bind(field, this, [this] { draw(); });
   connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
     const int index = indexOfTopLevelItem(item);
@@ -68,7 +68,7 @@ CandidateTable::CandidateTable(ViewContext& ctx, QWidget* parent) : QTreeWidget(
 }
 
 void CandidateTable::draw() {
-  const TableField& field = ctx_.app().step2.screen.candidates;
+  const TableField& field = ctx_.app().step2.view_fields().candidates;
   const auto& rows = field.rows();
   for (int r = 0; r < topLevelItemCount(); ++r) {
     QTreeWidgetItem* item = topLevelItem(r);

@@ -41,7 +41,7 @@ QComboBox* option_combo(ViewContext& ctx, QWidget* inner, const ComboField& fiel
 
 void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step2Screen& s = app.step2.screen;
+  Step2Screen& s = app.step2.view_fields();
   FormGrid grid(ctx, inner);
 
   grid.add_row("housing", option_combo(ctx, inner, s.housing_combo,

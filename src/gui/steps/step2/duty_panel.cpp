@@ -16,7 +16,7 @@ namespace orvan {
 
 void build_duty_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step2Screen& s = app.step2.screen;
+  Step2Screen& s = app.step2.view_fields();
   FormGrid grid(ctx, inner);
 
   grid.add_readonly_row("material", s.material, QStringLiteral("step2_material_entry"));

@@ -25,7 +25,7 @@ constexpr int VALIDATION_CAPTION_WRAP = 200;
 
 void build_results_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step2Screen& s = app.step2.screen;
+  Step2Screen& s = app.step2.view_fields();
   FormGrid grid(ctx, inner);
 
   grid.add_heading("candidate_designs", 6, 4, QStringLiteral("candidate_designs_heading"));

@@ -64,7 +64,7 @@ Step2Page::Step2Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
   setObjectName(QStringLiteral("step2_page"));
   QVBoxLayout* column = build_step_page_frame(
       ctx, this, "step2_intro", {"design_duty", "screw_configuration", "sizing_results"}, panels_,
-      &ctx.app().step2.screen.reset_notice);
+      &ctx.app().step2.view_fields().reset_notice);
 
   build_duty_panel(ctx, panels_[0]->inner());
   build_configuration_panel(ctx, panels_[1]->inner());
@@ -96,9 +96,9 @@ QWidget* Step2Page::build_action_row() {
        [](ScrewConveyorApp& a) {
          a.step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
        },
-       &app.step2.screen.recalculate_button},
+       &app.step2.view_fields().recalculate_button},
       {"next_power", QStringLiteral("step2_next_button"),
-       [](ScrewConveyorApp& a) { a.go_to_step3(); }, &app.step2.screen.next_button});
+       [](ScrewConveyorApp& a) { a.go_to_step3(); }, &app.step2.view_fields().next_button});
 }
 
 }  // namespace orvan

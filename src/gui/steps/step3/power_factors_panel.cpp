@@ -66,7 +66,7 @@ void widen_popup(QComboBox* box, List list) {
 void build_power_factors_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
   Step3Model& model = app.step3;
-  Step3Screen& s = model.screen;
+  Step3Screen& s = model.view_fields();
   Captions& captions = ctx.captions();
   FormGrid grid(ctx, inner);
 

@@ -16,7 +16,7 @@ namespace orvan {
 
 void build_power_inputs_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step3Screen& s = app.step3.screen;
+  Step3Screen& s = app.step3.view_fields();
   FormGrid grid(ctx, inner);
 
   const std::pair<const char*, const TextField*> before_density[] = {

@@ -36,7 +36,7 @@ QLabel* text_box(ViewContext& ctx, QWidget* parent, const TextField& field, cons
 
 void build_power_results_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step3Screen& s = app.step3.screen;
+  Step3Screen& s = app.step3.view_fields();
   FormGrid grid(ctx, inner);
 
   const std::pair<const char*, const TextField*> results[] = {

@@ -19,7 +19,7 @@ Step3Page::Step3Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
   setObjectName(QStringLiteral("step3_page"));
   QVBoxLayout* column = build_step_page_frame(ctx, this, "step3_intro",
                                               {"power_inputs", "power_factors", "power_results"},
-                                              panels_, &ctx.app().step3.screen.reset_notice);
+                                              panels_, &ctx.app().step3.view_fields().reset_notice);
 
   build_power_inputs_panel(ctx, panels_[0]->inner());
   build_power_factors_panel(ctx, panels_[1]->inner());
@@ -36,7 +36,7 @@ QWidget* Step3Page::build_action_row() {
       {"recalculate_step3", QStringLiteral("recalculate_step3_button"),
        [](ScrewConveyorApp& a) { a.step3.recalculate(/*capture=*/true, /*keep_motor=*/false); }},
       {"next_torque", QStringLiteral("next_torque_button"),
-       [](ScrewConveyorApp& a) { a.go_to_step4(); }, &ctx_.app().step3.screen.next_button});
+       [](ScrewConveyorApp& a) { a.go_to_step4(); }, &ctx_.app().step3.view_fields().next_button});
 }
 
 }  // namespace orvan

@@ -19,7 +19,7 @@ Step4Page::Step4Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
   setObjectName(QStringLiteral("step4_page"));
   QVBoxLayout* column = build_step_page_frame(
       ctx, this, "step4_intro", {"torque_inputs", "torque_components", "torque_results"}, panels_,
-      &ctx.app().step4.screen.reset_notice);
+      &ctx.app().step4.view_fields().reset_notice);
 
   build_torque_inputs_panel(ctx, panels_[0]->inner());
   build_torque_components_panel(ctx, panels_[1]->inner());
@@ -36,7 +36,7 @@ QWidget* Step4Page::build_action_row() {
       {"recalculate_step4", QStringLiteral("recalculate_step4_button"),
        [](ScrewConveyorApp& a) { a.step4.on_recalculate_requested(); }},
       {"next_components", QStringLiteral("next4_button"),
-       [](ScrewConveyorApp& a) { a.go_to_step5(); }, &ctx_.app().step4.screen.next_button});
+       [](ScrewConveyorApp& a) { a.go_to_step5(); }, &ctx_.app().step4.view_fields().next_button});
 }
 
 }  // namespace orvan

@@ -132,7 +132,7 @@ QLabel* result_label(ViewContext& ctx, QWidget* parent, const TextField& field) 
 }  // namespace
 
 void build_torque_inputs_panel(ViewContext& ctx, QWidget* inner) {
-  Step4Screen& s = ctx.app().step4.screen;
+  Step4Screen& s = ctx.app().step4.view_fields();
   FormGrid grid(ctx, inner);
   struct Row {
     const char* key;
@@ -163,7 +163,7 @@ void build_torque_inputs_panel(ViewContext& ctx, QWidget* inner) {
 
 void build_torque_components_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step4Screen& s = app.step4.screen;
+  Step4Screen& s = app.step4.view_fields();
   FormGrid grid(ctx, inner);
   Captions& captions = ctx.captions();
   auto option_row = [&]<OptionEnum E>(const char* key, ComboField& field,
@@ -213,7 +213,7 @@ void build_torque_components_panel(ViewContext& ctx, QWidget* inner) {
 }
 
 void build_torque_results_panel(ViewContext& ctx, QWidget* inner) {
-  Step4Screen& s = ctx.app().step4.screen;
+  Step4Screen& s = ctx.app().step4.view_fields();
   FormGrid grid(ctx, inner);
   struct Row {
     const char* key;

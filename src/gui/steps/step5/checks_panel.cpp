@@ -18,7 +18,7 @@ namespace orvan {
 void build_checks_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
   Step5Model& model = app.step5;
-  Step5Screen& s = model.screen;
+  Step5Screen& s = model.view_fields();
   FormGrid grid(ctx, inner);
   Captions& captions = ctx.captions();
 

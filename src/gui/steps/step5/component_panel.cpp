@@ -15,7 +15,7 @@ namespace orvan {
 
 void build_component_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
-  Step5Screen& s = app.step5.screen;
+  Step5Screen& s = app.step5.view_fields();
   FormGrid grid(ctx, inner);
 
   const auto entry_row = [&grid](const char* key, const TextField& field, const char* name) {

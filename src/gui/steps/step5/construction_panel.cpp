@@ -48,7 +48,7 @@ QPlainTextEdit* notes_area(ViewContext& ctx, QWidget* parent, const TextField& f
 void build_construction_panel(ViewContext& ctx, QWidget* inner) {
   ScrewConveyorApp& app = ctx.app();
   Step5Model& model = app.step5;
-  Step5Screen& s = model.screen;
+  Step5Screen& s = model.view_fields();
   FormGrid grid(ctx, inner);
   Captions& captions = ctx.captions();
 

@@ -31,7 +31,7 @@ Step5Page::Step5Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
   setObjectName(QStringLiteral("step5_page"));
   QVBoxLayout* column = build_step_page_frame(
       ctx, this, "step5_intro", {"component_inputs", "component_checks", "construction_results"},
-      panels_, &ctx.app().step5.screen.reset_notice);
+      panels_, &ctx.app().step5.view_fields().reset_notice);
 
   build_component_panel(ctx, panels_[0]->inner());
   build_checks_panel(ctx, panels_[1]->inner());
@@ -41,14 +41,14 @@ Step5Page::Step5Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
 }
 
 QWidget* Step5Page::build_action_row() {
-  return build_step_action_row(
-      ctx_, this, QStringLiteral("step5_actions"),
-      {"back_step4", QStringLiteral("back_step4_button"),
-       [](ScrewConveyorApp& a) { a.go_back(3); }},
-      {"recalculate_step5", QStringLiteral("recalculate_step5_button"),
-       [](ScrewConveyorApp& a) { a.step5.on_recalculate_requested(); }},
-      {"complete_workflow", QStringLiteral("finish_button"),
-       [](ScrewConveyorApp& a) { a.complete_step5(); }, &ctx_.app().step5.screen.finish_button});
+  return build_step_action_row(ctx_, this, QStringLiteral("step5_actions"),
+                               {"back_step4", QStringLiteral("back_step4_button"),
+                                [](ScrewConveyorApp& a) { a.go_back(3); }},
+                               {"recalculate_step5", QStringLiteral("recalculate_step5_button"),
+                                [](ScrewConveyorApp& a) { a.step5.on_recalculate_requested(); }},
+                               {"complete_workflow", QStringLiteral("finish_button"),
+                                [](ScrewConveyorApp& a) { a.complete_step5(); },
+                                &ctx_.app().step5.view_fields().finish_button});
 }
 
 }  // namespace orvan

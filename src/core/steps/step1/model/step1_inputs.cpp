@@ -87,9 +87,9 @@ option::ParticleMode designation_from_text(std::string_view mm_text) {
 }  // namespace
 
 void Step1Model::filter_material_list() {
-  const std::string text(trim_text(screen.material_combo.text()));
+  const std::string text(trim_text(screen_.material_combo.text()));
   if (text.empty()) {
-    screen.material_combo.set_entries(all_material_entries());
+    screen_.material_combo.set_entries(all_material_entries());
     return;
   }
   const std::string term = fold_case(text);
@@ -101,7 +101,7 @@ void Step1Model::filter_material_list() {
       names.push_back(materials.record(i).display_name);
   }
   names.push_back(tr("custom_option"));
-  screen.material_combo.set_entries(std::move(names));
+  screen_.material_combo.set_entries(std::move(names));
 }
 
 void Step1Model::load_selected_material_unchecked() {
@@ -115,7 +115,7 @@ void Step1Model::load_manual_material_unchecked(const std::string& name) {
 }
 
 void Step1Model::load_selected_material() {
-  const std::string text(trim_text(screen.material_combo.text()));
+  const std::string text(trim_text(screen_.material_combo.text()));
   if (text.empty()) {
     host_.prompts().info(tr("material"), tr("select_record"));
     return;
@@ -125,8 +125,8 @@ void Step1Model::load_selected_material() {
     state().current_record.reset();
     state().custom_material_mode = true;
     state().user_modified = true;
-    screen.material_combo.set_text(tr("custom_option"));
-    screen.material_code.set_text(tr("material_code_unavailable"));
+    screen_.material_combo.set_text(tr("custom_option"));
+    screen_.material_code.set_text(tr("material_code_unavailable"));
     validate_unless_deferred();
     host_.set_status(tr("ready"), Tone::success);
     return;
@@ -143,8 +143,8 @@ void Step1Model::set_custom_material(const std::string& name) {
   reset(/*clear_material=*/false);
   state().current_record.reset();
   state().custom_material_mode = true;
-  screen.material_combo.set_text(name);
-  screen.material_code.set_text(tr("material_code_unavailable"));
+  screen_.material_combo.set_text(name);
+  screen_.material_code.set_text(tr("material_code_unavailable"));
   state().user_modified = true;
   validate_unless_deferred();
 }
@@ -156,9 +156,10 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     state().custom_material_mode = false;
     state().user_modified = false;
     state().step1_completed = false;
-    screen.material_combo.set_text(record.display_name.empty() ? record.name : record.display_name);
-    screen.material_code.set_text(tr("material_code_unavailable"));
-    screen.reference_particle.set_text(reference_particle_text(record));
+    screen_.material_combo.set_text(record.display_name.empty() ? record.name
+                                                                : record.display_name);
+    screen_.material_code.set_text(tr("material_code_unavailable"));
+    screen_.reference_particle.set_text(reference_particle_text(record));
     state().internal_particle_mm = parse_particle_mm(record.particle_mm);
     state().particle_mode_code = state().internal_particle_mm
                                      ? option::ParticleMode::numeric
@@ -184,26 +185,26 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     if (trough_percent == 0.0) trough_percent = parse_float(record.trough_loading);
 
     const auto [mf_low, mf_high] = parse_numeric_range(record.material_factor);
-    screen.mf_recommended.set_text(record.material_factor.empty() ? "—" : record.material_factor);
+    screen_.mf_recommended.set_text(record.material_factor.empty() ? "—" : record.material_factor);
     const double mf = mf_high > 0 ? mf_high : mf_low;
     state().mf_source_code = option::MfSource::table;
 
     state().special_codes = split_special_codes(record.special_notes);
-    screen.special_review_check.set_checked(false);
+    screen_.special_review_check.set_checked(false);
 
     const std::string mm_text(trim_text(record.particle_mm));
     const bool lumps = (!mm_text.empty() && mm_text.front() == '+') ||
                        lower_ascii(mm_text).find(" to ") != std::string::npos ||
                        (state().internal_particle_mm && *state().internal_particle_mm > 12.7);
-    screen.contains_lumps_check.set_checked(lumps);
+    screen_.contains_lumps_check.set_checked(lumps);
     state().lump_behavior_code =
         lumps ? option::LumpBehavior::hard : option::LumpBehavior::not_applicable;
     state().lump_class_code.reset();
 
     update_numeric_displays();
-    screen.trough_percent_spin.set_value(trough_percent > 0 ? trough_percent : 1.0);
-    screen.mf_selected_spin.set_value(mf > 0 ? mf : 0.0);
-    screen.angle_repose_spin.set_value(0.0);
+    screen_.trough_percent_spin.set_value(trough_percent > 0 ? trough_percent : 1.0);
+    screen_.mf_selected_spin.set_value(mf > 0 ? mf : 0.0);
+    screen_.angle_repose_spin.set_value(0.0);
 
     set_lump_controls_state();
     render_combo_values();
@@ -223,10 +224,10 @@ void Step1Model::reset(bool clear_material) {
     state().step1_completed = false;
     if (clear_material) {
       state().custom_material_mode = false;
-      screen.material_combo.set_text("");
+      screen_.material_combo.set_text("");
     }
-    screen.material_code.set_text("");
-    screen.reference_particle.set_text("");
+    screen_.material_code.set_text("");
+    screen_.reference_particle.set_text("");
     state().internal_particle_mm.reset();
     state().internal_density_min_kg_m3 = state().internal_density_max_kg_m3 =
         state().internal_density_design_kg_m3 = 0.0;
@@ -240,12 +241,12 @@ void Step1Model::reset(bool clear_material) {
     state().density_source_code = option::DensitySource::table;
     state().mf_source_code = option::MfSource::table;
     state().special_codes.clear();
-    screen.contains_lumps_check.set_checked(false);
-    screen.special_review_check.set_checked(false);
-    screen.mf_recommended.set_text("");
-    screen.angle_repose_spin.set_value(0.0);
-    screen.trough_percent_spin.set_value(1.0);
-    screen.mf_selected_spin.set_value(0.0);
+    screen_.contains_lumps_check.set_checked(false);
+    screen_.special_review_check.set_checked(false);
+    screen_.mf_recommended.set_text("");
+    screen_.angle_repose_spin.set_value(0.0);
+    screen_.trough_percent_spin.set_value(1.0);
+    screen_.mf_selected_spin.set_value(0.0);
     update_numeric_displays();
     set_lump_controls_state();
     render_combo_values();
@@ -262,11 +263,11 @@ void Step1Model::reset(bool clear_material) {
 
 void Step1Model::on_particle_value_changed() {
   if (state().loading) return;
-  const double value = screen.particle_spin.get_value();
+  const double value = screen_.particle_spin.get_value();
   state().internal_particle_mm = state().unit_system == "imperial" ? value * MM_PER_IN : value;
   if (value > 0) {
     state().particle_mode_code = option::ParticleMode::numeric;
-    host_.configure_combo(screen.particle_mode_combo, state().particle_mode_code);
+    host_.configure_combo(screen_.particle_mode_combo, state().particle_mode_code);
   }
   mark_dirty();
 }
@@ -279,7 +280,7 @@ void Step1Model::on_density_value_changed() {
 
 void Step1Model::on_trough_percent_changed() {
   if (state().loading) return;
-  const double v = screen.trough_percent_spin.get_value();
+  const double v = screen_.trough_percent_spin.get_value();
   const std::optional<option::Trough> current = state().trough_code;
   option::Trough trough = option::Trough::custom;
   if (std::abs(v - 15.0) < 0.000001) {
@@ -292,7 +293,7 @@ void Step1Model::on_trough_percent_changed() {
   }
   if (trough != current) {
     state().trough_code = trough;
-    host_.configure_combo(screen.trough_combo, state().trough_code);
+    host_.configure_combo(screen_.trough_combo, state().trough_code);
   }
   mark_dirty();
 }
@@ -301,7 +302,7 @@ void Step1Model::on_mf_value_changed() {
   if (state().loading) return;
   if (state().mf_source_code == option::MfSource::table) {
     state().mf_source_code = option::MfSource::user;
-    host_.configure_combo(screen.mf_source_combo, state().mf_source_code);
+    host_.configure_combo(screen_.mf_source_combo, state().mf_source_code);
   }
   mark_dirty();
 }
@@ -312,7 +313,7 @@ void Step1Model::on_angle_repose_changed() {
 }
 
 void Step1Model::on_material_code_changed(const std::string& text) {
-  screen.material_code.set_text(text);
+  screen_.material_code.set_text(text);
   mark_dirty();
 }
 
@@ -325,77 +326,77 @@ void Step1Model::pick(ComboField& combo, Target& target, E value) {
 }
 
 void Step1Model::on_particle_mode_selected(option::ParticleMode mode) {
-  pick(screen.particle_mode_combo, state().particle_mode_code, mode);
+  pick(screen_.particle_mode_combo, state().particle_mode_code, mode);
   mark_dirty();
 }
 
 void Step1Model::on_lump_behavior_selected(option::LumpBehavior behavior) {
-  pick(screen.lump_behavior_combo, state().lump_behavior_code, behavior);
+  pick(screen_.lump_behavior_combo, state().lump_behavior_code, behavior);
   mark_dirty();
 }
 
 void Step1Model::on_lump_class_selected(option::LumpClass lump_class) {
-  pick(screen.lump_class_combo, state().lump_class_code, lump_class);
+  pick(screen_.lump_class_combo, state().lump_class_code, lump_class);
   update_lump_ratio();
   mark_dirty();
 }
 
 void Step1Model::on_density_source_selected(option::DensitySource source) {
-  pick(screen.density_source_combo, state().density_source_code, source);
+  pick(screen_.density_source_combo, state().density_source_code, source);
   mark_dirty();
 }
 
 void Step1Model::on_flow_selected(option::Flow flow) {
-  pick(screen.flow_combo, state().flow_code, flow);
+  pick(screen_.flow_combo, state().flow_code, flow);
   mark_dirty();
 }
 
 void Step1Model::on_abrasion_selected(option::Abrasion abrasion) {
-  pick(screen.abrasion_combo, state().abrasion_code, abrasion);
+  pick(screen_.abrasion_combo, state().abrasion_code, abrasion);
   mark_dirty();
 }
 
 void Step1Model::on_corrosion_selected(option::Corrosion corrosion) {
-  pick(screen.corrosion_combo, state().corrosion_code, corrosion);
+  pick(screen_.corrosion_combo, state().corrosion_code, corrosion);
   mark_dirty();
 }
 
 void Step1Model::on_trough_selected(option::Trough trough) {
-  pick(screen.trough_combo, state().trough_code, trough);
+  pick(screen_.trough_combo, state().trough_code, trough);
   if (const double percent = trough_category_percent(trough); percent > 0) {
     LoadingScope loading(state().loading);
-    screen.trough_percent_spin.set_value(percent);
+    screen_.trough_percent_spin.set_value(percent);
   }
   mark_dirty();
 }
 
 void Step1Model::on_mf_source_selected(option::MfSource source) {
-  pick(screen.mf_source_combo, state().mf_source_code, source);
+  pick(screen_.mf_source_combo, state().mf_source_code, source);
   mark_dirty();
 }
 
 void Step1Model::on_contains_lumps_changed(bool checked) {
-  screen.contains_lumps_check.set_checked(checked);
+  screen_.contains_lumps_check.set_checked(checked);
   set_lump_controls_state();
   if (!checked) {
     state().lump_behavior_code = option::LumpBehavior::not_applicable;
     state().lump_class_code.reset();
-    host_.configure_combo(screen.lump_behavior_combo, state().lump_behavior_code);
-    host_.configure_combo(screen.lump_class_combo, state().lump_class_code);
+    host_.configure_combo(screen_.lump_behavior_combo, state().lump_behavior_code);
+    host_.configure_combo(screen_.lump_class_combo, state().lump_class_code);
     update_lump_ratio();
   }
   mark_dirty();
 }
 
 void Step1Model::on_special_review_changed(bool checked) {
-  screen.special_review_check.set_checked(checked);
+  screen_.special_review_check.set_checked(checked);
   mark_dirty();
 }
 
 void Step1Model::set_lump_controls_state() {
-  const bool on = screen.contains_lumps_check.checked();
-  screen.lump_behavior_combo.set_enabled(on);
-  screen.lump_class_combo.set_enabled(on);
+  const bool on = screen_.contains_lumps_check.checked();
+  screen_.lump_behavior_combo.set_enabled(on);
+  screen_.lump_class_combo.set_enabled(on);
   update_lump_ratio();
 }
 
@@ -414,7 +415,7 @@ void Step1Model::update_lump_ratio() {
         break;
     }
   }
-  screen.lump_ratio.set_text(ratio);
+  screen_.lump_ratio.set_text(ratio);
 }
 
 // ---- special characteristics ----
@@ -441,7 +442,7 @@ void Step1Model::refresh_special_tags() {
     const SpecialCharacteristic sc = special_characteristic(state().language, code);
     rows.push_back({{code, sc.title, sc.description}, code == "•" ? Tone::error : Tone::neutral});
   }
-  screen.special_tags.set_rows(std::move(rows));
+  screen_.special_tags.set_rows(std::move(rows));
 }
 
 void Step1Model::remove_special_code(const std::string& code) {

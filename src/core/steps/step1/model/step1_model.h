@@ -27,7 +27,13 @@ class Step1Model {
   Step1Model(const Step1Model&) = delete;
   Step1Model& operator=(const Step1Model&) = delete;
 
-  Step1Screen screen;
+  // What the step's screen shows; outside the step's model and view it is only read.
+  const Step1Screen& screen() const { return screen_; }
+  // The field models the step's view binds its widgets to, through which the user's input
+  // arrives (tests stand in for the view). Nothing else writes them.
+  Step1Screen& view_fields() { return screen_; }
+  // Puts back fields kept from screen() (a saved session).
+  void restore_screen(const Step1Screen& saved) { screen_ = saved; }
 
   // ---- material list and records ----
   void filter_material_list();
@@ -105,8 +111,8 @@ class Step1Model {
   std::string material_name() const;        // trimmed text of the material field
   double selected_material_factor() const;  // the selected MF field
   double trough_loading_percent() const;    // the trough-loading field, %
-  bool contains_lumps() const { return screen.contains_lumps_check.checked(); }
-  const std::string& component_series_text() const { return screen.component_series.text(); }
+  bool contains_lumps() const { return screen_.contains_lumps_check.checked(); }
+  const std::string& component_series_text() const { return screen_.component_series.text(); }
 
   // ---- design documents ----
   // The step's inputs as a design document holds them.
@@ -117,14 +123,15 @@ class Step1Model {
 
   // ---- asked by the application ----
   // Confirms numbers typed but not yet confirmed, as Return would.
-  void commit_pending_edits() { commit_unconfirmed(screen.spins()); }
+  void commit_pending_edits() { commit_unconfirmed(screen_.spins()); }
   // A material was saved: the list changed, and the table holds at least that one.
   void on_material_saved() {
     invalidate_material_entries();
-    screen.view_table_button.set_enabled(true);
+    screen_.view_table_button.set_enabled(true);
   }
 
  private:
+  Step1Screen screen_;
   DesignState& state() { return host_.state(); }
   const DesignState& state() const { return host_.state(); }
   std::string tr(std::string_view key) const { return host_.tr(key); }

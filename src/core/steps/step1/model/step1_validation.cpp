@@ -63,28 +63,28 @@ void Step1Model::refresh_recommendations() {
   const std::string series =
       state().current_record ? state().current_record->component_bearing_series : "";
   const std::string trimmed(trim_text(series));
-  screen.component_series.set_text(trimmed.empty() ? tr("unknown") : series);
+  screen_.component_series.set_text(trimmed.empty() ? tr("unknown") : series);
   auto [duty, bearing] = component_description(series);
-  screen.component_duty.set_text(duty);
-  screen.bearing_series.set_text(bearing);
-  screen.vertical_suitability.set_text(tr(state().special_codes.count("V") ? "yes" : "no"));
-  screen.consult_manufacturer.set_text(tr(state().special_codes.count("•") ? "yes" : "no"));
+  screen_.component_duty.set_text(duty);
+  screen_.bearing_series.set_text(bearing);
+  screen_.vertical_suitability.set_text(tr(state().special_codes.count("V") ? "yes" : "no"));
+  screen_.consult_manufacturer.set_text(tr(state().special_codes.count("•") ? "yes" : "no"));
   std::string status;
   if (!state().current_record) {
-    status = trim_text(screen.material_combo.text()).empty() ? "—" : tr("custom_material");
+    status = trim_text(screen_.material_combo.text()).empty() ? "—" : tr("custom_material");
   } else if (state().user_modified) {
     status = tr("user_modified");
   } else {
     status = tr(state().current_record->source == "custom" ? "custom_material" : "database_value");
   }
-  screen.data_status.set_text(status);
+  screen_.data_status.set_text(status);
 }
 
 bool Step1Model::validate() {
   synchronize_material_entry_mode();
   capture_displays_to_internal();
 
-  const bool material = !trim_text(screen.material_combo.text()).empty();
+  const bool material = !trim_text(screen_.material_combo.text()).empty();
   const bool size_ok = state().internal_particle_mm && *state().internal_particle_mm > 0;
   const bool numeric = state().particle_mode_code == option::ParticleMode::numeric;
   const bool particle = !numeric || size_ok;
@@ -92,19 +92,20 @@ bool Step1Model::validate() {
   const bool density = dmin > 0 && dmax >= dmin && state().internal_density_design_kg_m3 > 0;
   const bool classification = state().flow_code.has_value() && state().abrasion_code.has_value() &&
                               state().corrosion_code.has_value();
-  const bool trough = state().trough_code.has_value() && screen.trough_percent_spin.get_value() > 0;
+  const bool trough =
+      state().trough_code.has_value() && screen_.trough_percent_spin.get_value() > 0;
   // The MF source always holds one of its options.
-  const bool mf = screen.mf_selected_spin.get_value() > 0;
-  const bool lumps_ticked = screen.contains_lumps_check.checked();
+  const bool mf = screen_.mf_selected_spin.get_value() > 0;
+  const bool lumps_ticked = screen_.contains_lumps_check.checked();
   const bool lumps =
       !lumps_ticked || (numeric && size_ok && is_lump_behaviour(state().lump_behavior_code) &&
                         state().lump_class_code.has_value());
 
   // Review gate: the review box is only available once everything else passes.
   const bool others = material && particle && density && classification && trough && mf && lumps;
-  const bool special = apply_review_gate(screen.special_review_check, others);
+  const bool special = apply_review_gate(screen_.special_review_check, others);
 
-  auto& rows = screen.validation_rows;
+  auto& rows = screen_.validation_rows;
   host_.set_validation_status(rows, "check_material", material);
   host_.set_validation_status(rows, "check_particle", particle);
   host_.set_validation_status(rows, "check_density", density);
@@ -115,7 +116,7 @@ bool Step1Model::validate() {
   host_.set_validation_status(rows, "check_lumps", lumps, /*not_required=*/!lumps_ticked);
 
   const bool complete = others && special;
-  screen.next_button.set_enabled(complete);
+  screen_.next_button.set_enabled(complete);
   update_summary(complete);
   return complete;
 }
@@ -128,7 +129,7 @@ void Step1Model::update_summary(bool complete) {
     out += ": ";
     out += value.empty() ? std::string_view("—") : value;
   };
-  const std::string name(trim_text(screen.material_combo.text()));
+  const std::string name(trim_text(screen_.material_combo.text()));
   std::string out = complete ? "✓ " : "● ";
   out += name.empty() ? "—" : name;
   line(out, "summary_particle", format_particle_both_units());
@@ -136,8 +137,8 @@ void Step1Model::update_summary(bool complete) {
   line(out, "summary_flowability", option_display(s.language, s.flow_code));
   line(out, "summary_abrasiveness", option_display(s.language, s.abrasion_code));
   line(out, "summary_trough", to_code(s.trough_code));
-  out += " (" + fixed(screen.trough_percent_spin.get_value(), 1) + "%)";
-  out += "\nMF: " + fixed(screen.mf_selected_spin.get_value(), 2);
+  out += " (" + fixed(screen_.trough_percent_spin.get_value(), 1) + "%)";
+  out += "\nMF: " + fixed(screen_.mf_selected_spin.get_value(), 2);
   std::string codes;
   for (const auto& c : s.special_codes) {
     if (!codes.empty()) codes += ", ";
@@ -147,7 +148,7 @@ void Step1Model::update_summary(bool complete) {
   const double d = s.internal_density_design_kg_m3;
   if (d > 0 && !(d >= s.internal_density_min_kg_m3 && d <= s.internal_density_max_kg_m3))
     out += "\n⚠ " + tr("design_outside");
-  screen.summary.set_text(std::move(out));
+  screen_.summary.set_text(std::move(out));
 }
 
 std::string Step1Model::format_particle_both_units() const {

@@ -12,25 +12,25 @@ DesignStep2 Step2Model::capture() const {
   s.capacity_basis = to_code(st.capacity_basis_code);
   s.required_mass_kg_h = st.internal_required_mass_kg_h;
   s.required_volume_m3_h = st.internal_required_volume_m3_h;
-  s.design_factor = screen.design_factor_spin.get_value();
+  s.design_factor = screen_.design_factor_spin.get_value();
   s.length_m = st.internal_conveyor_length_m;
-  s.inclination_deg = screen.inclination_spin.get_value();
+  s.inclination_deg = screen_.inclination_spin.get_value();
   s.tip_clearance_mm = st.internal_tip_clearance_mm;
   s.housing = to_code(st.housing_code);
   s.pitch = to_code(st.pitch_code);
-  s.pitch_ratio = screen.pitch_ratio_spin.get_value();
+  s.pitch_ratio = screen_.pitch_ratio_spin.get_value();
   s.flight = to_code(st.flight_code);
   s.paddles = st.paddle_count;
   s.speed_class = to_code(st.speed_class_code);
-  s.user_rpm_limit = screen.user_rpm_limit_spin.get_value();
+  s.user_rpm_limit = screen_.user_rpm_limit_spin.get_value();
   s.selection_mode = to_code(st.selection_mode_code);
   s.diameter_in = st.selected_diameter_in;
-  s.operating_rpm = screen.operating_rpm_spin.get_value();
-  s.incline_close_review = screen.incline_close_review.checked();
-  s.incline_hanger_review = screen.incline_hanger_review.checked();
-  s.incline_buildup_review = screen.incline_buildup_review.checked();
-  s.incline_manufacturer_review = screen.incline_manufacturer_review.checked();
-  s.review = screen.review_check.checked();
+  s.operating_rpm = screen_.operating_rpm_spin.get_value();
+  s.incline_close_review = screen_.incline_close_review.checked();
+  s.incline_hanger_review = screen_.incline_hanger_review.checked();
+  s.incline_buildup_review = screen_.incline_buildup_review.checked();
+  s.incline_manufacturer_review = screen_.incline_manufacturer_review.checked();
+  s.review = screen_.review_check.checked();
   return s;
 }
 
@@ -50,16 +50,16 @@ void Step2Model::apply(const DesignStep2& s) {
   st.speed_class_code = from_code<option::SpeedClass>(s.speed_class);
   assign_from_code(st.selection_mode_code, s.selection_mode);
   st.selected_diameter_in = s.diameter_in;
-  screen.design_factor_spin.set_value(s.design_factor);
-  screen.inclination_spin.set_value(s.inclination_deg);
-  screen.pitch_ratio_spin.set_value(s.pitch_ratio);
-  screen.user_rpm_limit_spin.set_value(s.user_rpm_limit);
-  screen.operating_rpm_spin.set_value(s.operating_rpm);
-  screen.incline_close_review.set_checked(s.incline_close_review);
-  screen.incline_hanger_review.set_checked(s.incline_hanger_review);
-  screen.incline_buildup_review.set_checked(s.incline_buildup_review);
-  screen.incline_manufacturer_review.set_checked(s.incline_manufacturer_review);
-  screen.review_check.set_checked(s.review);
+  screen_.design_factor_spin.set_value(s.design_factor);
+  screen_.inclination_spin.set_value(s.inclination_deg);
+  screen_.pitch_ratio_spin.set_value(s.pitch_ratio);
+  screen_.user_rpm_limit_spin.set_value(s.user_rpm_limit);
+  screen_.operating_rpm_spin.set_value(s.operating_rpm);
+  screen_.incline_close_review.set_checked(s.incline_close_review);
+  screen_.incline_hanger_review.set_checked(s.incline_hanger_review);
+  screen_.incline_buildup_review.set_checked(s.incline_buildup_review);
+  screen_.incline_manufacturer_review.set_checked(s.incline_manufacturer_review);
+  screen_.review_check.set_checked(s.review);
   update_numeric_displays();
   // The lists as the screen shows them once Step 1 has arrived: the speed class follows the
   // trough loading first, and the flights on offer follow both. Rendered before that, a

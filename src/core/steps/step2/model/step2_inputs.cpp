@@ -43,14 +43,14 @@ void Step2Model::on_input_changed() {
 }
 
 void Step2Model::on_conveyor_type_selected(option::ConveyorType type) {
-  pick(screen.conveyor_type_combo, state().conveyor_type_code, type);
+  pick(screen_.conveyor_type_combo, state().conveyor_type_code, type);
   mark_dirty();
 }
 
 void Step2Model::on_capacity_basis_selected(option::CapacityBasis basis) {
   capture_displays_to_internal();  // under the basis the field showed until now
   const option::CapacityBasis old_basis = state().capacity_basis_code;
-  pick(screen.capacity_basis_combo, state().capacity_basis_code, basis);
+  pick(screen_.capacity_basis_combo, state().capacity_basis_code, basis);
   if (basis != old_basis) {
     LoadingScope loading(state().loading);
     update_numeric_displays();
@@ -59,15 +59,15 @@ void Step2Model::on_capacity_basis_selected(option::CapacityBasis basis) {
 }
 
 void Step2Model::on_housing_selected(option::Housing housing) {
-  pick(screen.housing_combo, state().housing_code, housing);
+  pick(screen_.housing_combo, state().housing_code, housing);
   mark_dirty();
 }
 
 void Step2Model::on_pitch_selected(option::Pitch pitch) {
-  pick(screen.pitch_combo, state().pitch_code, pitch);
+  pick(screen_.pitch_combo, state().pitch_code, pitch);
   if (const std::optional<double> ratio = pitch_ratio_of(pitch)) {
     LoadingScope loading(state().loading);
-    screen.pitch_ratio_spin.set_value(*ratio);
+    screen_.pitch_ratio_spin.set_value(*ratio);
   }
   update_control_states();
   mark_dirty();
@@ -76,12 +76,12 @@ void Step2Model::on_pitch_selected(option::Pitch pitch) {
 void Step2Model::on_flight_selected(option::Flight flight) {
   // The list shows only the flights on offer, so the text is set without a new list.
   state().flight_code = flight;
-  screen.flight_combo.set_text(option_display(state().language, flight));
+  screen_.flight_combo.set_text(option_display(state().language, flight));
   mark_dirty();
 }
 
 void Step2Model::on_paddles_selected(const std::string& text) {
-  screen.paddles_combo.set_text(text);
+  screen_.paddles_combo.set_text(text);
   int count = 0;
   const char* end = text.data() + text.size();
   if (std::from_chars(text.data(), end, count).ptr != end) count = 0;
@@ -90,22 +90,22 @@ void Step2Model::on_paddles_selected(const std::string& text) {
 }
 
 void Step2Model::on_speed_class_selected(option::SpeedClass speed_class) {
-  pick(screen.speed_class_combo, state().speed_class_code, speed_class);
+  pick(screen_.speed_class_combo, state().speed_class_code, speed_class);
   mark_dirty();
 }
 
 void Step2Model::on_selection_mode_selected(option::SelectionMode mode) {
-  pick(screen.selection_mode_combo, state().selection_mode_code, mode);
+  pick(screen_.selection_mode_combo, state().selection_mode_code, mode);
   if (mode == option::SelectionMode::manual && state().selected_diameter_in == 0) {
     state().selected_diameter_in = 6;
-    screen.diameter_combo.set_text(host_.diameter_display(6));
+    screen_.diameter_combo.set_text(host_.diameter_display(6));
   }
   update_control_states();
   mark_dirty();
 }
 
 void Step2Model::on_diameter_selected(const std::string& text) {
-  screen.diameter_combo.set_text(text);
+  screen_.diameter_combo.set_text(text);
   if (const std::optional<int> d = parse_diameter_text(text)) state().selected_diameter_in = *d;
   mark_dirty();
 }
@@ -119,15 +119,15 @@ void Step2Model::on_operating_rpm_changed() {
 
 void Step2Model::on_incline_review_toggled(InclineReview box, bool checked) {
   if (state().loading) return;
-  CheckField* fields[] = {&screen.incline_close_review, &screen.incline_hanger_review,
-                          &screen.incline_buildup_review, &screen.incline_manufacturer_review};
+  CheckField* fields[] = {&screen_.incline_close_review, &screen_.incline_hanger_review,
+                          &screen_.incline_buildup_review, &screen_.incline_manufacturer_review};
   fields[static_cast<int>(box)]->set_checked(checked);
   mark_dirty();
 }
 
 void Step2Model::on_review_toggled(bool checked) {
   if (state().loading) return;
-  screen.review_check.set_checked(checked);
+  screen_.review_check.set_checked(checked);
   validate();
 }
 
@@ -135,7 +135,7 @@ void Step2Model::use_candidate_from_tree(std::optional<std::size_t> row) {
   if (!row || *row >= result_.candidates.size()) return;
   state().selection_mode_code = option::SelectionMode::manual;
   state().selected_diameter_in = result_.candidates[*row].diameter_in;
-  host_.configure_combo(screen.selection_mode_combo, state().selection_mode_code);
+  host_.configure_combo(screen_.selection_mode_combo, state().selection_mode_code);
   update_control_states();
   mark_dirty();
 }

@@ -24,77 +24,77 @@ constexpr std::array<int, 8> STANDARD_DIAMETERS = {6, 9, 12, 14, 16, 18, 20, 24}
 }  // namespace
 
 Step2Model::Step2Model(StepHost& host, const Step1Model& step1) : host_(host), step1_(step1) {
-  screen.validation_rows = make_validation_rows(
+  screen_.validation_rows = make_validation_rows(
       {"check_capacity2", "check_density2", "check_volume2", "check_length2", "check_inclination2",
        "check_close_clearance2", "check_reduced_pitch2", "check_tubular2",
        "check_hanger_deflection2", "check_buildup2", "check_manufacturer2", "check_housing2",
        "check_pitch2", "check_flight2", "check_diameter2", "check_lumps2", "check_speed2",
        "check_review2"});
   // Initial values before the commands are connected: no handler reacts to them.
-  screen.design_factor_spin.set_value(1.0);
-  screen.pitch_ratio_spin.set_value(1.0);
+  screen_.design_factor_spin.set_value(1.0);
+  screen_.pitch_ratio_spin.set_value(1.0);
   for (SpinField* spin :
-       {&screen.required_capacity_spin, &screen.conveyor_length_spin, &screen.inclination_spin,
-        &screen.tip_clearance_spin, &screen.user_rpm_limit_spin, &screen.operating_rpm_spin})
+       {&screen_.required_capacity_spin, &screen_.conveyor_length_spin, &screen_.inclination_spin,
+        &screen_.tip_clearance_spin, &screen_.user_rpm_limit_spin, &screen_.operating_rpm_spin})
     spin->set_value(0.0);
-  for (SpinField* spin : screen.spins()) {
+  for (SpinField* spin : screen_.spins()) {
     spin->set_command([this] { on_input_changed(); });
     spin->set_reject_command(
         [this](const std::string& text) { host_.report_rejected_number(text); });
   }
-  screen.operating_rpm_spin.set_command([this] { on_operating_rpm_changed(); });
+  screen_.operating_rpm_spin.set_command([this] { on_operating_rpm_changed(); });
 
-  screen.capacity_unit.set_text("t/h");
-  screen.length_unit.set_text("m");
-  screen.clearance_unit.set_text("mm");
-  for (TextField* t : {&screen.material,
-                       &screen.design_density,
-                       &screen.trough_loading,
-                       &screen.calculated_volume,
-                       &screen.calculated_mass,
-                       &screen.vertical_lift,
-                       &screen.pitch_factor,
-                       &screen.cf2,
-                       &screen.cf3,
-                       &screen.inclination_eff,
-                       &screen.adjusted_capacity,
-                       &screen.pipe_od,
-                       &screen.calculated_rpm,
-                       &screen.horizontal_reference_rpm,
-                       &screen.inclination_rpm_increase,
-                       &screen.max_rpm,
-                       &screen.capacity_margin,
-                       &screen.speed_margin,
-                       &screen.lump_allowance,
-                       &screen.lump_status})
+  screen_.capacity_unit.set_text("t/h");
+  screen_.length_unit.set_text("m");
+  screen_.clearance_unit.set_text("mm");
+  for (TextField* t : {&screen_.material,
+                       &screen_.design_density,
+                       &screen_.trough_loading,
+                       &screen_.calculated_volume,
+                       &screen_.calculated_mass,
+                       &screen_.vertical_lift,
+                       &screen_.pitch_factor,
+                       &screen_.cf2,
+                       &screen_.cf3,
+                       &screen_.inclination_eff,
+                       &screen_.adjusted_capacity,
+                       &screen_.pipe_od,
+                       &screen_.calculated_rpm,
+                       &screen_.horizontal_reference_rpm,
+                       &screen_.inclination_rpm_increase,
+                       &screen_.max_rpm,
+                       &screen_.capacity_margin,
+                       &screen_.speed_margin,
+                       &screen_.lump_allowance,
+                       &screen_.lump_status})
     t->set_text("—");
-  screen.notes.set_tone(Tone::neutral);
-  screen.summary.set_tone(Tone::text);
-  screen.pitch_ratio_spin.set_enabled(false);
-  screen.diameter_combo.set_enabled(false);
-  screen.speed_class_combo.set_enabled(false);
-  screen.tip_clearance_spin.set_enabled(false);
-  for (CheckField* box : screen.incline_reviews()) {
+  screen_.notes.set_tone(Tone::neutral);
+  screen_.summary.set_tone(Tone::text);
+  screen_.pitch_ratio_spin.set_enabled(false);
+  screen_.diameter_combo.set_enabled(false);
+  screen_.speed_class_combo.set_enabled(false);
+  screen_.tip_clearance_spin.set_enabled(false);
+  for (CheckField* box : screen_.incline_reviews()) {
     box->set_enabled(false);
     box->set_tone(Tone::error);
   }
-  screen.review_check.set_enabled(false);
-  screen.review_check.set_tone(Tone::error);
-  screen.next_button.set_enabled(false);
+  screen_.review_check.set_enabled(false);
+  screen_.review_check.set_tone(Tone::error);
+  screen_.next_button.set_enabled(false);
 }
 
 // ---- values later steps read ----
 
-double Step2Model::operating_speed_rpm() const { return screen.operating_rpm_spin.get_value(); }
-double Step2Model::inclination_deg() const { return screen.inclination_spin.get_value(); }
-double Step2Model::design_factor() const { return screen.design_factor_spin.get_value(); }
+double Step2Model::operating_speed_rpm() const { return screen_.operating_rpm_spin.get_value(); }
+double Step2Model::inclination_deg() const { return screen_.inclination_spin.get_value(); }
+double Step2Model::design_factor() const { return screen_.design_factor_spin.get_value(); }
 
 // ---- units ----
 
 void Step2Model::capture_displays_to_internal() {
   // Unreadable typed text would be read as 0 and take the entered duty with it.
-  for (SpinField* spin :
-       {&screen.required_capacity_spin, &screen.conveyor_length_spin, &screen.tip_clearance_spin}) {
+  for (SpinField* spin : {&screen_.required_capacity_spin, &screen_.conveyor_length_spin,
+                          &screen_.tip_clearance_spin}) {
     const std::string typed = spin->text();
     if (spin->revert_unreadable()) host_.report_rejected_number(typed);
   }
@@ -108,50 +108,51 @@ void Step2Model::capture_displays_to_internal() {
   const double density = s.internal_density_design_kg_m3;
   if (s.capacity_basis_code == option::CapacityBasis::volume) {
     s.internal_required_volume_m3_h =
-        read(screen.required_capacity_spin, s.internal_required_volume_m3_h,
+        read(screen_.required_capacity_spin, s.internal_required_volume_m3_h,
              imperial ? 1.0 / FT3_PER_M3 : 1.0);
     s.internal_required_mass_kg_h = s.internal_required_volume_m3_h * density;
   } else {
     s.internal_required_mass_kg_h =
-        read(screen.required_capacity_spin, s.internal_required_mass_kg_h,
+        read(screen_.required_capacity_spin, s.internal_required_mass_kg_h,
              imperial ? KG_PER_SHORT_TON : 1000.0);
     if (density > 0) s.internal_required_volume_m3_h = s.internal_required_mass_kg_h / density;
   }
   s.internal_conveyor_length_m =
-      read(screen.conveyor_length_spin, s.internal_conveyor_length_m, imperial ? M_PER_FT : 1.0);
+      read(screen_.conveyor_length_spin, s.internal_conveyor_length_m, imperial ? M_PER_FT : 1.0);
   s.internal_tip_clearance_mm =
-      read(screen.tip_clearance_spin, s.internal_tip_clearance_mm, imperial ? MM_PER_IN : 1.0);
+      read(screen_.tip_clearance_spin, s.internal_tip_clearance_mm, imperial ? MM_PER_IN : 1.0);
 }
 
 void Step2Model::update_numeric_displays() {
   const DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
   if (s.capacity_basis_code == option::CapacityBasis::volume) {
-    screen.required_capacity_spin.set_value(imperial ? s.internal_required_volume_m3_h * FT3_PER_M3
-                                                     : s.internal_required_volume_m3_h);
-    screen.capacity_unit.set_text(imperial ? "ft³/h" : "m³/h");
+    screen_.required_capacity_spin.set_value(imperial ? s.internal_required_volume_m3_h * FT3_PER_M3
+                                                      : s.internal_required_volume_m3_h);
+    screen_.capacity_unit.set_text(imperial ? "ft³/h" : "m³/h");
   } else {
-    screen.required_capacity_spin.set_value(s.internal_required_mass_kg_h /
-                                            (imperial ? KG_PER_SHORT_TON : 1000.0));
-    screen.capacity_unit.set_text(imperial ? "short ton/h" : "t/h");
+    screen_.required_capacity_spin.set_value(s.internal_required_mass_kg_h /
+                                             (imperial ? KG_PER_SHORT_TON : 1000.0));
+    screen_.capacity_unit.set_text(imperial ? "short ton/h" : "t/h");
   }
-  screen.conveyor_length_spin.set_value(s.internal_conveyor_length_m / (imperial ? M_PER_FT : 1.0));
-  screen.length_unit.set_text(imperial ? "ft" : "m");
-  screen.tip_clearance_spin.set_value(s.internal_tip_clearance_mm / (imperial ? MM_PER_IN : 1.0));
-  screen.clearance_unit.set_text(imperial ? "in" : "mm");
+  screen_.conveyor_length_spin.set_value(s.internal_conveyor_length_m /
+                                         (imperial ? M_PER_FT : 1.0));
+  screen_.length_unit.set_text(imperial ? "ft" : "m");
+  screen_.tip_clearance_spin.set_value(s.internal_tip_clearance_mm / (imperial ? MM_PER_IN : 1.0));
+  screen_.clearance_unit.set_text(imperial ? "in" : "mm");
 }
 
 // ---- Step 1 ----
 
 void Step2Model::sync_from_step1() {
   const std::string name = step1_.material_name();
-  screen.material.set_text(name.empty() ? "—" : name);
-  screen.design_density.set_text(format_density_both_units(state().internal_density_design_kg_m3));
+  screen_.material.set_text(name.empty() ? "—" : name);
+  screen_.design_density.set_text(format_density_both_units(state().internal_density_design_kg_m3));
   const std::optional<option::Trough> trough = state().trough_code;
-  screen.trough_loading.set_text(fmt::format("{} / {}%", trough ? to_code(*trough) : "—",
-                                             fixed(step1_.trough_loading_percent(), 1)));
+  screen_.trough_loading.set_text(fmt::format("{} / {}%", trough ? to_code(*trough) : "—",
+                                              fixed(step1_.trough_loading_percent(), 1)));
   state().speed_class_code = synced_speed_class_code(trough, state().speed_class_code);
-  host_.configure_combo(screen.speed_class_combo, state().speed_class_code);
+  host_.configure_combo(screen_.speed_class_combo, state().speed_class_code);
   // The flights on offer depend on the Step 1 loading: refreshed whenever Step 1 arrives,
   // not only on language and unit switches.
   render_flight_combo();
@@ -161,9 +162,9 @@ void Step2Model::sync_from_step1() {
 // ---- control states ----
 
 void Step2Model::update_control_states() {
-  screen.pitch_ratio_spin.set_enabled(state().pitch_code == option::Pitch::custom);
-  screen.diameter_combo.set_enabled(state().selection_mode_code == option::SelectionMode::manual);
-  screen.speed_class_combo.set_enabled(state().trough_code == option::Trough::custom);
+  screen_.pitch_ratio_spin.set_enabled(state().pitch_code == option::Pitch::custom);
+  screen_.diameter_combo.set_enabled(state().selection_mode_code == option::SelectionMode::manual);
+  screen_.speed_class_combo.set_enabled(state().trough_code == option::Trough::custom);
   update_incline_review_controls();
 }
 
@@ -174,10 +175,10 @@ void Step2Model::update_incline_review_controls() {
     CheckField* field;
     bool required;
   };
-  const Box boxes[] = {{&screen.incline_close_review, inclined},
-                       {&screen.incline_hanger_review, theta > 15},
-                       {&screen.incline_buildup_review, inclined},
-                       {&screen.incline_manufacturer_review, theta > 25}};
+  const Box boxes[] = {{&screen_.incline_close_review, inclined},
+                       {&screen_.incline_hanger_review, theta > 15},
+                       {&screen_.incline_buildup_review, inclined},
+                       {&screen_.incline_manufacturer_review, theta > 25}};
   for (const Box& box : boxes) {
     if (!inclined) {
       box.field->set_checked(false);
@@ -191,7 +192,7 @@ void Step2Model::update_incline_review_controls() {
     else
       box.field->set_tone(box.required ? Tone::error : Tone::neutral);
   }
-  screen.tip_clearance_spin.set_enabled(inclined);
+  screen_.tip_clearance_spin.set_enabled(inclined);
 }
 
 // ---- coded lists ----
@@ -207,26 +208,26 @@ void Step2Model::render_flight_combo() {
   ComboField::Entries entries;
   for (const option::Flight flight : offered_flights_)
     entries.push_back(option_display(s.language, flight));
-  screen.flight_combo.set_entries(std::move(entries));
-  screen.flight_combo.set_text(option_display(s.language, s.flight_code));
+  screen_.flight_combo.set_entries(std::move(entries));
+  screen_.flight_combo.set_text(option_display(s.language, s.flight_code));
 }
 
 void Step2Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen.conveyor_type_combo, s.conveyor_type_code);
-  host_.configure_combo(screen.capacity_basis_combo, s.capacity_basis_code);
-  host_.configure_combo(screen.housing_combo, s.housing_code);
-  host_.configure_combo(screen.pitch_combo, s.pitch_code);
+  host_.configure_combo(screen_.conveyor_type_combo, s.conveyor_type_code);
+  host_.configure_combo(screen_.capacity_basis_combo, s.capacity_basis_code);
+  host_.configure_combo(screen_.housing_combo, s.housing_code);
+  host_.configure_combo(screen_.pitch_combo, s.pitch_code);
   render_flight_combo();
-  host_.configure_combo(screen.selection_mode_combo, s.selection_mode_code);
-  host_.configure_combo(screen.speed_class_combo, s.speed_class_code);
+  host_.configure_combo(screen_.selection_mode_combo, s.selection_mode_code);
+  host_.configure_combo(screen_.speed_class_combo, s.speed_class_code);
   ComboField::Entries diameters;
   for (int d : STANDARD_DIAMETERS) diameters.push_back(host_.diameter_display(d));
-  screen.diameter_combo.set_entries(std::move(diameters));
-  screen.diameter_combo.set_text(
+  screen_.diameter_combo.set_entries(std::move(diameters));
+  screen_.diameter_combo.set_text(
       s.selected_diameter_in != 0 ? host_.diameter_display(s.selected_diameter_in) : "");
-  screen.paddles_combo.set_entries({"0", "1", "2", "3", "4"});
-  screen.paddles_combo.set_text(std::to_string(s.paddle_count));
+  screen_.paddles_combo.set_entries({"0", "1", "2", "3", "4"});
+  screen_.paddles_combo.set_text(std::to_string(s.paddle_count));
   update_control_states();
 }
 

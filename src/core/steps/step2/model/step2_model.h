@@ -29,7 +29,13 @@ class Step2Model {
   Step2Model(const Step2Model&) = delete;
   Step2Model& operator=(const Step2Model&) = delete;
 
-  Step2Screen screen;
+  // What the step's screen shows; outside the step's model and view it is only read.
+  const Step2Screen& screen() const { return screen_; }
+  // The field models the step's view binds its widgets to, through which the user's input
+  // arrives (tests stand in for the view). Nothing else writes them.
+  Step2Screen& view_fields() { return screen_; }
+  // Puts back fields kept from screen() (a saved session).
+  void restore_screen(const Step2Screen& saved) { screen_ = saved; }
 
   void sync_from_step1();
   void recalculate(bool reset_operating_speed, bool capture);
@@ -84,16 +90,17 @@ class Step2Model {
 
   // ---- asked by the application ----
   // Confirms numbers typed but not yet confirmed, as Return would.
-  void commit_pending_edits() { commit_unconfirmed(screen.spins()); }
+  void commit_pending_edits() { commit_unconfirmed(screen_.spins()); }
   // An earlier step changed: this step's review must be given again.
-  void untick_review() { screen.review_check.set_checked(false); }
+  void untick_review() { screen_.review_check.set_checked(false); }
   // Which choices an earlier step's change put back to their recommendations (empty: none).
   void show_reset_notice(std::string text, Tone tone) {
-    screen.reset_notice.set(std::move(text), tone);
+    screen_.reset_notice.set(std::move(text), tone);
   }
-  void clear_reset_notice() { screen.reset_notice.set_text({}); }
+  void clear_reset_notice() { screen_.reset_notice.set_text({}); }
 
  private:
+  Step2Screen screen_;
   DesignState& state() { return host_.state(); }
   const DesignState& state() const { return host_.state(); }
   std::string tr(std::string_view key) const { return host_.tr(key); }

@@ -42,13 +42,13 @@ Step2Inputs Step2Model::gather_inputs(bool reset_operating_speed) const {
   in.tip_clearance_mm = s.internal_tip_clearance_mm;
   in.design_factor = design_factor();
   in.inclination_deg = inclination_deg();
-  in.pitch_ratio = screen.pitch_ratio_spin.get_value();
-  in.user_rpm_limit = screen.user_rpm_limit_spin.get_value();
+  in.pitch_ratio = screen_.pitch_ratio_spin.get_value();
+  in.user_rpm_limit = screen_.user_rpm_limit_spin.get_value();
   in.operating_rpm = operating_speed_rpm();
-  in.incline_close_review = screen.incline_close_review.checked();
-  in.incline_hanger_review = screen.incline_hanger_review.checked();
-  in.incline_buildup_review = screen.incline_buildup_review.checked();
-  in.incline_manufacturer_review = screen.incline_manufacturer_review.checked();
+  in.incline_close_review = screen_.incline_close_review.checked();
+  in.incline_hanger_review = screen_.incline_hanger_review.checked();
+  in.incline_buildup_review = screen_.incline_buildup_review.checked();
+  in.incline_manufacturer_review = screen_.incline_manufacturer_review.checked();
   in.reset_operating_speed = reset_operating_speed;
   in.step1.density_design_kg_m3 = s.internal_density_design_kg_m3;
   in.step1.trough_code = s.trough_code;
@@ -81,14 +81,14 @@ void Step2Model::recalculate(bool reset_operating_speed, bool capture) {
   fill_candidate_table();
   {
     LoadingScope loading(s.loading);
-    screen.diameter_combo.set_text(
+    screen_.diameter_combo.set_text(
         s.selected_diameter_in != 0 ? host_.diameter_display(s.selected_diameter_in) : "");
-    screen.pipe_od.set_text(result_.selected_candidate
-                                ? host_.pipe_display(result_.selected_candidate->pipe_od_in)
-                                : "—");
+    screen_.pipe_od.set_text(result_.selected_candidate
+                                 ? host_.pipe_display(result_.selected_candidate->pipe_od_in)
+                                 : "—");
     // The engine's speed rule; the field then holds (and clamps) what the run decided.
     if (reset_operating_speed || (result_.selected_candidate && in.operating_rpm <= 0))
-      screen.operating_rpm_spin.set_value(result_.operating_rpm);
+      screen_.operating_rpm_spin.set_value(result_.operating_rpm);
   }
   update_selected_results();
   validate();
@@ -96,21 +96,21 @@ void Step2Model::recalculate(bool reset_operating_speed, bool capture) {
 
 void Step2Model::show_calculation_displays() {
   const Step2Result& r = result_;
-  screen.calculated_volume.set_text(volume_display(r.base_volume_m3_h));
-  screen.calculated_mass.set_text(mass_display(r.duty.mass_kg_h));
-  screen.vertical_lift.set_text(length_display(r.vertical_lift_m));
-  screen.pitch_factor.set_text(fixed_or_dash(r.cf1, 4));
-  screen.cf2.set_text(fixed_or_dash(r.cf2, 4, "N.R."));
-  screen.cf3.set_text(fixed(r.cf3, 4));
-  screen.inclination_eff.set_text(fixed_or_dash(r.eta, 5));
-  screen.adjusted_capacity.set_text(volume_display(r.equivalent_capacity_m3_h));
+  screen_.calculated_volume.set_text(volume_display(r.base_volume_m3_h));
+  screen_.calculated_mass.set_text(mass_display(r.duty.mass_kg_h));
+  screen_.vertical_lift.set_text(length_display(r.vertical_lift_m));
+  screen_.pitch_factor.set_text(fixed_or_dash(r.cf1, 4));
+  screen_.cf2.set_text(fixed_or_dash(r.cf2, 4, "N.R."));
+  screen_.cf3.set_text(fixed(r.cf3, 4));
+  screen_.inclination_eff.set_text(fixed_or_dash(r.eta, 5));
+  screen_.adjusted_capacity.set_text(volume_display(r.equivalent_capacity_m3_h));
 
   std::string notes;
   for (const std::string& key : r.notes.keys) {
     if (!notes.empty()) notes += "\n\n";
     notes += tr(key);
   }
-  screen.notes.set(notes, r.notes.tone);
+  screen_.notes.set(notes, r.notes.tone);
 }
 
 void Step2Model::fill_candidate_table() {
@@ -140,8 +140,8 @@ void Step2Model::fill_candidate_table() {
       highlighted = rows.size();
     rows.push_back(std::move(row));
   }
-  screen.candidates.set_rows(std::move(rows));
-  screen.candidates.set_highlighted(highlighted);
+  screen_.candidates.set_rows(std::move(rows));
+  screen_.candidates.set_highlighted(highlighted);
 }
 
 void Step2Model::update_selected_results() {
@@ -156,52 +156,52 @@ void Step2Model::update_selected_results() {
   }
 
   if (!result_.selected_results) {
-    for (TextField* t : {&screen.calculated_rpm, &screen.horizontal_reference_rpm,
-                         &screen.inclination_rpm_increase, &screen.max_rpm, &screen.capacity_margin,
-                         &screen.speed_margin, &screen.lump_allowance})
+    for (TextField* t : {&screen_.calculated_rpm, &screen_.horizontal_reference_rpm,
+                         &screen_.inclination_rpm_increase, &screen_.max_rpm,
+                         &screen_.capacity_margin, &screen_.speed_margin, &screen_.lump_allowance})
       t->set_text("—");
-    screen.lump_status.set_text(tr("no_candidate"));
+    screen_.lump_status.set_text(tr("no_candidate"));
     update_summary();
     return;
   }
   const SelectedStep2Results& r = *result_.selected_results;
   const CandidateResult& c = *result_.selected_candidate;
-  screen.calculated_rpm.set_text(rpm_text(r.required_rpm, 2));
-  screen.horizontal_reference_rpm.set_text(rpm_text(r.horizontal_reference_rpm, 2));
-  screen.inclination_rpm_increase.set_text(fixed(r.inclination_rpm_increase_pct, 1) + "%");
-  screen.max_rpm.set_text(rpm_text(r.allowable_max_rpm, 1));
-  screen.capacity_margin.set_text(fixed(r.capacity_margin_pct, 1) + "%");
-  screen.speed_margin.set_text(fixed(r.speed_margin_pct, 1) + "%");
+  screen_.calculated_rpm.set_text(rpm_text(r.required_rpm, 2));
+  screen_.horizontal_reference_rpm.set_text(rpm_text(r.horizontal_reference_rpm, 2));
+  screen_.inclination_rpm_increase.set_text(fixed(r.inclination_rpm_increase_pct, 1) + "%");
+  screen_.max_rpm.set_text(rpm_text(r.allowable_max_rpm, 1));
+  screen_.capacity_margin.set_text(fixed(r.capacity_margin_pct, 1) + "%");
+  screen_.speed_margin.set_text(fixed(r.speed_margin_pct, 1) + "%");
   if (!c.maximum_lump_in) {
-    screen.lump_allowance.set_text(tr("not_required"));
+    screen_.lump_allowance.set_text(tr("not_required"));
   } else {
     const double lump = *c.maximum_lump_in;
-    screen.lump_allowance.set_text(
+    screen_.lump_allowance.set_text(
         state().unit_system == "imperial"
             ? fmt::format("{} in / {} mm", general(lump), fixed(lump * MM_PER_IN, 1))
             : fmt::format("{} mm / {} in", fixed(lump * MM_PER_IN, 1), general(lump)));
   }
-  screen.lump_status.set_text(tr(c.lump_ok ? "passed" : "failed"));
+  screen_.lump_status.set_text(tr(c.lump_ok ? "passed" : "failed"));
   update_summary();
 }
 
 void Step2Model::update_summary() {
   if (!result_.selected_results) {
-    screen.summary.set_text(tr("no_candidate"));
+    screen_.summary.set_text(tr("no_candidate"));
     return;
   }
   const SelectedStep2Results& r = *result_.selected_results;
   const CandidateResult& c = *result_.selected_candidate;
   std::string out = "D = " + host_.diameter_display(c.diameter_in);
   out += "\nPipe OD = " + host_.pipe_display(c.pipe_od_in);
-  out += "\nQeq = " + screen.adjusted_capacity.text();
+  out += "\nQeq = " + screen_.adjusted_capacity.text();
   out += "\nNcalc = " + rpm_text(r.required_rpm, 2);
   out += "\nNhorizontal = " + rpm_text(r.horizontal_reference_rpm, 2);
   out += "\nIncline speed increase = " + fixed(r.inclination_rpm_increase_pct, 1) + "%";
   out += "\nNoper = " + rpm_text(r.operating_rpm, 1);
   out += "\nNmax = " + rpm_text(r.allowable_max_rpm, 1);
-  out += "\nη = " + screen.inclination_eff.text();
-  screen.summary.set_text(out);
+  out += "\nη = " + screen_.inclination_eff.text();
+  screen_.summary.set_text(out);
 }
 
 }  // namespace orvan

@@ -9,10 +9,10 @@ namespace orvan {
 void Step2Model::set_advisory_status(std::string_view key, bool satisfied, bool not_required,
                                      bool recommended) {
   if (not_required || satisfied || !recommended) {
-    host_.set_validation_status(screen.validation_rows, key, satisfied, not_required);
+    host_.set_validation_status(screen_.validation_rows, key, satisfied, not_required);
     return;
   }
-  if (StatusField* status = screen.validation_status(std::string(key)))
+  if (StatusField* status = screen_.validation_status(std::string(key)))
     status->set(CheckStatus::recommended);
 }
 
@@ -21,7 +21,7 @@ bool Step2Model::validate() {
   const double theta = inclination_deg();
   const bool inclined = theta > 0;
   const double trough_percent = step1_.trough_loading_percent();
-  const std::optional<double> cf1 = pitch_cf1(s.pitch_code, screen.pitch_ratio_spin.get_value());
+  const std::optional<double> cf1 = pitch_cf1(s.pitch_code, screen_.pitch_ratio_spin.get_value());
   const std::optional<double> cf2 = flight_cf2(s.flight_code, trough_percent);
   const std::optional<double> eta = inclination_efficiency(s.pitch_code, s.housing_code, theta);
   const std::optional<CandidateResult>& candidate = s.selected_candidate;
@@ -39,13 +39,13 @@ bool Step2Model::validate() {
   const bool length = s.internal_conveyor_length_m > 0;
   const bool inclination = theta >= 0 && theta <= 45 && eta && *eta > 0;
   const bool close_clearance =
-      !inclined || (s.internal_tip_clearance_mm > 0 && screen.incline_close_review.checked());
+      !inclined || (s.internal_tip_clearance_mm > 0 && screen_.incline_close_review.checked());
   const bool reduced_pitch = theta <= 15 || s.pitch_code == option::Pitch::half_pitch ||
                              s.pitch_code == option::Pitch::short_pitch;
   const bool tubular = theta <= 15 || s.housing_code == option::Housing::tubular;
-  const bool hanger = theta <= 15 || screen.incline_hanger_review.checked();
-  const bool buildup = !inclined || screen.incline_buildup_review.checked();
-  const bool manufacturer = theta <= 25 || screen.incline_manufacturer_review.checked();
+  const bool hanger = theta <= 15 || screen_.incline_hanger_review.checked();
+  const bool buildup = !inclined || screen_.incline_buildup_review.checked();
+  const bool manufacturer = theta <= 25 || screen_.incline_manufacturer_review.checked();
   // The housing always holds one of its options; the row stays for the report's list of
   // checks.
   const bool housing = true;
@@ -60,9 +60,9 @@ bool Step2Model::validate() {
   const bool others = capacity && density && volume && length && inclination && close_clearance &&
                       hanger && buildup && manufacturer && housing && pitch && flight && diameter &&
                       lumps && speed;
-  const bool review = apply_review_gate(screen.review_check, others);
+  const bool review = apply_review_gate(screen_.review_check, others);
 
-  auto& rows = screen.validation_rows;
+  auto& rows = screen_.validation_rows;
   host_.set_validation_status(rows, "check_capacity2", capacity);
   host_.set_validation_status(rows, "check_density2", density);
   host_.set_validation_status(rows, "check_volume2", volume);
@@ -73,7 +73,7 @@ bool Step2Model::validate() {
   set_advisory_status("check_tubular2", tubular, theta <= 15, theta > 15);
   host_.set_validation_status(rows, "check_hanger_deflection2", hanger, theta <= 15);
   host_.set_validation_status(rows, "check_buildup2", buildup, !inclined);
-  if (inclined && theta <= 25 && !screen.incline_manufacturer_review.checked())
+  if (inclined && theta <= 25 && !screen_.incline_manufacturer_review.checked())
     set_advisory_status("check_manufacturer2", false, false, true);
   else
     host_.set_validation_status(rows, "check_manufacturer2", manufacturer, !inclined);
@@ -86,7 +86,7 @@ bool Step2Model::validate() {
   host_.set_validation_status(rows, "check_review2", review);
 
   const bool complete = others && review;
-  screen.next_button.set_enabled(complete);
+  screen_.next_button.set_enabled(complete);
   return complete;
 }
 

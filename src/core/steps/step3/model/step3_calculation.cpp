@@ -38,7 +38,7 @@ void Step3Model::recalculate(bool capture, bool keep_motor) {
   in.bearing_code = s.bearing_code;
   in.efficiency_mode_code = s.efficiency_mode_code;
   in.drive_mechanisms = s.drive_mechanisms;
-  in.manual_efficiency = screen.manual_efficiency_spin.get_value();
+  in.manual_efficiency = screen_.manual_efficiency_spin.get_value();
   in.motor_mode_code = s.motor_mode_code;
   in.selected_motor_kw = s.internal_selected_motor_kw;
   in.preserve_motor = keep_motor;
@@ -57,7 +57,7 @@ void Step3Model::recalculate(bool capture, bool keep_motor) {
   std::string notes = "CEMA Tables 3-1 to 3-4; Table 8-1; Figure 3.1.";
   notes += "\n" + tr("incline_material_only_note");
   for (std::string_view key : r.note_keys) notes += "\n" + tr(key);
-  screen.notes.set_text(notes);
+  screen_.notes.set_text(notes);
 
   s.step3_results = std::move(r);
   update_summary();
@@ -67,27 +67,27 @@ void Step3Model::recalculate(bool capture, bool keep_motor) {
 
 void Step3Model::write_factor_displays(const PowerResult& r) {
   const PowerFactors& f = r.factors;
-  screen.bearing_factor.set_text(factor_text(f.fb, 4));
+  screen_.bearing_factor.set_text(factor_text(f.fb, 4));
   std::string fd = factor_text(f.fd, 4);
   if (f.fd && f.fd_regression) fd += " " + tr("fd_regression_mark");
-  screen.diameter_factor.set_text(fd);
-  screen.flight_factor.set_text(factor_text(f.ff, 4));
-  screen.paddle_factor.set_text(factor_text(f.fp, 4));
-  screen.incline_factor.set_text(factor_text(f.fi, 6));
+  screen_.diameter_factor.set_text(fd);
+  screen_.flight_factor.set_text(factor_text(f.ff, 4));
+  screen_.paddle_factor.set_text(factor_text(f.fp, 4));
+  screen_.incline_factor.set_text(factor_text(f.fi, 6));
   const double e = f.efficiency;
-  screen.combined_efficiency.set_text(e > 0.0 && e <= 1.0 ? fixed(e, 6) : "—");
+  screen_.combined_efficiency.set_text(e > 0.0 && e <= 1.0 ? fixed(e, 6) : "—");
 }
 
 void Step3Model::write_result_displays(const PowerResult& r) {
-  screen.friction_power.set_text(power_display(r.pf_kw));
-  screen.material_power.set_text(power_display(r.pm_kw));
-  screen.inclined_material_power.set_text(power_display(r.pm_incline_kw));
-  screen.power_subtotal.set_text(power_display(r.subtotal_kw));
-  screen.overload_factor.set_text(r.overload > 0.0 ? fixed(r.overload, 6) : "—");
-  screen.overload_corrected_power.set_text(power_display(r.overload_power_kw));
-  screen.required_power.set_text(power_display(r.required_kw));
+  screen_.friction_power.set_text(power_display(r.pf_kw));
+  screen_.material_power.set_text(power_display(r.pm_kw));
+  screen_.inclined_material_power.set_text(power_display(r.pm_incline_kw));
+  screen_.power_subtotal.set_text(power_display(r.subtotal_kw));
+  screen_.overload_factor.set_text(r.overload > 0.0 ? fixed(r.overload, 6) : "—");
+  screen_.overload_corrected_power.set_text(power_display(r.overload_power_kw));
+  screen_.required_power.set_text(power_display(r.required_kw));
   const bool margin = r.required_kw > 0.0 && r.selected_motor_kw > 0.0;
-  screen.motor_margin.set_text(margin ? fixed(r.motor_margin, 2) + "%" : "—");
+  screen_.motor_margin.set_text(margin ? fixed(r.motor_margin, 2) + "%" : "—");
 }
 
 bool Step3Model::validate() {
@@ -113,9 +113,9 @@ bool Step3Model::validate() {
   // Review gate: the box is only available once everything else passes.
   const bool others = upstream && capacity && density && geometry && bearing && fd && ff && fm &&
                       fp && fi && efficiency && subtotal && overload && motor;
-  const bool review = apply_review_gate(screen.review_check, others);
+  const bool review = apply_review_gate(screen_.review_check, others);
 
-  auto& rows = screen.validation_rows;
+  auto& rows = screen_.validation_rows;
   host_.set_validation_status(rows, "check_upstream3", upstream);
   host_.set_validation_status(rows, "check_capacity3", capacity);
   host_.set_validation_status(rows, "check_density3", density);
@@ -131,13 +131,13 @@ bool Step3Model::validate() {
   host_.set_validation_status(rows, "check_overload3", overload);
   host_.set_validation_status(rows, "check_motor3", motor);
   host_.set_validation_status(rows, "check_review3", review);
-  screen.next_button.set_enabled(review);
+  screen_.next_button.set_enabled(review);
   return review;
 }
 
 void Step3Model::update_summary() {
   if (!state().step3_results) {
-    screen.summary.set_text("—");
+    screen_.summary.set_text("—");
     return;
   }
   // Fixed symbols in every language: they read as formulae.
@@ -149,7 +149,7 @@ void Step3Model::update_summary() {
   text += "\nPmotor = " + power_display(r.selected_motor_kw);
   text += "\nMargin = " +
           (r.selected_motor_kw > 0.0 ? fixed(r.motor_margin, 2) + "%" : std::string("—"));
-  screen.summary.set_text(text);
+  screen_.summary.set_text(text);
 }
 
 }  // namespace orvan

@@ -11,13 +11,13 @@ DesignStep3 Step3Model::capture() const {
   s.power_density_kg_m3 = st.internal_power_density_kg_m3;
   s.bearing = to_code(st.bearing_code);
   s.efficiency_mode = to_code(st.efficiency_mode_code);
-  s.manual_efficiency = screen.manual_efficiency_spin.get_value();
+  s.manual_efficiency = screen_.manual_efficiency_spin.get_value();
   s.drive_mechanism = to_code(st.drive_mechanism_code);
   for (const option::Drive drive : st.drive_mechanisms)
     s.drive_mechanisms.emplace_back(to_code(drive));
   s.motor_mode = to_code(st.motor_mode_code);
   s.motor_kw = st.internal_selected_motor_kw;
-  s.review = screen.review_check.checked();
+  s.review = screen_.review_check.checked();
   return s;
 }
 
@@ -33,8 +33,8 @@ void Step3Model::apply(const DesignStep3& s) {
     if (const auto drive = from_code<option::Drive>(code)) st.drive_mechanisms.push_back(*drive);
   assign_from_code(st.motor_mode_code, s.motor_mode);
   st.internal_selected_motor_kw = s.motor_kw;
-  screen.manual_efficiency_spin.set_value(s.manual_efficiency);
-  screen.review_check.set_checked(s.review);
+  screen_.manual_efficiency_spin.set_value(s.manual_efficiency);
+  screen_.review_check.set_checked(s.review);
   update_numeric_displays();
   render_combo_values();
 }

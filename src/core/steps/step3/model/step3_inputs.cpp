@@ -17,14 +17,14 @@ void Step3Model::on_power_density_changed() {
 void Step3Model::on_bearing_selected(option::Bearing bearing) {
   if (state().loading) return;
   state().bearing_code = bearing;
-  host_.configure_combo(screen.bearing_combo, bearing);
+  host_.configure_combo(screen_.bearing_combo, bearing);
   mark_dirty();
 }
 
 void Step3Model::on_efficiency_mode_selected(option::EfficiencyMode mode) {
   if (state().loading) return;
   state().efficiency_mode_code = mode;
-  host_.configure_combo(screen.efficiency_mode_combo, mode);
+  host_.configure_combo(screen_.efficiency_mode_combo, mode);
   update_control_states();
   mark_dirty();
 }
@@ -40,7 +40,7 @@ void Step3Model::on_motor_mode_selected(option::MotorMode mode) {
   capture_displays_to_internal();
   DesignState& s = state();
   s.motor_mode_code = mode;
-  host_.configure_combo(screen.motor_mode_combo, mode);
+  host_.configure_combo(screen_.motor_mode_combo, mode);
   if (s.motor_mode_code == option::MotorMode::manual && !(s.internal_selected_motor_kw > 0.0)) {
     s.internal_selected_motor_kw = s.step3_results ? s.step3_results->required_kw : 0.0;
   }
@@ -61,12 +61,12 @@ void Step3Model::on_motor_power_changed() {
 
 void Step3Model::on_drive_mechanism_selected(option::Drive drive) {
   if (state().loading) return;
-  screen.drive_combo.set_text(option_display(state().language, drive));
+  screen_.drive_combo.set_text(option_display(state().language, drive));
 }
 
 void Step3Model::on_review_toggled(bool checked) {
   if (state().loading) return;
-  screen.review_check.set_checked(checked);
+  screen_.review_check.set_checked(checked);
   validate();
 }
 
@@ -76,11 +76,11 @@ void Step3Model::add_drive_mechanism() {
   DesignState& s = state();
   if (s.efficiency_mode_code == option::EfficiencyMode::manual) return;
   // The mechanism shown in the list box, the last one added when it shows none.
-  if (const auto row = screen.drive_combo.current_index())
+  if (const auto row = screen_.drive_combo.current_index())
     s.drive_mechanism_code = option_at<option::Drive>(*row).value_or(s.drive_mechanism_code);
   s.drive_mechanisms.push_back(s.drive_mechanism_code);
   render_drive_list();
-  screen.drive_list.set_highlighted(s.drive_mechanisms.size() - 1);
+  screen_.drive_list.set_highlighted(s.drive_mechanisms.size() - 1);
   mark_dirty();
 }
 
@@ -91,17 +91,17 @@ void Step3Model::clear_drive_mechanisms() {
 }
 
 void Step3Model::navigate_drive_list(int direction) {
-  const auto target = navigate_drive_index(screen.drive_list.highlighted(),
-                                           screen.drive_list.rows().size(), direction);
-  if (target) screen.drive_list.set_highlighted(*target);
+  const auto target = navigate_drive_index(screen_.drive_list.highlighted(),
+                                           screen_.drive_list.rows().size(), direction);
+  if (target) screen_.drive_list.set_highlighted(*target);
 }
 
 void Step3Model::on_drive_row_highlighted(int row) {
-  const std::size_t n = screen.drive_list.rows().size();
+  const std::size_t n = screen_.drive_list.rows().size();
   if (row < 0 || static_cast<std::size_t>(row) >= n) {
-    screen.drive_list.set_highlighted(std::nullopt);
+    screen_.drive_list.set_highlighted(std::nullopt);
   } else {
-    screen.drive_list.set_highlighted(static_cast<std::size_t>(row));
+    screen_.drive_list.set_highlighted(static_cast<std::size_t>(row));
   }
 }
 
@@ -112,10 +112,10 @@ void Step3Model::step_standard_motor(int direction) {
   if (s.loading || s.motor_mode_code != option::MotorMode::manual) return;
   const UnitSystem units = imperial() ? UnitSystem::imperial : UnitSystem::metric;
   const MotorStep target =
-      orvan::step_standard_motor(screen.motor_power_spin.get_value(), direction, units);
+      orvan::step_standard_motor(screen_.motor_power_spin.get_value(), direction, units);
   {
     LoadingScope loading(s.loading);
-    screen.motor_power_spin.set_value(target.field_value);
+    screen_.motor_power_spin.set_value(target.field_value);
   }
   s.internal_selected_motor_kw = target.motor_kw;
   mark_dirty();

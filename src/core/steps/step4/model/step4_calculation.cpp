@@ -31,8 +31,8 @@ int Step4Model::read_count(SpinField& spin, int (*to_count)(double)) {
 void Step4Model::recalculate() {
   sync_from_previous(/*reset_joint=*/false);
   DesignState& s = state();
-  s.bolt_count = read_count(screen.bolt_count_spin, bolt_count_from_value);
-  s.section_count = read_count(screen.section_count_spin, section_count_from_value);
+  s.bolt_count = read_count(screen_.bolt_count_spin, bolt_count_from_value);
+  s.section_count = read_count(screen_.section_count_spin, section_count_from_value);
 
   TorqueInput in;
   in.joint_code = s.joint_code;
@@ -52,18 +52,18 @@ void Step4Model::recalculate() {
 }
 
 void Step4Model::show_result(const TorqueResult& r) {
-  screen.motor_torque.set_text(torque_display(r.required_torque_nm));
-  screen.t1.set_text(torque_display(r.t1_nm));
-  screen.t2.set_text(torque_display(r.t2_nm));
-  screen.t3.set_text(torque_display(r.t3_nm));
-  screen.shaft_rating.set_text(torque_display(r.shaft_nm));
-  screen.allowable_torque.set_text(torque_display(r.allowable_nm));
-  screen.limiting_component.set_text(r.limiting_key.empty() ? "—" : tr(r.limiting_key));
-  screen.utilization.set_text(r.allowable_nm > 0 ? percent_text(r.utilization) : "—");
-  screen.margin.set_text(r.allowable_nm > 0 && r.required_torque_nm > 0 ? percent_text(r.margin)
-                                                                        : "—");
-  screen.result.set(tr(r.passes ? "torque_pass" : "torque_fail"),
-                    r.passes ? Tone::success : Tone::error);
+  screen_.motor_torque.set_text(torque_display(r.required_torque_nm));
+  screen_.t1.set_text(torque_display(r.t1_nm));
+  screen_.t2.set_text(torque_display(r.t2_nm));
+  screen_.t3.set_text(torque_display(r.t3_nm));
+  screen_.shaft_rating.set_text(torque_display(r.shaft_nm));
+  screen_.allowable_torque.set_text(torque_display(r.allowable_nm));
+  screen_.limiting_component.set_text(r.limiting_key.empty() ? "—" : tr(r.limiting_key));
+  screen_.utilization.set_text(r.allowable_nm > 0 ? percent_text(r.utilization) : "—");
+  screen_.margin.set_text(r.allowable_nm > 0 && r.required_torque_nm > 0 ? percent_text(r.margin)
+                                                                         : "—");
+  screen_.result.set(tr(r.passes ? "torque_pass" : "torque_fail"),
+                     r.passes ? Tone::success : Tone::error);
 }
 
 void Step4Model::render_section_distribution() {
@@ -80,7 +80,7 @@ void Step4Model::render_section_distribution() {
     text += torque_display(section.torque_nm);
     rows.push_back({{std::move(text)}});
   }
-  screen.section_torque_list.set_rows(std::move(rows));
+  screen_.section_torque_list.set_rows(std::move(rows));
 }
 
 }  // namespace orvan

@@ -14,7 +14,7 @@ DesignStep4 Step4Model::capture() const {
   s.removable_key = to_code(st.removable_key_code);
   s.shaft_material = to_code(st.shaft_material_code);
   s.section_count = st.section_count;
-  s.review = screen.review_check.checked();
+  s.review = screen_.review_check.checked();
   return s;
 }
 
@@ -27,9 +27,9 @@ void Step4Model::apply(const DesignStep4& s) {
   assign_from_code(st.removable_key_code, s.removable_key);
   assign_from_code(st.shaft_material_code, s.shaft_material);
   st.section_count = s.section_count;
-  screen.bolt_count_spin.set_value(s.bolt_count);
-  screen.section_count_spin.set_value(s.section_count);
-  screen.review_check.set_checked(s.review);
+  screen_.bolt_count_spin.set_value(s.bolt_count);
+  screen_.section_count_spin.set_value(s.section_count);
+  screen_.review_check.set_checked(s.review);
   render_combo_values();
 }
 

@@ -17,20 +17,20 @@ namespace orvan {
 Step4Model::Step4Model(StepHost& host, const Step1Model& step1, const Step2Model& step2,
                        const Step3Model& step3)
     : host_(host), step1_(step1), step2_(step2), step3_(step3) {
-  screen.validation_rows =
+  screen_.validation_rows =
       make_validation_rows({"check_upstream4", "check_torque4", "check_joint4", "check_bolts4",
                             "check_pipe4", "check_shaft4", "check_pass4", "check_review4"});
   // Start values before the handlers exist, so setting them reports no change.
-  screen.bolt_count_spin.set_value(2);
-  screen.section_count_spin.set_value(1);
-  for (SpinField* spin : screen.spins()) {
+  screen_.bolt_count_spin.set_value(2);
+  screen_.section_count_spin.set_value(1);
+  for (SpinField* spin : screen_.spins()) {
     spin->set_command([this] { on_numeric_changed(); });
     spin->set_reject_command(
         [this](const std::string& text) { host_.report_rejected_number(text); });
   }
-  screen.review_check.set_enabled(false);
-  screen.review_check.set_tone(Tone::error);
-  screen.next_button.set_enabled(false);
+  screen_.review_check.set_enabled(false);
+  screen_.review_check.set_tone(Tone::error);
+  screen_.next_button.set_enabled(false);
 }
 
 double Step4Model::motor_kw() const {
@@ -48,13 +48,13 @@ option::Joint Step4Model::recommended_joint_code() const {
 
 void Step4Model::refresh_imported_displays() {
   const std::string name = step1_.material_name();
-  screen.material.set_text(name.empty() ? "—" : name);
-  screen.motor_power.set_text(power_display(motor_kw()));
+  screen_.material.set_text(name.empty() ? "—" : name);
+  screen_.motor_power.set_text(power_display(motor_kw()));
   const double rpm = operating_rpm();
-  screen.operating_speed.set_text(rpm > 0 ? fmt::format("{} rpm", fixed(rpm, 3)) : "—");
+  screen_.operating_speed.set_text(rpm > 0 ? fmt::format("{} rpm", fixed(rpm, 3)) : "—");
   const int diameter = state().design_diameter_in();
-  screen.screw_diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
-  screen.component_series.set_text(step1_.component_series_text());
+  screen_.screw_diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
+  screen_.component_series.set_text(step1_.component_series_text());
 }
 
 void Step4Model::sync_from_previous(bool reset_joint) {
@@ -72,19 +72,19 @@ void Step4Model::sync_from_previous(bool reset_joint) {
       s.section_count = *sections;
     std::optional<LoadingScope> loading;
     if (!s.loading) loading.emplace(s.loading);
-    screen.bolt_count_spin.set_value(s.bolt_count);
-    screen.section_count_spin.set_value(s.section_count);
+    screen_.bolt_count_spin.set_value(s.bolt_count);
+    screen_.section_count_spin.set_value(s.section_count);
   }
-  screen.motor_torque.set_text(torque_display(full_motor_torque_nm(motor_kw(), operating_rpm())));
+  screen_.motor_torque.set_text(torque_display(full_motor_torque_nm(motor_kw(), operating_rpm())));
   render_combo_values();
 }
 
 void Step4Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen.joint_combo, s.joint_code);
-  host_.configure_combo(screen.bolt_grade_combo, s.bolt_grade_code);
-  host_.configure_combo(screen.removable_key_combo, s.removable_key_code);
-  host_.configure_combo(screen.shaft_material_combo, s.shaft_material_code);
+  host_.configure_combo(screen_.joint_combo, s.joint_code);
+  host_.configure_combo(screen_.bolt_grade_combo, s.bolt_grade_code);
+  host_.configure_combo(screen_.removable_key_combo, s.removable_key_code);
+  host_.configure_combo(screen_.shaft_material_combo, s.shaft_material_code);
   render_section_distribution();
 }
 
@@ -92,25 +92,25 @@ void Step4Model::render_combo_values() {
 
 void Step4Model::on_joint_selected(option::Joint joint) {
   state().joint_code = joint;
-  host_.configure_combo(screen.joint_combo, joint);
+  host_.configure_combo(screen_.joint_combo, joint);
   mark_dirty();
 }
 
 void Step4Model::on_bolt_grade_selected(option::BoltGrade grade) {
   state().bolt_grade_code = grade;
-  host_.configure_combo(screen.bolt_grade_combo, grade);
+  host_.configure_combo(screen_.bolt_grade_combo, grade);
   mark_dirty();
 }
 
 void Step4Model::on_removable_key_selected(option::YesNo removable) {
   state().removable_key_code = removable;
-  host_.configure_combo(screen.removable_key_combo, removable);
+  host_.configure_combo(screen_.removable_key_combo, removable);
   mark_dirty();
 }
 
 void Step4Model::on_shaft_material_selected(option::ShaftMaterial material) {
   state().shaft_material_code = material;
-  host_.configure_combo(screen.shaft_material_combo, material);
+  host_.configure_combo(screen_.shaft_material_combo, material);
   mark_dirty();
 }
 
@@ -121,13 +121,13 @@ void Step4Model::on_numeric_changed() {
 
 void Step4Model::on_recalculate_requested() {
   // A typing slip is no change: it comes back as the last value.
-  for (SpinField* spin : screen.spins()) {
+  for (SpinField* spin : screen_.spins()) {
     const std::string typed = spin->text();
     if (spin->revert_unreadable()) host_.report_rejected_number(typed);
   }
   const DesignState& s = state();
-  const bool typed = bolt_count_from_value(screen.bolt_count_spin.get_value()) != s.bolt_count ||
-                     section_count_from_value(screen.section_count_spin.get_value()) !=
+  const bool typed = bolt_count_from_value(screen_.bolt_count_spin.get_value()) != s.bolt_count ||
+                     section_count_from_value(screen_.section_count_spin.get_value()) !=
                          std::min(s.section_count, SECTION_COUNT_MAX);
   if (typed) {
     mark_dirty();
@@ -137,7 +137,7 @@ void Step4Model::on_recalculate_requested() {
 }
 
 void Step4Model::on_review_toggled(bool checked) {
-  screen.review_check.set_checked(checked);
+  screen_.review_check.set_checked(checked);
   validate();
 }
 

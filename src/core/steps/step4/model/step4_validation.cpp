@@ -15,7 +15,7 @@ void Step4Model::update_summary(const TorqueResult& r) {
       "\n" + (r.allowable_nm > 0 ? tr("torque_utilization") + ": " + fixed(r.utilization, 2) + "%"
                                  : std::string("—"));
   out += "\n" + tr(r.passes ? "torque_pass" : "torque_fail");
-  screen.summary.set_text(out);
+  screen_.summary.set_text(out);
 }
 
 bool Step4Model::validate() {
@@ -34,9 +34,9 @@ bool Step4Model::validate() {
   // Review gate: the box is only available once everything else passes, and a stale tick
   // never survives a failing item.
   const bool others = upstream && torque && joint && bolts && pipe && shaft && passes;
-  const bool review = apply_review_gate(screen.review_check, others);
+  const bool review = apply_review_gate(screen_.review_check, others);
 
-  auto& rows = screen.validation_rows;
+  auto& rows = screen_.validation_rows;
   host_.set_validation_status(rows, "check_upstream4", upstream);
   host_.set_validation_status(rows, "check_torque4", torque);
   host_.set_validation_status(rows, "check_joint4", joint);
@@ -46,7 +46,7 @@ bool Step4Model::validate() {
   host_.set_validation_status(rows, "check_pass4", passes);
   host_.set_validation_status(rows, "check_review4", review);
 
-  screen.next_button.set_enabled(review);
+  screen_.next_button.set_enabled(review);
   return review;
 }
 

@@ -20,14 +20,14 @@ DesignStep5 Step5Model::capture() const {
   s.trough_material = to_code(st.trough_material_code);
   s.fixed_end = to_code(st.fixed_end_code);
   s.expansion_allowance_m = st.internal_expansion_allowance_m;
-  s.hardfacing = screen.hardfacing_check.checked();
-  s.liner = screen.liner_check.checked();
-  s.wide_clearance = screen.wide_clearance_check.checked();
-  s.rider_bars = screen.rider_bars_check.checked();
-  s.wear_review = screen.wear_review_check.checked();
+  s.hardfacing = screen_.hardfacing_check.checked();
+  s.liner = screen_.liner_check.checked();
+  s.wide_clearance = screen_.wide_clearance_check.checked();
+  s.rider_bars = screen_.rider_bars_check.checked();
+  s.wear_review = screen_.wear_review_check.checked();
   s.enclosure = to_code(st.enclosure_code);
   s.seal = to_code(st.seal_code);
-  s.review = screen.review_check.checked();
+  s.review = screen_.review_check.checked();
   s.completed = st.step5_completed;
   return s;
 }
@@ -51,12 +51,12 @@ void Step5Model::apply(const DesignStep5& s) {
   assign_from_code(st.seal_code, s.seal);
   // Completion is the engineer's act: it comes back only when the replayed step validates.
   st.step5_completed = false;
-  screen.hardfacing_check.set_checked(s.hardfacing);
-  screen.liner_check.set_checked(s.liner);
-  screen.wide_clearance_check.set_checked(s.wide_clearance);
-  screen.rider_bars_check.set_checked(s.rider_bars);
-  screen.wear_review_check.set_checked(s.wear_review);
-  screen.review_check.set_checked(s.review);
+  screen_.hardfacing_check.set_checked(s.hardfacing);
+  screen_.liner_check.set_checked(s.liner);
+  screen_.wide_clearance_check.set_checked(s.wide_clearance);
+  screen_.rider_bars_check.set_checked(s.rider_bars);
+  screen_.wear_review_check.set_checked(s.wear_review);
+  screen_.review_check.set_checked(s.review);
   update_numeric_displays();
   render_combo_values();
 }

@@ -9,7 +9,7 @@ namespace orvan {
 
 void Step5Model::on_component_series_selected(option::ComponentSeries series) {
   state().component_series_code = series;
-  host_.configure_combo(screen.series_combo, series);
+  host_.configure_combo(screen_.series_combo, series);
   // A construction the new series does not offer is corrected before the calculation.
   render_screw_construction_options();
   mark_dirty();
@@ -18,7 +18,7 @@ void Step5Model::on_component_series_selected(option::ComponentSeries series) {
 void Step5Model::on_screw_construction_selected(option::ScrewConstruction construction) {
   // The list shows only the constructions on offer, so the text is set without a new list.
   state().screw_construction_code = construction;
-  screen.construction_combo.set_text(option_display(state().language, construction));
+  screen_.construction_combo.set_text(option_display(state().language, construction));
   mark_dirty();
 }
 
@@ -32,27 +32,27 @@ void Step5Model::pick(ComboField& combo, E& target, E value) {
 }
 
 void Step5Model::on_deflection_mode_selected(option::DeflectionMode mode) {
-  pick(screen.deflection_mode_combo, state().deflection_mode_code, mode);
+  pick(screen_.deflection_mode_combo, state().deflection_mode_code, mode);
 }
 
 void Step5Model::on_screw_material_selected(option::ExpansionMaterial material) {
-  pick(screen.screw_material_combo, state().screw_material_code, material);
+  pick(screen_.screw_material_combo, state().screw_material_code, material);
 }
 
 void Step5Model::on_trough_material_selected(option::ExpansionMaterial material) {
-  pick(screen.trough_material_combo, state().trough_material_code, material);
+  pick(screen_.trough_material_combo, state().trough_material_code, material);
 }
 
 void Step5Model::on_fixed_end_selected(option::FixedEnd end) {
-  pick(screen.fixed_end_combo, state().fixed_end_code, end);
+  pick(screen_.fixed_end_combo, state().fixed_end_code, end);
 }
 
 void Step5Model::on_enclosure_selected(option::Enclosure enclosure) {
-  pick(screen.enclosure_combo, state().enclosure_code, enclosure);
+  pick(screen_.enclosure_combo, state().enclosure_code, enclosure);
 }
 
 void Step5Model::on_seal_selected(option::Seal seal) {
-  pick(screen.seal_combo, state().seal_code, seal);
+  pick(screen_.seal_combo, state().seal_code, seal);
 }
 
 void Step5Model::on_numeric_changed() {
@@ -65,13 +65,15 @@ void Step5Model::toggle(CheckField& check, bool checked) {
   mark_dirty();
 }
 
-void Step5Model::on_hardfacing_toggled(bool checked) { toggle(screen.hardfacing_check, checked); }
-void Step5Model::on_liner_toggled(bool checked) { toggle(screen.liner_check, checked); }
+void Step5Model::on_hardfacing_toggled(bool checked) { toggle(screen_.hardfacing_check, checked); }
+void Step5Model::on_liner_toggled(bool checked) { toggle(screen_.liner_check, checked); }
 void Step5Model::on_wide_clearance_toggled(bool checked) {
-  toggle(screen.wide_clearance_check, checked);
+  toggle(screen_.wide_clearance_check, checked);
 }
-void Step5Model::on_rider_bars_toggled(bool checked) { toggle(screen.rider_bars_check, checked); }
-void Step5Model::on_wear_review_toggled(bool checked) { toggle(screen.wear_review_check, checked); }
+void Step5Model::on_rider_bars_toggled(bool checked) { toggle(screen_.rider_bars_check, checked); }
+void Step5Model::on_wear_review_toggled(bool checked) {
+  toggle(screen_.wear_review_check, checked);
+}
 
 void Step5Model::on_recalculate_requested() {
   const DesignState& s = state();
@@ -90,7 +92,7 @@ void Step5Model::on_recalculate_requested() {
 }
 
 void Step5Model::on_review_toggled(bool checked) {
-  screen.review_check.set_checked(checked);
+  screen_.review_check.set_checked(checked);
   // Withdrawing the final review withdraws the completion it allowed.
   if (!checked && state().step5_completed) {
     mark_dirty();

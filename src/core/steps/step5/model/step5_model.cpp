@@ -13,33 +13,33 @@ namespace orvan {
 Step5Model::Step5Model(StepHost& host, const Step1Model& step1, const Step2Model& step2,
                        const Step3Model& step3, const Step4Model& step4)
     : host_(host), step1_(step1), step2_(step2), step3_(step3), step4_(step4) {
-  screen.validation_rows = make_validation_rows(
+  screen_.validation_rows = make_validation_rows(
       {"check_upstream5", "check_component5", "check_series5", "check_deflection5",
        "check_expansion5", "check_wear5", "check_enclosure5", "check_review5"});
   // Start-up values, written before any change handler is attached (metric display).
-  screen.span_spin.set_value(0.0);
-  screen.weight_spin.set_value(0.0);
-  screen.modulus_spin.set_value(200.0);
-  screen.lower_temp_spin.set_value(20.0);
-  screen.upper_temp_spin.set_value(20.0);
-  screen.allowance_spin.set_value(0.0);
-  for (SpinField* spin : screen.spins()) {
+  screen_.span_spin.set_value(0.0);
+  screen_.weight_spin.set_value(0.0);
+  screen_.modulus_spin.set_value(200.0);
+  screen_.lower_temp_spin.set_value(20.0);
+  screen_.upper_temp_spin.set_value(20.0);
+  screen_.allowance_spin.set_value(0.0);
+  for (SpinField* spin : screen_.spins()) {
     spin->set_command([this] { on_numeric_changed(); });
     spin->set_reject_command(
         [this](const std::string& text) { host_.report_rejected_number(text); });
   }
-  screen.span_unit.set_text("m");
-  screen.weight_unit.set_text("kg");
-  screen.modulus_unit.set_text("GPa");
-  screen.temperature_unit.set_text("°C");
-  screen.allowance_unit.set_text("mm");
-  screen.span_spin.set_enabled(false);
-  screen.weight_spin.set_enabled(false);
-  screen.modulus_spin.set_enabled(false);
-  screen.wear_review_check.set_tone(Tone::error);
-  screen.review_check.set_enabled(false);
-  screen.review_check.set_tone(Tone::error);
-  screen.finish_button.set_enabled(false);
+  screen_.span_unit.set_text("m");
+  screen_.weight_unit.set_text("kg");
+  screen_.modulus_unit.set_text("GPa");
+  screen_.temperature_unit.set_text("°C");
+  screen_.allowance_unit.set_text("mm");
+  screen_.span_spin.set_enabled(false);
+  screen_.weight_spin.set_enabled(false);
+  screen_.modulus_spin.set_enabled(false);
+  screen_.wear_review_check.set_tone(Tone::error);
+  screen_.review_check.set_enabled(false);
+  screen_.review_check.set_tone(Tone::error);
+  screen_.finish_button.set_enabled(false);
 }
 
 // ---- what the selection rules see ----
@@ -71,14 +71,14 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
   const std::optional<option::ComponentSeries> recommended = recommended_series();
 
   const std::string name = step1_.material_name();
-  screen.material.set_text(name.empty() ? "—" : name);
-  screen.diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
+  screen_.material.set_text(name.empty() ? "—" : name);
+  screen_.diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
   const std::string joint_text = option_display(s.language, s.joint_code);
-  screen.joint.set_text(joint_text.empty() ? "—" : joint_text);
+  screen_.joint.set_text(joint_text.empty() ? "—" : joint_text);
   const bool torque_passes = s.step4_results && s.step4_results->passes;
-  screen.torque_result.set_text(tr(torque_passes ? "torque_pass" : "torque_fail"));
-  screen.recommended_series.set_text(recommended ? option_display(s.language, *recommended)
-                                                 : tr("unknown"));
+  screen_.torque_result.set_text(tr(torque_passes ? "torque_pass" : "torque_fail"));
+  screen_.recommended_series.set_text(recommended ? option_display(s.language, *recommended)
+                                                  : tr("unknown"));
 
   if (reset_defaults) {
     // Without a recommendation the series chosen so far stays.
@@ -95,12 +95,12 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
     s.fixed_end_code = option::FixedEnd::drive;
     s.enclosure_code = recommended_enclosure_code(s.special_codes);
     s.seal_code = recommended_seal_code(s.abrasion_code);
-    for (CheckField* check : screen.wear_provision_checks()) check->set_checked(false);
-    screen.wear_review_check.set_checked(false);
-    screen.review_check.set_checked(false);
+    for (CheckField* check : screen_.wear_provision_checks()) check->set_checked(false);
+    screen_.wear_review_check.set_checked(false);
+    screen_.review_check.set_checked(false);
   }
 
-  screen.component_shaft.set_text(shaft_display(joint != nullptr ? joint->shaft : 0.0));
+  screen_.component_shaft.set_text(shaft_display(joint != nullptr ? joint->shaft : 0.0));
   {
     // Callers may already hold the flag; it must stay raised for them afterwards.
     struct KeepLoading {
@@ -119,25 +119,25 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
 void Step5Model::capture_displays_to_internal() {
   // Text that is no number comes back as the field's last value instead of reading as
   // the lower bound, so a typing slip never wipes an entry.
-  for (SpinField* spin : screen.spins()) {
+  for (SpinField* spin : screen_.spins()) {
     const std::string typed = spin->text();
     if (spin->revert_unreadable()) host_.report_rejected_number(typed);
   }
   DesignState& s = state();
   if (s.unit_system == "imperial") {
-    s.internal_unsupported_span_m = screen.span_spin.get_value() * M_PER_FT;
-    s.internal_screw_weight_kg = screen.weight_spin.get_value() * KG_PER_LB;
-    s.internal_elastic_modulus_pa = screen.modulus_spin.get_value() * 1e6 * PA_PER_PSI;
-    s.internal_lower_temp_c = (screen.lower_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
-    s.internal_upper_temp_c = (screen.upper_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
-    s.internal_expansion_allowance_m = screen.allowance_spin.get_value() * 0.0254;
+    s.internal_unsupported_span_m = screen_.span_spin.get_value() * M_PER_FT;
+    s.internal_screw_weight_kg = screen_.weight_spin.get_value() * KG_PER_LB;
+    s.internal_elastic_modulus_pa = screen_.modulus_spin.get_value() * 1e6 * PA_PER_PSI;
+    s.internal_lower_temp_c = (screen_.lower_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
+    s.internal_upper_temp_c = (screen_.upper_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
+    s.internal_expansion_allowance_m = screen_.allowance_spin.get_value() * 0.0254;
   } else {
-    s.internal_unsupported_span_m = screen.span_spin.get_value();
-    s.internal_screw_weight_kg = screen.weight_spin.get_value();
-    s.internal_elastic_modulus_pa = screen.modulus_spin.get_value() * 1e9;
-    s.internal_lower_temp_c = screen.lower_temp_spin.get_value();
-    s.internal_upper_temp_c = screen.upper_temp_spin.get_value();
-    s.internal_expansion_allowance_m = screen.allowance_spin.get_value() / 1000.0;
+    s.internal_unsupported_span_m = screen_.span_spin.get_value();
+    s.internal_screw_weight_kg = screen_.weight_spin.get_value();
+    s.internal_elastic_modulus_pa = screen_.modulus_spin.get_value() * 1e9;
+    s.internal_lower_temp_c = screen_.lower_temp_spin.get_value();
+    s.internal_upper_temp_c = screen_.upper_temp_spin.get_value();
+    s.internal_expansion_allowance_m = screen_.allowance_spin.get_value() / 1000.0;
   }
 }
 
@@ -145,34 +145,34 @@ void Step5Model::update_numeric_displays() {
   const DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
   const auto temperature = [imperial](double c) { return imperial ? c * 9.0 / 5.0 + 32.0 : c; };
-  screen.span_spin.set_value(imperial ? s.internal_unsupported_span_m / M_PER_FT
-                                      : s.internal_unsupported_span_m);
-  screen.weight_spin.set_value(imperial ? s.internal_screw_weight_kg / KG_PER_LB
-                                        : s.internal_screw_weight_kg);
-  screen.modulus_spin.set_value(imperial ? s.internal_elastic_modulus_pa / PA_PER_PSI / 1e6
-                                         : s.internal_elastic_modulus_pa / 1e9);
-  screen.lower_temp_spin.set_value(temperature(s.internal_lower_temp_c));
-  screen.upper_temp_spin.set_value(temperature(s.internal_upper_temp_c));
-  screen.allowance_spin.set_value(imperial ? s.internal_expansion_allowance_m / 0.0254
-                                           : s.internal_expansion_allowance_m * 1000.0);
-  screen.span_unit.set_text(imperial ? "ft" : "m");
-  screen.weight_unit.set_text(imperial ? "lb" : "kg");
-  screen.modulus_unit.set_text(imperial ? "10⁶ psi" : "GPa");
-  screen.temperature_unit.set_text(imperial ? "°F" : "°C");
-  screen.allowance_unit.set_text(imperial ? "in" : "mm");
+  screen_.span_spin.set_value(imperial ? s.internal_unsupported_span_m / M_PER_FT
+                                       : s.internal_unsupported_span_m);
+  screen_.weight_spin.set_value(imperial ? s.internal_screw_weight_kg / KG_PER_LB
+                                         : s.internal_screw_weight_kg);
+  screen_.modulus_spin.set_value(imperial ? s.internal_elastic_modulus_pa / PA_PER_PSI / 1e6
+                                          : s.internal_elastic_modulus_pa / 1e9);
+  screen_.lower_temp_spin.set_value(temperature(s.internal_lower_temp_c));
+  screen_.upper_temp_spin.set_value(temperature(s.internal_upper_temp_c));
+  screen_.allowance_spin.set_value(imperial ? s.internal_expansion_allowance_m / 0.0254
+                                            : s.internal_expansion_allowance_m * 1000.0);
+  screen_.span_unit.set_text(imperial ? "ft" : "m");
+  screen_.weight_unit.set_text(imperial ? "lb" : "kg");
+  screen_.modulus_unit.set_text(imperial ? "10⁶ psi" : "GPa");
+  screen_.temperature_unit.set_text(imperial ? "°F" : "°C");
+  screen_.allowance_unit.set_text(imperial ? "in" : "mm");
 }
 
 // ---- coded lists ----
 
 void Step5Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen.series_combo, s.component_series_code);
-  host_.configure_combo(screen.deflection_mode_combo, s.deflection_mode_code);
-  host_.configure_combo(screen.screw_material_combo, s.screw_material_code);
-  host_.configure_combo(screen.trough_material_combo, s.trough_material_code);
-  host_.configure_combo(screen.fixed_end_combo, s.fixed_end_code);
-  host_.configure_combo(screen.enclosure_combo, s.enclosure_code);
-  host_.configure_combo(screen.seal_combo, s.seal_code);
+  host_.configure_combo(screen_.series_combo, s.component_series_code);
+  host_.configure_combo(screen_.deflection_mode_combo, s.deflection_mode_code);
+  host_.configure_combo(screen_.screw_material_combo, s.screw_material_code);
+  host_.configure_combo(screen_.trough_material_combo, s.trough_material_code);
+  host_.configure_combo(screen_.fixed_end_combo, s.fixed_end_code);
+  host_.configure_combo(screen_.enclosure_combo, s.enclosure_code);
+  host_.configure_combo(screen_.seal_combo, s.seal_code);
   render_screw_construction_options();
   update_control_states();
 }
@@ -185,15 +185,15 @@ void Step5Model::render_screw_construction_options() {
   ComboField::Entries texts;
   for (const option::ScrewConstruction construction : offered_constructions_)
     texts.push_back(option_display(s.language, construction));
-  screen.construction_combo.set_entries(std::move(texts));
-  screen.construction_combo.set_text(option_display(s.language, s.screw_construction_code));
+  screen_.construction_combo.set_entries(std::move(texts));
+  screen_.construction_combo.set_text(option_display(s.language, s.screw_construction_code));
 }
 
 void Step5Model::update_control_states() {
   const bool calculate = state().deflection_mode_code == option::DeflectionMode::calculate;
-  screen.span_spin.set_enabled(calculate);
-  screen.weight_spin.set_enabled(calculate);
-  screen.modulus_spin.set_enabled(calculate);
+  screen_.span_spin.set_enabled(calculate);
+  screen_.weight_spin.set_enabled(calculate);
+  screen_.modulus_spin.set_enabled(calculate);
 }
 
 }  // namespace orvan

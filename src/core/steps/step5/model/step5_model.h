@@ -27,7 +27,13 @@ class Step5Model {
   Step5Model(const Step5Model&) = delete;
   Step5Model& operator=(const Step5Model&) = delete;
 
-  Step5Screen screen;
+  // What the step's screen shows; outside the step's model and view it is only read.
+  const Step5Screen& screen() const { return screen_; }
+  // The field models the step's view binds its widgets to, through which the user's input
+  // arrives (tests stand in for the view). Nothing else writes them.
+  Step5Screen& view_fields() { return screen_; }
+  // Puts back fields kept from screen() (a saved session).
+  void restore_screen(const Step5Screen& saved) { screen_ = saved; }
 
   // ---- flow between the steps ----
   void sync_from_previous(bool reset_defaults);
@@ -83,16 +89,17 @@ class Step5Model {
 
   // ---- asked by the application ----
   // Confirms numbers typed but not yet confirmed, as Return would.
-  void commit_pending_edits() { commit_unconfirmed(screen.spins()); }
+  void commit_pending_edits() { commit_unconfirmed(screen_.spins()); }
   // An earlier step changed: this step's review must be given again.
-  void untick_review() { screen.review_check.set_checked(false); }
+  void untick_review() { screen_.review_check.set_checked(false); }
   // Which choices an earlier step's change put back to their recommendations (empty: none).
   void show_reset_notice(std::string text, Tone tone) {
-    screen.reset_notice.set(std::move(text), tone);
+    screen_.reset_notice.set(std::move(text), tone);
   }
-  void clear_reset_notice() { screen.reset_notice.set_text({}); }
+  void clear_reset_notice() { screen_.reset_notice.set_text({}); }
 
  private:
+  Step5Screen screen_;
   DesignState& state() { return host_.state(); }
   const DesignState& state() const { return host_.state(); }
   std::string tr(std::string_view key) const { return host_.tr(key); }

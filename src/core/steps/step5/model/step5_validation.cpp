@@ -33,8 +33,8 @@ void Step5Model::recalculate(bool capture) {
   in.screw_material_code = s.screw_material_code;
   in.trough_material_code = s.trough_material_code;
   in.fixed_end_code = s.fixed_end_code;
-  in.wear_provisions = {screen.hardfacing_check.checked(), screen.liner_check.checked(),
-                        screen.wide_clearance_check.checked(), screen.rider_bars_check.checked()};
+  in.wear_provisions = {screen_.hardfacing_check.checked(), screen_.liner_check.checked(),
+                        screen_.wide_clearance_check.checked(), screen_.rider_bars_check.checked()};
 
   Step5Results r = calculate_step5(in);
   s.screw_construction_code = r.screw_construction_code;
@@ -49,20 +49,20 @@ void Step5Model::recalculate(bool capture) {
 
 void Step5Model::write_result_displays(const Step5Results& r) {
   const DesignState& s = state();
-  screen.component_table_row.set_text(r.configuration_text ? *r.configuration_text
-                                                           : tr("component_unavailable"));
-  screen.cover_thickness.set_text(r.cover);
-  screen.trough_thickness.set_text(r.trough);
-  screen.screw_number.set_text(r.screw_number);
-  screen.pipe_inertia.set_text(pipe_inertia_text(r.pipe_inertia_in4));
-  screen.deflection.set_text(deflection_text(r.deflection_calculated, r.deflection_in));
-  screen.deflection_result.set_text(tr(r.deflection_assessment_key));
-  screen.screw_expansion.set_text(length_small_display(r.screw_expansion_m));
-  screen.trough_expansion.set_text(length_small_display(r.trough_expansion_m));
-  screen.differential_expansion.set_text(length_small_display(r.differential_m));
-  screen.required_allowance.set_text(length_small_display(r.required_allowance_m));
-  screen.wear_recommendation.set_text(tr(r.wear_recommendation_key));
-  screen.recommended_enclosure.set_text(option_display(s.language, r.recommended_enclosure));
+  screen_.component_table_row.set_text(r.configuration_text ? *r.configuration_text
+                                                            : tr("component_unavailable"));
+  screen_.cover_thickness.set_text(r.cover);
+  screen_.trough_thickness.set_text(r.trough);
+  screen_.screw_number.set_text(r.screw_number);
+  screen_.pipe_inertia.set_text(pipe_inertia_text(r.pipe_inertia_in4));
+  screen_.deflection.set_text(deflection_text(r.deflection_calculated, r.deflection_in));
+  screen_.deflection_result.set_text(tr(r.deflection_assessment_key));
+  screen_.screw_expansion.set_text(length_small_display(r.screw_expansion_m));
+  screen_.trough_expansion.set_text(length_small_display(r.trough_expansion_m));
+  screen_.differential_expansion.set_text(length_small_display(r.differential_m));
+  screen_.required_allowance.set_text(length_small_display(r.required_allowance_m));
+  screen_.wear_recommendation.set_text(tr(r.wear_recommendation_key));
+  screen_.recommended_enclosure.set_text(option_display(s.language, r.recommended_enclosure));
 }
 
 void Step5Model::update_construction_notes(const Step5Results& r) {
@@ -75,19 +75,19 @@ void Step5Model::update_construction_notes(const Step5Results& r) {
     notes += "\n" + tr("wear_provisions_selected") + ": " + provisions;
   }
   if (r.fixed_end_warning) notes += "\n⚠ " + tr("fixed_end_differs");
-  screen.construction_notes.set_text(std::move(notes));
+  screen_.construction_notes.set_text(std::move(notes));
 }
 
 void Step5Model::update_summary() {
   const DesignState& s = state();
   std::string out = "Series ";
   out += to_code(s.component_series_code);
-  out += ": " + screen.screw_number.text();
-  out += "\n" + tr("calculated_deflection") + ": " + screen.deflection.text();
-  out += "\n" + tr("required_expansion_allowance") + ": " + screen.required_allowance.text();
+  out += ": " + screen_.screw_number.text();
+  out += "\n" + tr("calculated_deflection") + ": " + screen_.deflection.text();
+  out += "\n" + tr("required_expansion_allowance") + ": " + screen_.required_allowance.text();
   out += "\n" + tr("enclosure_class") + ": " + option_display(s.language, s.enclosure_code);
-  out += "\n" + screen.wear_recommendation.text();
-  screen.summary.set_text(std::move(out));
+  out += "\n" + screen_.wear_recommendation.text();
+  screen_.summary.set_text(std::move(out));
 }
 
 bool Step5Model::validate() {
@@ -99,17 +99,17 @@ bool Step5Model::validate() {
   const bool series = r != nullptr && r->series_ok;
   const bool deflection = r != nullptr && r->deflection_ok;
   const bool expansion = r != nullptr && r->expansion_ok;
-  const bool wear = screen.wear_review_check.checked();
+  const bool wear = screen_.wear_review_check.checked();
   // Both always hold one of their options; the row stays for the report's list of checks.
   const bool enclosure = true;
 
   // Review gate: the final review is only available once everything else passes.
   const bool others =
       upstream && component && series && deflection && expansion && wear && enclosure;
-  const bool review = apply_review_gate(screen.review_check, others);
-  screen.wear_review_check.set_tone(wear ? Tone::text : Tone::error);
+  const bool review = apply_review_gate(screen_.review_check, others);
+  screen_.wear_review_check.set_tone(wear ? Tone::text : Tone::error);
 
-  auto& rows = screen.validation_rows;
+  auto& rows = screen_.validation_rows;
   host_.set_validation_status(rows, "check_upstream5", upstream);
   host_.set_validation_status(rows, "check_component5", component);
   host_.set_validation_status(rows, "check_series5", series);
@@ -119,7 +119,7 @@ bool Step5Model::validate() {
   host_.set_validation_status(rows, "check_enclosure5", enclosure);
   host_.set_validation_status(rows, "check_review5", review);
 
-  screen.finish_button.set_enabled(review);
+  screen_.finish_button.set_enabled(review);
   return review;
 }
 
