@@ -60,15 +60,6 @@ std::string display_of(std::string_view language, std::span<const Entry> list,
 }
 
 template <class Entry>
-std::string_view code_of(std::string_view language, std::span<const Entry> list,
-                         std::string_view text) {
-  for (const Entry& e : list) {
-    if (tr(language, e.key) == text) return e.code;
-  }
-  return {};
-}
-
-template <class Entry>
 std::vector<std::string> texts_of(std::string_view language, std::span<const Entry> list) {
   std::vector<std::string> out;
   out.reserve(list.size());
@@ -127,14 +118,6 @@ std::string option_display(std::string_view language, DriveOptionList list, std:
   return display_of(language, list, code);
 }
 
-std::string_view option_code(std::string_view language, OptionList list, std::string_view text) {
-  return code_of(language, list, text);
-}
-std::string_view option_code(std::string_view language, DriveOptionList list,
-                             std::string_view text) {
-  return code_of(language, list, text);
-}
-
 std::vector<std::string> option_texts(std::string_view language, OptionList list) {
   return texts_of(language, list);
 }
@@ -164,12 +147,6 @@ std::optional<std::size_t> option_index(OptionList list, std::string_view code) 
                                [code](const OptionEntry& e) { return e.code == code; });
   if (it == list.end()) return std::nullopt;
   return static_cast<std::size_t>(it - list.begin());
-}
-
-std::string drive_combo_display(std::string_view language, std::string_view code) {
-  std::string text = option_display(language, DRIVE_OPTIONS, code);
-  if (text.empty()) text = tr(language, DRIVE_OPTIONS.front().key);
-  return text;
 }
 
 std::optional<double> drive_option_efficiency(std::string_view code) {

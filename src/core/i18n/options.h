@@ -402,12 +402,6 @@ std::span<const NamedOptionList> all_option_lists();
 std::string option_display(std::string_view language, OptionList list, std::string_view code);
 std::string option_display(std::string_view language, DriveOptionList list, std::string_view code);
 
-// Code of the first entry whose text in `language` equals `text` exactly (case and blanks
-// count); empty when nothing matches.
-std::string_view option_code(std::string_view language, OptionList list, std::string_view text);
-std::string_view option_code(std::string_view language, DriveOptionList list,
-                             std::string_view text);
-
 // Sets `target` to the option `code` names; an unknown code leaves it as it is.
 template <OptionEnum E>
 void assign_from_code(E& target, std::string_view code) {
@@ -436,8 +430,6 @@ bool has_option_code(OptionList list, std::string_view code);
 // Position of `code` in `list`, if it is there.
 std::optional<std::size_t> option_index(OptionList list, std::string_view code);
 
-// The drive combo box never shows an empty text: an unlisted code shows the first mechanism.
-std::string drive_combo_display(std::string_view language, std::string_view code);
 std::optional<double> drive_option_efficiency(std::string_view code);
 
 // Problems of the option lists: empty lists, empty or repeated codes, display keys without a

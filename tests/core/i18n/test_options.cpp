@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,28 +66,29 @@ TEST(OptionLists, NamesAndSizesAsTabled) {
   }
 }
 
-TEST(OptionLists, EveryEntryRoundTripsCodeTextCode) {
+// A list's texts tell its options apart: no two read the same in a language.
+TEST(OptionLists, EveryEntryHasItsOwnText) {
   for (const NamedOptionList& named : all_option_lists()) {
     for (std::string_view language : LANGUAGES) {
+      std::set<std::string> seen;
       for (const OptionEntry& e : named.entries) {
         const std::string text = option_display(language, named.entries, e.code);
         EXPECT_FALSE(text.empty()) << named.name << " " << e.code << " " << language;
         EXPECT_NE(text, e.key) << named.name << ": the key itself is shown in " << language;
-        EXPECT_EQ(option_code(language, named.entries, text), e.code)
-            << named.name << " " << language << " '" << text << "'";
+        EXPECT_TRUE(seen.insert(text).second)
+            << named.name << " " << language << " '" << text << "' twice";
       }
     }
   }
 }
 
-TEST(OptionLists, DriveListRoundTripsThroughItsOwnOverloads) {
+TEST(OptionLists, DriveListShowsItsOwnTexts) {
   ASSERT_EQ(all_option_lists()[19].name, "DRIVE_OPTIONS");
   for (std::string_view language : LANGUAGES) {
     const auto texts = option_texts(language, DRIVE_OPTIONS);
     ASSERT_EQ(texts.size(), DRIVE_OPTIONS.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
       EXPECT_EQ(texts[i], option_display(language, DRIVE_OPTIONS, DRIVE_OPTIONS[i].code));
-      EXPECT_EQ(option_code(language, DRIVE_OPTIONS, texts[i]), DRIVE_OPTIONS[i].code);
     }
   }
 }
@@ -152,7 +154,6 @@ TEST(OptionLists, SpeedClassesShowTheTroughTexts) {
       EXPECT_EQ(TROUGH_OPTIONS[i].code, classes[i]);
       EXPECT_EQ(speed[i], trough[i]);
     }
-    EXPECT_EQ(option_code(language, SPEED_CLASS_OPTIONS, trough[4]), "");
   }
 }
 
@@ -160,42 +161,20 @@ TEST(OptionLists, DensityAndMfSourcesShareTheTableText) {
   for (std::string_view language : LANGUAGES) {
     const std::string text = option_display(language, DENSITY_SOURCE_OPTIONS, "table");
     EXPECT_EQ(option_display(language, MF_SOURCE_OPTIONS, "table"), text);
-    EXPECT_EQ(option_code(language, DENSITY_SOURCE_OPTIONS, text), "table");
-    EXPECT_EQ(option_code(language, MF_SOURCE_OPTIONS, text), "table");
   }
 }
 
-TEST(OptionLists, UnknownCodeShowsNothingAndUnknownTextMapsToNoCode) {
+TEST(OptionLists, UnknownCodeShowsNothing) {
   for (std::string_view language : LANGUAGES) {
     EXPECT_EQ(option_display(language, FLOW_OPTIONS, ""), "");
     EXPECT_EQ(option_display(language, FLOW_OPTIONS, "V"), "");
     EXPECT_EQ(option_display(language, FLOW_OPTIONS, "iii"), "");  // codes are case-sensitive
     EXPECT_EQ(option_display(language, DRIVE_OPTIONS, "belt"), "");
-    EXPECT_EQ(option_code(language, FLOW_OPTIONS, ""), "");
-    EXPECT_EQ(option_code(language, DRIVE_OPTIONS, "—"), "");
   }
-  // Exact comparison: case and blanks count.
-  EXPECT_EQ(option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability"), "III");
-  EXPECT_EQ(option_code(LANGUAGE_EN, FLOW_OPTIONS, "iii — average flowability"), "");
-  EXPECT_EQ(option_code(LANGUAGE_EN, FLOW_OPTIONS, "III — Average flowability "), "");
-  // Texts are compared in the given language only.
-  EXPECT_EQ(option_code(LANGUAGE_EN, PITCH_OPTIONS, "Passo longo — P = 1,5D"), "");
-  EXPECT_EQ(option_code("pt", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "");
 }
 
 TEST(OptionLists, UnsupportedLanguageRendersEnglish) {
   EXPECT_EQ(option_display("de", PITCH_OPTIONS, "long"), "Long pitch — P = 1.5D");
-  EXPECT_EQ(option_code("de", PITCH_OPTIONS, "Long pitch — P = 1.5D"), "long");
-}
-
-TEST(OptionLists, DriveComboNeverEmpty) {
-  for (std::string_view language : LANGUAGES) {
-    const std::string first = option_display(language, DRIVE_OPTIONS, "vbelt");
-    EXPECT_EQ(drive_combo_display(language, "no_such_drive"), first);
-    EXPECT_EQ(drive_combo_display(language, ""), first);
-    EXPECT_EQ(drive_combo_display(language, "worm_high"),
-              option_display(language, DRIVE_OPTIONS, "worm_high"));
-  }
 }
 
 // Each drive text quotes its efficiency; the number must be the one the calculation uses.

@@ -120,10 +120,6 @@ class Step3Test : public ::testing::Test {
     app->header.unit_combo.set_text(app->tr(system));
     app->on_unit_changed();
   }
-  // A user picking the text of an option code.
-  std::string text_of(OptionList list, std::string_view code) {
-    return option_display(app->state().language, list, code);
-  }
   void pick_motor_mode(std::string_view code) {
     app->step3.on_motor_mode_selected(*from_code<option::MotorMode>(code));
   }

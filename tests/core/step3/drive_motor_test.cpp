@@ -36,7 +36,7 @@ TEST(DriveEfficiency, ProductOfMechanismsOrManualValue) {
 }
 
 TEST(DriveEfficiency, EveryDriveOptionHasItsTableEfficiency) {
-  EXPECT_EQ(DRIVE_EFFICIENCY.front().code, "vbelt");  // first entry is the default choice
+  EXPECT_EQ(drive_mechanism_efficiency(option::Drive::vbelt), 0.94);
   EXPECT_EQ(drive_mechanism_efficiency(option::Drive::worm_medium), 0.7);
   EXPECT_EQ(drive_mechanism_efficiency(option::Drive::cast_spur), 0.85);
 }

@@ -174,11 +174,10 @@ TEST(PowerTables, DiameterAndPaddleFactorsKeepTheirRelations) {
 }
 
 TEST(BearingAndPaddleFactors, TableValuesAndGaps) {
-  EXPECT_EQ(bearing_factor("none"), 1.0);
-  EXPECT_EQ(bearing_factor("bronze"), 1.7);
-  EXPECT_EQ(bearing_factor("teflon"), 2.0);
-  EXPECT_EQ(bearing_factor("alloy_sleeve"), 4.4);
-  EXPECT_EQ(bearing_factor(""), std::nullopt);
+  EXPECT_EQ(bearing_factor(option::Bearing::none), 1.0);
+  EXPECT_EQ(bearing_factor(option::Bearing::bronze), 1.7);
+  EXPECT_EQ(bearing_factor(option::Bearing::teflon), 2.0);
+  EXPECT_EQ(bearing_factor(option::Bearing::alloy_sleeve), 4.4);
   EXPECT_EQ(paddle_power_factor(0), 1.0);
   EXPECT_EQ(paddle_power_factor(4), 2.16);
   EXPECT_EQ(paddle_power_factor(5), std::nullopt);

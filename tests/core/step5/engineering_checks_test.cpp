@@ -194,9 +194,9 @@ TEST(Expansion, AllowanceToleranceIsOneNanometre) {
 }
 
 TEST(Expansion, CoefficientsPerDegreeCelsius) {
-  EXPECT_DOUBLE_EQ(linear_expansion_per_c("carbon"), 6.5e-06 * 1.8);
-  EXPECT_DOUBLE_EQ(linear_expansion_per_c("aluminum"), 1.28e-05 * 1.8);
-  EXPECT_EQ(linear_expansion_per_c("Carbon"), 0.0);
+  EXPECT_DOUBLE_EQ(linear_expansion_per_c(option::ExpansionMaterial::carbon), 6.5e-06 * 1.8);
+  EXPECT_DOUBLE_EQ(linear_expansion_per_c(option::ExpansionMaterial::stainless), 9.9e-06 * 1.8);
+  EXPECT_DOUBLE_EQ(linear_expansion_per_c(option::ExpansionMaterial::aluminum), 1.28e-05 * 1.8);
 }
 
 TEST(Wear, RecommendationKeyFromAbrasiveness) {

@@ -4,25 +4,9 @@
 
 namespace orvan {
 
-namespace {
-
-// The table is read at the mechanism's row: it has to hold the drive list's mechanisms in
-// their order, with the efficiencies the list carries.
-constexpr bool drive_table_follows_the_drive_list() {
-  if (DRIVE_EFFICIENCY.size() != DRIVE_OPTIONS.size()) return false;
-  for (std::size_t i = 0; i < DRIVE_EFFICIENCY.size(); ++i) {
-    if (DRIVE_EFFICIENCY[i].code != DRIVE_OPTIONS[i].code ||
-        DRIVE_EFFICIENCY[i].value != DRIVE_OPTIONS[i].efficiency)
-      return false;
-  }
-  return true;
-}
-static_assert(drive_table_follows_the_drive_list());
-
-}  // namespace
-
+// The drive list carries each mechanism's CEMA Table 8-1 efficiency.
 double drive_mechanism_efficiency(option::Drive drive) {
-  return DRIVE_EFFICIENCY[static_cast<std::size_t>(drive)].value;
+  return DRIVE_OPTIONS[static_cast<std::size_t>(drive)].efficiency;
 }
 
 double mechanisms_efficiency(std::span<const option::Drive> drive_mechanisms) {

@@ -54,7 +54,7 @@ PowerResult calculate_power(const PowerInput& in) {
 
   PowerFactors& f = r.factors;
   f.power_loading_percent = power_loading_percent(in.loading);
-  f.fb = bearing_factor(to_code(in.bearing_code));
+  f.fb = bearing_factor(in.bearing_code);
   if (in.diameter_in != 0) {
     const auto fd = screw_diameter_factor(in.diameter_in);
     f.fd = fd.fd;

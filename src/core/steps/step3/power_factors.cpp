@@ -65,11 +65,8 @@ DiameterFactorResult screw_diameter_factor(int diameter_in) {
   return {std::nullopt, {}, false};
 }
 
-std::optional<double> bearing_factor(std::string_view bearing_code) {
-  for (const auto& row : BEARING_FB) {
-    if (row.code == bearing_code) return row.value;
-  }
-  return std::nullopt;
+double bearing_factor(option::Bearing bearing) {
+  return BEARING_FB[static_cast<std::size_t>(bearing)].fb;
 }
 
 std::optional<double> flight_power_factor(option::Flight flight, double loading_percent) {

@@ -36,7 +36,7 @@ struct DiameterFactorResult {
 };
 
 DiameterFactorResult screw_diameter_factor(int diameter_in);
-std::optional<double> bearing_factor(std::string_view bearing_code);
+double bearing_factor(option::Bearing bearing);
 std::optional<double> flight_power_factor(option::Flight flight, double loading_percent);
 std::optional<double> paddle_power_factor(int paddle_count);
 std::optional<double> incline_power_factor(double angle_deg);

@@ -11,27 +11,32 @@
 
 namespace orvan {
 
-struct CodeFactor {
-  std::string_view code;
-  double value;
+struct BearingFactor {
+  option::Bearing bearing;
+  double fb;
 };
 
 // Hanger-bearing factor Fb, CEMA 350 Table 3-1, in the order of the bearing list.
-inline constexpr std::array<CodeFactor, 13> BEARING_FB{{
-    {"none", 1.0},
-    {"ball", 1.0},
-    {"babbitt", 1.7},
-    {"bronze", 1.7},
-    {"graphite", 1.7},
-    {"phenolic", 1.7},
-    {"oil_bronze", 1.7},
-    {"oil_wood", 1.7},
-    {"plastic", 2.0},
-    {"nylon", 2.0},
-    {"teflon", 2.0},
-    {"hard_iron", 4.4},
-    {"alloy_sleeve", 4.4},
+inline constexpr std::array<BearingFactor, 13> BEARING_FB{{
+    {option::Bearing::none, 1.0},
+    {option::Bearing::ball, 1.0},
+    {option::Bearing::babbitt, 1.7},
+    {option::Bearing::bronze, 1.7},
+    {option::Bearing::graphite, 1.7},
+    {option::Bearing::phenolic, 1.7},
+    {option::Bearing::oil_bronze, 1.7},
+    {option::Bearing::oil_wood, 1.7},
+    {option::Bearing::plastic, 2.0},
+    {option::Bearing::nylon, 2.0},
+    {option::Bearing::teflon, 2.0},
+    {option::Bearing::hard_iron, 4.4},
+    {option::Bearing::alloy_sleeve, 4.4},
 }};
+static_assert([] {
+  for (std::size_t i = 0; i < BEARING_FB.size(); ++i)
+    if (static_cast<std::size_t>(BEARING_FB[i].bearing) != i) return false;
+  return BEARING_FB.size() == option_entries<option::Bearing>.size();
+}());
 
 struct DiameterFactor {
   int diameter_in;
@@ -92,26 +97,6 @@ inline constexpr InclineCoefficients INCLINE_POWER_COEFFICIENTS{
 inline constexpr double OVERLOAD_INTERCEPT = 1.83;
 inline constexpr double OVERLOAD_SLOPE = 1.41;
 inline constexpr double OVERLOAD_LIMIT_KW = 3.8;
-
-// Drive-train efficiencies, CEMA 350 Table 8-1, in the order of the drive list.
-inline constexpr std::array<CodeFactor, 16> DRIVE_EFFICIENCY{{
-    {"vbelt", 0.94},
-    {"chain_open", 0.93},
-    {"chain_oil", 0.94},
-    {"helical_single", 0.95},
-    {"helical_double", 0.94},
-    {"helical_triple", 0.93},
-    {"shaft_single", 0.95},
-    {"shaft_double", 0.94},
-    {"worm_low", 0.9},
-    {"worm_medium", 0.7},
-    {"worm_high", 0.5},
-    {"bevel_enclosed", 0.93},
-    {"spur_enclosed", 0.93},
-    {"bevel_open", 0.9},
-    {"spur_open", 0.9},
-    {"cast_spur", 0.85},
-}};
 
 // Standard motor ratings, ascending.
 inline constexpr std::array<double, 29> IEC_MOTOR_KW{

@@ -41,7 +41,8 @@ option::Joint recommended_joint_code(const std::optional<CandidatePipe>& candida
     }
     if (matches.size() == 1) return matches.front();
     // Two joints share the 4.5-in pipe; the heavier shaft goes with the larger screws.
-    if (candidate->pipe_od_in == 4.5) return candidate->diameter_in >= 18 ? Joint::j3_7_16 : Joint::j3_4;
+    if (candidate->pipe_od_in == 4.5)
+      return candidate->diameter_in >= 18 ? Joint::j3_7_16 : Joint::j3_4;
     if (!matches.empty()) return matches.front();
   }
   const int d = candidate ? candidate->diameter_in : selected_diameter_in;
@@ -104,7 +105,8 @@ TorqueResult calculate_torque(const TorqueInput& in) {
     if (in.bolt_grade_code == option::BoltGrade::a325) t1 *= A325_SHEAR_FACTOR;
     const double t2 = column ? joint->t2[i] : 0.0;
     const double t3 = in.removable_key_code == option::YesNo::yes ? joint->t3_key : joint->t3;
-    const double shaft = in.shaft_material_code == option::ShaftMaterial::c1045 ? joint->t5 : joint->t4;
+    const double shaft =
+        in.shaft_material_code == option::ShaftMaterial::c1045 ? joint->t5 : joint->t4;
     r.t1_nm = t1 * NM_PER_IN_LB;
     r.t2_nm = t2 * NM_PER_IN_LB;
     r.t3_nm = t3 * NM_PER_IN_LB;

@@ -16,9 +16,9 @@ bool positive_finite(double x) { return std::isfinite(x) && x > 0.0; }
 
 }  // namespace
 
-double linear_expansion_per_c(std::string_view material_code) {
+double linear_expansion_per_c(option::ExpansionMaterial material) {
   for (const auto& c : LINEAR_EXPANSION_PER_F) {
-    if (c.material_code == material_code) return c.per_f * DEG_F_PER_DEG_C;
+    if (c.material == material) return c.per_f * DEG_F_PER_DEG_C;
   }
   return 0.0;
 }

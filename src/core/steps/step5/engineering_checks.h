@@ -14,15 +14,15 @@
 namespace orvan {
 
 struct ExpansionCoefficient {
-  std::string_view material_code;
+  option::ExpansionMaterial material;
   double per_f;  // in/in/°F
 };
 
 // CEMA linear expansion coefficients, per °F.
 inline constexpr std::array<ExpansionCoefficient, 3> LINEAR_EXPANSION_PER_F{{
-    {"carbon", 6.5e-06},
-    {"stainless", 9.9e-06},
-    {"aluminum", 1.28e-05},
+    {option::ExpansionMaterial::carbon, 6.5e-06},
+    {option::ExpansionMaterial::stainless, 9.9e-06},
+    {option::ExpansionMaterial::aluminum, 1.28e-05},
 }};
 
 // Above this midspan deflection CEMA refers the design to the manufacturer.
@@ -30,11 +30,8 @@ inline constexpr double DEFLECTION_REFERRAL_LIMIT_IN = 0.25;
 // The available allowance may fall short of the requirement by this much and still pass.
 inline constexpr double EXPANSION_ALLOWANCE_TOLERANCE_M = 1e-09;
 
-// Per-°C coefficient of a material code; 0 for a code not in the table.
-double linear_expansion_per_c(std::string_view material_code);
-inline double linear_expansion_per_c(option::ExpansionMaterial material) {
-  return linear_expansion_per_c(to_code(material));
-}
+// Per-°C coefficient of a material.
+double linear_expansion_per_c(option::ExpansionMaterial material);
 
 // ---- deflection ----
 

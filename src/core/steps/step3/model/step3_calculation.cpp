@@ -99,7 +99,7 @@ bool Step3Model::validate() {
   const bool density = r.density_kg_m3 > 0.0;
   const bool geometry =
       s.internal_conveyor_length_m > 0.0 && step2_.operating_speed_rpm() > 0.0 && candidate;
-  const bool bearing = bearing_factor(to_code(s.bearing_code)).has_value() && r.fb > 0.0;
+  const bool bearing = r.fb > 0.0;
   const bool fd = r.fd > 0.0;
   const bool ff = r.ff > 0.0;
   const bool fm = r.fm > 0.0;
