@@ -1,5 +1,8 @@
 #include "core/materials/text.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 #include <unicode/uchar.h>
@@ -39,8 +42,11 @@ bool is_ascii(std::string_view s) {
 std::string_view trim_text(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size()) {
-    if (is_ascii_space(static_cast<unsigned char>(text[begin]))) {
+    const auto first = static_cast<unsigned char>(text[begin]);
+    if (is_ascii_space(first)) {
       ++begin;
+    } else if (first < 0x80) {
+      break;
     } else if (std::size_t n = unicode_space_length_at(text, begin)) {
       begin += n;
     } else {
@@ -49,10 +55,12 @@ std::string_view trim_text(std::string_view text) {
   }
   std::size_t end = text.size();
   while (end > begin) {
-    if (is_ascii_space(static_cast<unsigned char>(text[end - 1]))) {
+    const auto last = static_cast<unsigned char>(text[end - 1]);
+    if (is_ascii_space(last)) {
       --end;
       continue;
     }
+    if (last < 0x80) break;  // every other space ends in a continuation byte
     // A space character ending at `end` starts two or three bytes earlier.
     std::size_t n = 0;
     for (std::size_t len : {std::size_t{2}, std::size_t{3}}) {
@@ -90,6 +98,14 @@ std::size_t first_invalid_utf8(std::string_view text) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n) {
+    // Tables are mostly ASCII: eight bytes at a time while none has its high bit set.
+    std::uint64_t word;
+    while (i + sizeof word <= n) {
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if ((word & 0x8080808080808080ULL) != 0) break;
+      i += sizeof word;
+    }
+    if (i >= n) break;
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       ++i;

@@ -76,6 +76,14 @@ TEST(Utf8, FindsTheFirstMalformedByte) {
       {"a\xF4\x90\x80\x80", 1},  // above U+10FFFF
       {"a\xE2\x28\xA1", 1},      // bad continuation
       {"\x80", 0},
+      // Past runs of ASCII read eight bytes at a time, and across their edges.
+      {"0123456789abcdef\xFF", 16},
+      {"0123456\xC3\xA9"
+       "0123456789abcdef\xE2\x80",
+       25},
+      {"0123456789abcde\xF0\x9F\x98\x80"
+       "01234567",
+       27},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.in)));
