@@ -125,6 +125,11 @@ class Step2Test : public QObject {
     QVERIFY(choose(wb.find<QComboBox>("diameter_combo"), u8("152.4 mm (6 in)")));
     QCOMPARE(text_of(wb, "validation_check_diameter2"), u8("● Required"));
     QCOMPARE(table->currentItem(), table->topLevelItem(0));
+
+    // The paddle list's rows are the counts.
+    QVERIFY(choose(wb.find<QComboBox>("paddles_combo"), u8("2")));
+    QCOMPARE(wb.app->state().paddle_count, 2);
+    QCOMPARE(text_of(wb, "paddles_combo"), u8("2"));
   }
 
   void inclined_conveyor_needs_its_review_boxes() {

@@ -58,11 +58,9 @@ class Step3Test : public ::testing::Test {
     step2.view_fields().design_factor_spin.set_value(o.design_factor);
     step2.view_fields().inclination_spin.set_value(o.inclination_deg);
     step2.on_flight_selected(o.flight_code);
-    step2.on_paddles_selected(std::to_string(o.paddle_count));
+    step2.on_paddles_selected(o.paddle_count);
     step2.on_selection_mode_selected(option::SelectionMode::manual);
-    step2.on_diameter_selected(app->step2.view_fields().diameter_combo.entries().empty()
-                                   ? std::to_string(o.diameter_in)
-                                   : diameter_entry(o.diameter_in));
+    step2.on_diameter_selected(o.diameter_in);
     step2.view_fields().operating_rpm_spin.set_value(o.operating_rpm);
     for (CheckField* box : step2.view_fields().incline_reviews()) box->set_checked(false);
     if (o.inclination_deg > 0) {
@@ -103,12 +101,6 @@ class Step3Test : public ::testing::Test {
     app->step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
   }
 
-  // The diameter box's entry for `diameter_in`.
-  std::string diameter_entry(int diameter_in) {
-    for (const std::string& entry : app->step2.view_fields().diameter_combo.entries())
-      if (Step2Model::parse_diameter_text(entry) == diameter_in) return entry;
-    return std::to_string(diameter_in);
-  }
   Step3Screen& screen() { return app->step3.view_fields(); }
   const PowerResult& results() { return app->state().step3_results.value(); }
   std::string status3(const std::string& key) {

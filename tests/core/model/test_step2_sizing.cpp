@@ -155,23 +155,13 @@ TEST_F(Step2Test, DoubleClickOnACandidateSelectsItManually) {
   EXPECT_FALSE(s2().diameter_combo.enabled());
 }
 
-TEST_F(Step2Test, DiameterTextsOfBothUnitSystemsSelectTheSameDiameter) {
-  struct Case {
-    const char* text;
-    std::optional<int> diameter;
-  };
-  for (const Case c :
-       {Case{"152.4 mm (6 in)", 6}, Case{"6 in (152.4 mm)", 6}, Case{"609.6 mm (24 in)", 24},
-        Case{"24in", 24}, Case{"12", 12}, Case{"diameter 14 please", 14}, Case{"13", std::nullopt},
-        Case{"152.4 mm", std::nullopt}, Case{"x12", std::nullopt}, Case{"", std::nullopt}}) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(Step2Model::parse_diameter_text(c.text), c.diameter);
-  }
+TEST_F(Step2Test, PickedDiameterIsSelectedInEitherUnitSystem) {
   complete_step1();
   enter_duty();
   choose_units("imperial");
   step2().on_selection_mode_selected(option::SelectionMode::manual);
-  step2().on_diameter_selected("14 in (355.6 mm)");
+  step2().on_diameter_selected(14);
+  EXPECT_EQ(s2().diameter_combo.text(), "14 in (355.6 mm)");
   EXPECT_EQ(st().selected_diameter_in, 14);
   EXPECT_EQ(st().selected_candidate->diameter_in, 14);
 }

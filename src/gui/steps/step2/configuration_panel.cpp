@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/steps/step2/step2_tables.h"
 #include "gui/steps/step2/step2_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/captions.h"
@@ -17,16 +18,6 @@
 namespace orvan {
 
 namespace {
-
-using Pick = void (Step2Model::*)(const std::string&);
-
-QComboBox* combo(ViewContext& ctx, QWidget* inner, const ComboField& field, Pick pick,
-                 const char* name) {
-  ScrewConveyorApp& app = ctx.app();
-  return bound_combo(
-      ctx, inner, field, [&app, pick](const std::string& t) { (app.step2.*pick)(t); },
-      QString::fromLatin1(name));
-}
 
 template <OptionEnum E>
 QComboBox* option_combo(ViewContext& ctx, QWidget* inner, const ComboField& field,
@@ -56,8 +47,13 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
                                   [&app](option::Flight f) { app.step2.on_flight_selected(f); },
                                   QStringLiteral("flight_combo")));
   grid.add_readonly_row("capacity_factor_cf2", s.cf2, QStringLiteral("cf2_entry"));
-  grid.add_row("paddles", combo(ctx, inner, s.paddles_combo, &Step2Model::on_paddles_selected,
-                                "paddles_combo"));
+  // The paddle list shows the counts 0 to 4 in order.
+  grid.add_row("paddles", bound_indexed_combo(
+                              ctx, inner, s.paddles_combo,
+                              [&app](std::size_t row) {
+                                app.step2.on_paddles_selected(static_cast<int>(row));
+                              },
+                              QStringLiteral("paddles_combo")));
   grid.add_readonly_row("capacity_factor_cf3", s.cf3, QStringLiteral("cf3_entry"));
   grid.add_row("speed_class",
                option_combo(ctx, inner, s.speed_class_combo, &Step2Model::on_speed_class_selected,
@@ -74,8 +70,14 @@ void build_configuration_panel(ViewContext& ctx, QWidget* inner) {
   grid.add_row("selection_mode",
                option_combo(ctx, inner, s.selection_mode_combo,
                             &Step2Model::on_selection_mode_selected, "selection_mode_combo"));
-  grid.add_row("screw_diameter", combo(ctx, inner, s.diameter_combo,
-                                       &Step2Model::on_diameter_selected, "diameter_combo"));
+  // The diameter list shows the standard diameters in order.
+  grid.add_row("screw_diameter", bound_indexed_combo(
+                                     ctx, inner, s.diameter_combo,
+                                     [&app](std::size_t row) {
+                                       if (row < STANDARD_DIAMETERS_IN.size())
+                                         app.step2.on_diameter_selected(STANDARD_DIAMETERS_IN[row]);
+                                     },
+                                     QStringLiteral("diameter_combo")));
   grid.add_readonly_row("pipe_od", s.pipe_od, QStringLiteral("pipe_od_entry"));
   grid.add_spin_row("operating_rpm", s.operating_rpm_spin, QStringLiteral("operating_rpm_spin"),
                     nullptr, QStringLiteral("rpm"), 9);

@@ -80,12 +80,9 @@ void Step2Model::on_flight_selected(option::Flight flight) {
   mark_dirty();
 }
 
-void Step2Model::on_paddles_selected(const std::string& text) {
-  screen_.paddles_combo.set_text(text);
-  int count = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, count).ptr != end) count = 0;
+void Step2Model::on_paddles_selected(int count) {
   state().paddle_count = count;
+  screen_.paddles_combo.set_text(std::to_string(count));
   mark_dirty();
 }
 
@@ -104,9 +101,9 @@ void Step2Model::on_selection_mode_selected(option::SelectionMode mode) {
   mark_dirty();
 }
 
-void Step2Model::on_diameter_selected(const std::string& text) {
-  screen_.diameter_combo.set_text(text);
-  if (const std::optional<int> d = parse_diameter_text(text)) state().selected_diameter_in = *d;
+void Step2Model::on_diameter_selected(int diameter_in) {
+  screen_.diameter_combo.set_text(host_.diameter_display(diameter_in));
+  state().selected_diameter_in = diameter_in;
   mark_dirty();
 }
 

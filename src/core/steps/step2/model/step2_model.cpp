@@ -17,11 +17,7 @@
 
 namespace orvan {
 
-namespace {
-
-constexpr std::array<int, 8> STANDARD_DIAMETERS = {6, 9, 12, 14, 16, 18, 20, 24};
-
-}  // namespace
+namespace {}  // namespace
 
 Step2Model::Step2Model(StepHost& host, const Step1Model& step1) : host_(host), step1_(step1) {
   screen_.validation_rows = make_validation_rows(
@@ -222,48 +218,13 @@ void Step2Model::render_combo_values() {
   host_.configure_combo(screen_.selection_mode_combo, s.selection_mode_code);
   host_.configure_combo(screen_.speed_class_combo, s.speed_class_code);
   ComboField::Entries diameters;
-  for (int d : STANDARD_DIAMETERS) diameters.push_back(host_.diameter_display(d));
+  for (int d : STANDARD_DIAMETERS_IN) diameters.push_back(host_.diameter_display(d));
   screen_.diameter_combo.set_entries(std::move(diameters));
   screen_.diameter_combo.set_text(
       s.selected_diameter_in != 0 ? host_.diameter_display(s.selected_diameter_in) : "");
   screen_.paddles_combo.set_entries({"0", "1", "2", "3", "4"});
   screen_.paddles_combo.set_text(std::to_string(s.paddle_count));
   update_control_states();
-}
-
-// ---- diameter texts ----
-
-std::optional<int> Step2Model::parse_diameter_text(std::string_view text) {
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  // A run of digits, optional spaces and "in", at the start or right after "(".
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!digit(text[i]) || !(i == 0 || text[i - 1] == '(')) continue;
-    std::size_t j = i;
-    while (j < text.size() && digit(text[j])) ++j;
-    std::size_t k = j;
-    while (k < text.size() && text[k] == ' ') ++k;
-    if (text.substr(k, 2) == "in" && j - i <= 4)
-      return std::stoi(std::string(text.substr(i, j - i)));
-  }
-  // A standard diameter standing as a whole word.
-  auto word_char = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!digit(text[i]) || (i > 0 && word_char(text[i - 1]))) continue;
-    std::size_t j = i;
-    while (j < text.size() && digit(text[j])) ++j;
-    if (j < text.size() && word_char(text[j])) {
-      i = j;
-      continue;
-    }
-    const std::string run(text.substr(i, j - i));
-    for (int d : STANDARD_DIAMETERS)
-      if (run == std::to_string(d)) return d;
-    i = j;
-  }
-  return std::nullopt;
 }
 
 }  // namespace orvan

@@ -51,10 +51,10 @@ class Step2Model {
   void on_housing_selected(option::Housing housing);
   void on_pitch_selected(option::Pitch pitch);
   void on_flight_selected(option::Flight flight);
-  void on_paddles_selected(const std::string& text);
+  void on_paddles_selected(int count);  // 0 to 4 per pitch
   void on_speed_class_selected(option::SpeedClass speed_class);
   void on_selection_mode_selected(option::SelectionMode mode);
-  void on_diameter_selected(const std::string& text);
+  void on_diameter_selected(int diameter_in);  // one of the standard diameters
   void on_operating_rpm_changed();
   void on_incline_review_toggled(InclineReview box, bool checked);
   void on_review_toggled(bool checked);
@@ -76,10 +76,6 @@ class Step2Model {
   const Step2Result& result() const { return result_; }
   // Puts back a run kept from result() (a saved session).
   void restore_result(const Step2Result& result) { result_ = result; }
-
-  // The diameter a chosen diameter text names: "152.4 mm (6 in)", "6 in (152.4 mm)" or a
-  // bare standard diameter; absent when the text names none.
-  static std::optional<int> parse_diameter_text(std::string_view text);
 
   // ---- design documents ----
   // The step's inputs as a design document holds them.
