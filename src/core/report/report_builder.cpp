@@ -94,11 +94,12 @@ ReportSection step1_section(const ReportSources& s) {
   Rows out(s, "step1", 1);
   const DesignState& st = s.state;
   const Step1Screen& f = s.step1.screen();
+  const DesignStep1 in = s.step1.capture();  // the inputs, as a design document holds them
   out.value("report_material", Rows::or_dash(trim_text(f.material_combo.text())));
   out.value("report_material_code", Rows::or_dash(f.material_code.text()));
   out.value("report_reference_particle", Rows::or_dash(f.reference_particle.text()));
   out.both("report_max_particle", s.step1.format_particle_both_units());
-  out.value("report_contains_lumps", out.yes_no(f.contains_lumps_check.checked()));
+  out.value("report_contains_lumps", out.yes_no(in.contains_lumps));
   out.value("report_lump_behaviour", out.option(st.lump_behavior_code));
   out.value("report_lump_class", out.option(st.lump_class_code));
   out.value("report_clearance_ratio", f.lump_ratio.text());
@@ -107,16 +108,15 @@ ReportSection step1_section(const ReportSources& s) {
   out.both("report_density_design", format_density_both_units(st.internal_density_design_kg_m3));
   out.value("report_density_source", out.option(st.density_source_code));
   out.value("report_flowability", out.option(st.flow_code));
-  out.value(
-      "report_angle_repose",
-      fixed(f.angle_repose_spin.get_value(), step1_input::angle_repose.metric.decimals) + "°");
+  out.value("report_angle_repose",
+            fixed(in.angle_repose_deg, step1_input::angle_repose.metric.decimals) + "°");
   out.value("report_abrasiveness", out.option(st.abrasion_code));
   out.value("report_corrosiveness", out.option(st.corrosion_code));
-  out.value("report_trough_loading", Rows::code_or_dash(st.trough_code) + " / " +
-                                         percent(f.trough_percent_spin.get_value(),
-                                                 step1_input::trough_percent.metric.decimals));
+  out.value("report_trough_loading",
+            Rows::code_or_dash(st.trough_code) + " / " +
+                percent(in.trough_percent, step1_input::trough_percent.metric.decimals));
   out.value("report_mf_recommended", Rows::or_dash(f.mf_recommended.text()));
-  out.value("report_mf_selected", fixed(f.mf_selected_spin.get_value(), 3));
+  out.value("report_mf_selected", fixed(in.material_factor, 3));
   out.value("report_mf_source", out.option(st.mf_source_code));
   // A std::set of UTF-8 strings is in code-point order: letters first, the bullet last.
   std::string codes;
@@ -139,15 +139,16 @@ ReportSection step2_section(const ReportSources& s) {
   Rows out(s, "step2", 2);
   const DesignState& st = s.state;
   const Step2Screen& f = s.step2.screen();
+  const DesignStep2 in = s.step2.capture();
   const UnitSystem units = unit_system_from_code(st.unit_system);
   out.value("report_application_type", out.option(st.conveyor_type_code));
   out.value("report_capacity_basis", out.option(st.capacity_basis_code));
   out.both("report_required_mass", mass_display(st.internal_required_mass_kg_h));
   out.both("report_base_volume", volume_display(st.internal_required_volume_m3_h));
   out.value("report_design_factor",
-            fixed(f.design_factor_spin.get_value(), step2_input::design_factor.metric.decimals));
+            fixed(in.design_factor, step2_input::design_factor.metric.decimals));
   out.both("report_length", length_display(st.internal_conveyor_length_m));
-  const double angle = f.inclination_spin.get_value();
+  const double angle = in.inclination_deg;
   out.value("report_inclination", fixed(angle, step2_input::inclination.metric.decimals) + "°");
   out.both("report_tip_clearance",
            fixed(st.internal_tip_clearance_mm, step2_input::tip_clearance.metric.decimals) +
@@ -155,7 +156,7 @@ ReportSection step2_section(const ReportSources& s) {
   out.both("report_vertical_lift", f.vertical_lift.text());
   out.value("report_housing", out.option(st.housing_code));
   out.value("report_pitch", out.option(st.pitch_code));
-  out.value("report_pitch_ratio", fixed(f.pitch_ratio_spin.get_value(), 4));
+  out.value("report_pitch_ratio", fixed(in.pitch_ratio, 4));
   out.value("report_cf1", f.pitch_factor.text());
   out.value("report_flight", out.option(st.flight_code));
   out.value("report_cf2", f.cf2.text());
@@ -175,11 +176,10 @@ ReportSection step2_section(const ReportSources& s) {
     out.value("report_horizontal_rpm", f.horizontal_reference_rpm.text());
     out.value("report_rpm_increase", f.inclination_rpm_increase.text());
     out.value("report_operating_rpm",
-              fixed(f.operating_rpm_spin.get_value(), step2_input::operating_rpm.metric.decimals) +
-                  " rpm");
+              fixed(in.operating_rpm, step2_input::operating_rpm.metric.decimals) + " rpm");
     out.value("report_max_rpm", fixed(c->allowable_max_rpm, 1) + " rpm");
     out.value("report_lump_clearance", out.text(c->lump_ok ? "passed" : "failed"));
-    out.value("report_step2_reviewed", out.yes_no(f.review_check.checked()));
+    out.value("report_step2_reviewed", out.yes_no(in.review));
   } else {
     out.note(out.text("no_candidate"));
   }
@@ -201,10 +201,10 @@ ReportSection step2_section(const ReportSources& s) {
     out.note(out.text("standard_pitch_incline_warning"));
   if (angle > 0 && material_has_buildup_risk(st.special_codes))
     out.note(out.text("buildup_incline_warning"));
-  out.value("report_close_clearance", out.yes_no(f.incline_close_review.checked()));
-  out.value("report_hanger_review", out.yes_no(f.incline_hanger_review.checked()));
-  out.value("report_buildup_review", out.yes_no(f.incline_buildup_review.checked()));
-  out.value("report_manufacturer_ack", out.yes_no(f.incline_manufacturer_review.checked()));
+  out.value("report_close_clearance", out.yes_no(in.incline_close_review));
+  out.value("report_hanger_review", out.yes_no(in.incline_hanger_review));
+  out.value("report_buildup_review", out.yes_no(in.incline_buildup_review));
+  out.value("report_manufacturer_ack", out.yes_no(in.incline_manufacturer_review));
   out.fixed_note("report_ref_step2");
   out.note(out.text("bearing_pending"));
   return out.take();
@@ -251,7 +251,7 @@ ReportSection step3_section(const ReportSources& s) {
   out.value("report_motor_mode", out.option(st.motor_mode_code));
   out.both("report_motor_power", power_display(r.selected_motor_kw));
   out.value("report_motor_margin", percent(r.motor_margin, 2));
-  out.value("report_step3_reviewed", out.yes_no(s.step3.screen().review_check.checked()));
+  out.value("report_step3_reviewed", out.yes_no(s.step3.capture().review));
   if (diameter == 30 || diameter == 36) out.note(out.text("fd_regression_note"));
   out.fixed_note("report_ref_step3");
   return out.take();
@@ -267,8 +267,7 @@ ReportSection step4_section(const ReportSources& s) {
   const TorqueResult& r = *st.step4_results;
   out.both("report_motor_power",
            power_display(st.step3_results ? st.step3_results->selected_motor_kw : 0.0));
-  out.value("report_operating_speed",
-            fixed(s.step2.screen().operating_rpm_spin.get_value(), 3) + " rpm");
+  out.value("report_operating_speed", fixed(s.step2.capture().operating_rpm, 3) + " rpm");
   out.both("report_motor_torque", torque_display(r.required_torque_nm));
   out.value("report_joint", out.option(st.joint_code));
   out.value("report_bolt_grade", out.option(st.bolt_grade_code));
@@ -284,7 +283,7 @@ ReportSection step4_section(const ReportSources& s) {
   out.value("report_utilization", percent(r.utilization, 2));
   out.value("report_torque_margin", percent(r.margin, 2));
   out.value("report_result", out.text(r.passes ? "torque_pass" : "torque_fail"));
-  out.value("report_step4_reviewed", out.yes_no(s.step4.screen().review_check.checked()));
+  out.value("report_step4_reviewed", out.yes_no(s.step4.capture().review));
   out.note(out.text("section_assumption"));
   out.fixed_note("report_ref_step4");
   return out.take();
@@ -294,6 +293,7 @@ ReportSection step5_section(const ReportSources& s) {
   Rows out(s, "step5", 5);
   const DesignState& st = s.state;
   const Step5Screen& f = s.step5.screen();
+  const DesignStep5 in = s.step5.capture();
   if (!st.step5_results) {
     out.note("—");
     return out.take();
@@ -335,19 +335,18 @@ ReportSection step5_section(const ReportSources& s) {
   out.both("report_available_allowance", length_small_display(st.internal_expansion_allowance_m));
   out.value("report_fixed_end", out.option(st.fixed_end_code));
   out.value("report_wear", f.wear_recommendation.text());
-  const std::pair<const CheckField*, const char*> provisions[] = {
-      {&f.hardfacing_check, "hardfacing"},
-      {&f.liner_check, "replaceable_liner"},
-      {&f.wide_clearance_check, "wide_clearance"},
-      {&f.rider_bars_check, "rider_bars"}};
+  const std::pair<bool, const char*> provisions[] = {{in.hardfacing, "hardfacing"},
+                                                     {in.liner, "replaceable_liner"},
+                                                     {in.wide_clearance, "wide_clearance"},
+                                                     {in.rider_bars, "rider_bars"}};
   std::string ticked;
-  for (const auto& [check, key] : provisions)
-    if (check->checked()) ticked += (ticked.empty() ? "" : ", ") + out.text(key);
+  for (const auto& [provided, key] : provisions)
+    if (provided) ticked += (ticked.empty() ? "" : ", ") + out.text(key);
   out.value("report_wear_provisions", ticked.empty() ? "—" : ticked);
   out.value("report_enclosure", out.option(st.enclosure_code));
   out.value("report_seal", out.option(st.seal_code));
-  out.value("report_wear_review", out.yes_no(f.wear_review_check.checked()));
-  out.value("report_step5_reviewed", out.yes_no(f.review_check.checked()));
+  out.value("report_wear_review", out.yes_no(in.wear_review));
+  out.value("report_step5_reviewed", out.yes_no(in.review));
   out.note(out.text("maintenance_wear_note"));
   out.note(out.text("expansion_note"));
   out.fixed_note("report_ref_step5");
