@@ -15,7 +15,7 @@ const char* const COMPLETE_KEYS[5] = {"step1_complete", "step2_complete", "step3
 }  // namespace
 
 void ScrewConveyorApp::select_tab(int index) {
-  if (index < 0 || index > 4 || !step_tabs[static_cast<std::size_t>(index)].enabled()) return;
+  if (index < 0 || index > 4 || !reached(index + 1)) return;
   selected_tab_ = index;
   ++selected_tab_revision_;
 }
@@ -184,7 +184,7 @@ void ScrewConveyorApp::mark_step1_dirty() {
   step1.synchronize_material_entry_mode();
   step1.capture_displays_to_internal();
   state_.user_modified = true;
-  if (state_.step1_completed || step_tabs[1].enabled()) {
+  if (state_.step1_completed || reached(2)) {
     lock_from(1);
     set_status(tr("later_invalidated"), Tone::warning);
   }
@@ -196,7 +196,7 @@ void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
   if (state_.loading) return;
   clear_reset_notice(2);
   step2.untick_review();
-  if (state_.step2_completed || step_tabs[2].enabled()) {
+  if (state_.step2_completed || reached(3)) {
     lock_from(2);
     set_status(tr("step2_changed"), Tone::warning);
   }
@@ -211,7 +211,7 @@ void ScrewConveyorApp::mark_step3_dirty() {
   if (state_.loading) return;
   clear_reset_notice(3);
   step3.untick_review();
-  if (state_.step3_completed || step_tabs[3].enabled()) {
+  if (state_.step3_completed || reached(4)) {
     lock_from(3);
     set_status(tr("step3_changed"), Tone::warning);
   }
@@ -222,7 +222,7 @@ void ScrewConveyorApp::mark_step4_dirty() {
   if (state_.loading) return;
   clear_reset_notice(4);
   step4.untick_review();
-  if (state_.step4_completed || step_tabs[4].enabled()) {
+  if (state_.step4_completed || reached(5)) {
     lock_from(4);
     set_status(tr("step4_changed"), Tone::warning);
   }

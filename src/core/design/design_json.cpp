@@ -402,13 +402,11 @@ DesignStep3 read_step3(ObjectReader& r) {
   s.bearing = r.code("bearing", BEARING_OPTIONS);
   s.efficiency_mode = r.code("efficiency_mode", EFFICIENCY_MODE_OPTIONS);
   s.manual_efficiency = r.number(step3_input::manual_efficiency);
-  auto drive_code = [&](const std::string& field, const std::string& c) {
-    if (!drive_option_efficiency(c)) option_error(field, c);
-    return c;
-  };
-  s.drive_mechanism = drive_code(r.field("drive_mechanism"), r.text("drive_mechanism"));
+  s.drive_mechanism = r.code("drive_mechanism", option_entries<option::Drive>);
   s.drive_mechanisms = r.texts("drive_mechanisms");
-  for (const std::string& c : s.drive_mechanisms) drive_code(r.field("drive_mechanisms"), c);
+  for (const std::string& c : s.drive_mechanisms)
+    if (!has_option_code(option_entries<option::Drive>, c))
+      option_error(r.field("drive_mechanisms"), c);
   s.motor_mode = r.code("motor_mode", MOTOR_MODE_OPTIONS);
   s.motor_kw = r.number(step3_input::motor);
   s.review = r.boolean("review");

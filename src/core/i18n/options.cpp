@@ -16,6 +16,14 @@ namespace orvan {
 
 namespace {
 
+// Position of `code` in `list`, if it is there.
+std::optional<std::size_t> option_index(OptionList list, std::string_view code) {
+  const auto it = std::find_if(list.begin(), list.end(),
+                               [code](const OptionEntry& e) { return e.code == code; });
+  if (it == list.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - list.begin());
+}
+
 constexpr std::array<NamedOptionList, 31> OPTION_LISTS{{
     {"PARTICLE_MODE_OPTIONS", PARTICLE_MODE_OPTIONS},
     {"LUMP_BEHAVIOR_OPTIONS", LUMP_BEHAVIOR_OPTIONS},
@@ -140,20 +148,6 @@ std::vector<std::string> option_texts(std::string_view language, DriveOptionList
 
 bool has_option_code(OptionList list, std::string_view code) {
   return option_index(list, code).has_value();
-}
-
-std::optional<std::size_t> option_index(OptionList list, std::string_view code) {
-  const auto it = std::find_if(list.begin(), list.end(),
-                               [code](const OptionEntry& e) { return e.code == code; });
-  if (it == list.end()) return std::nullopt;
-  return static_cast<std::size_t>(it - list.begin());
-}
-
-std::optional<double> drive_option_efficiency(std::string_view code) {
-  for (const DriveOption& d : DRIVE_OPTIONS) {
-    if (d.code == code) return d.efficiency;
-  }
-  return std::nullopt;
 }
 
 std::vector<std::string> validate_option_lists() { return validate_option_lists(OPTION_LISTS); }

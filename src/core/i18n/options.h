@@ -408,9 +408,8 @@ void assign_from_code(E& target, std::string_view code) {
   if (const std::optional<E> value = from_code<E>(code)) target = *value;
 }
 
-// The combo-box entries: the texts of all entries in list order.
-// The same texts, made once per list and language and shared (a field handed the same
-// list again recognises it without comparing).
+// The combo-box entries: the texts of all entries in list order, made once per list and
+// language and shared (a field handed the same list again recognises it without comparing).
 std::shared_ptr<const std::vector<std::string>> shared_option_texts(std::string_view language,
                                                                     OptionList list);
 std::vector<std::string> option_texts(std::string_view language, OptionList list);
@@ -427,14 +426,10 @@ std::string option_display(std::string_view language, std::optional<E> value) {
 }
 
 bool has_option_code(OptionList list, std::string_view code);
-// Position of `code` in `list`, if it is there.
-std::optional<std::size_t> option_index(OptionList list, std::string_view code);
-
-std::optional<double> drive_option_efficiency(std::string_view code);
 
 // Problems of the option lists: empty lists, empty or repeated codes, display keys without a
-// text in a language, texts that repeat within one list and language (a pick could not map
-// back). Empty when all is well.
+// text in a language, texts that repeat within one list and language (two options the
+// engineer could not tell apart). Empty when all is well.
 std::vector<std::string> validate_option_lists();
 std::vector<std::string> validate_option_lists(std::span<const NamedOptionList> lists);
 

@@ -251,7 +251,7 @@ ReportSection step3_section(const ReportSources& s) {
   out.value("report_motor_mode", out.option(st.motor_mode_code));
   out.both("report_motor_power", power_display(r.selected_motor_kw));
   out.value("report_motor_margin", percent(r.motor_margin, 2));
-  out.value("report_step3_reviewed", out.yes_no(s.step3.capture().review));
+  out.value("report_step3_reviewed", out.yes_no(s.step3.screen().review_check.checked()));
   if (diameter == 30 || diameter == 36) out.note(out.text("fd_regression_note"));
   out.fixed_note("report_ref_step3");
   return out.take();
@@ -267,7 +267,7 @@ ReportSection step4_section(const ReportSources& s) {
   const TorqueResult& r = *st.step4_results;
   out.both("report_motor_power",
            power_display(st.step3_results ? st.step3_results->selected_motor_kw : 0.0));
-  out.value("report_operating_speed", fixed(s.step2.capture().operating_rpm, 3) + " rpm");
+  out.value("report_operating_speed", fixed(s.step2.operating_speed_rpm(), 3) + " rpm");
   out.both("report_motor_torque", torque_display(r.required_torque_nm));
   out.value("report_joint", out.option(st.joint_code));
   out.value("report_bolt_grade", out.option(st.bolt_grade_code));
@@ -283,7 +283,7 @@ ReportSection step4_section(const ReportSources& s) {
   out.value("report_utilization", percent(r.utilization, 2));
   out.value("report_torque_margin", percent(r.margin, 2));
   out.value("report_result", out.text(r.passes ? "torque_pass" : "torque_fail"));
-  out.value("report_step4_reviewed", out.yes_no(s.step4.capture().review));
+  out.value("report_step4_reviewed", out.yes_no(s.step4.screen().review_check.checked()));
   out.note(out.text("section_assumption"));
   out.fixed_note("report_ref_step4");
   return out.take();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -66,17 +65,14 @@ TEST(OptionLists, NamesAndSizesAsTabled) {
   }
 }
 
-// A list's texts tell its options apart: no two read the same in a language.
-TEST(OptionLists, EveryEntryHasItsOwnText) {
+// No two texts of a list read the same in a language: validate_option_lists() says so above.
+TEST(OptionLists, EveryEntryHasAText) {
   for (const NamedOptionList& named : all_option_lists()) {
     for (std::string_view language : LANGUAGES) {
-      std::set<std::string> seen;
       for (const OptionEntry& e : named.entries) {
         const std::string text = option_display(language, named.entries, e.code);
         EXPECT_FALSE(text.empty()) << named.name << " " << e.code << " " << language;
         EXPECT_NE(text, e.key) << named.name << ": the key itself is shown in " << language;
-        EXPECT_TRUE(seen.insert(text).second)
-            << named.name << " " << language << " '" << text << "' twice";
       }
     }
   }
@@ -187,10 +183,11 @@ TEST(OptionLists, DriveTextsQuoteTheirEfficiency) {
     const std::string pt_text = option_display("pt", DRIVE_OPTIONS, d.code);
     EXPECT_TRUE(en_text.ends_with(" — " + en)) << en_text;
     EXPECT_TRUE(pt_text.ends_with(" — " + pt)) << pt_text;
-    EXPECT_EQ(drive_option_efficiency(d.code), d.efficiency);
+    // The calculation reads the efficiency at the option's row of this list.
+    EXPECT_TRUE(from_code<option::Drive>(d.code).has_value()) << d.code;
   }
-  EXPECT_EQ(drive_option_efficiency("worm_medium"), 0.7);
-  EXPECT_EQ(drive_option_efficiency("nope"), std::nullopt);
+  EXPECT_EQ(DRIVE_OPTIONS[static_cast<std::size_t>(option::Drive::worm_medium)].efficiency, 0.7);
+  EXPECT_FALSE(from_code<option::Drive>("nope").has_value());
 }
 
 TEST(OptionLists, HasOptionCode) {

@@ -121,8 +121,7 @@ void Step3Model::render_combo_values() {
   host_.configure_combo(screen_.bearing_combo, s.bearing_code);
   host_.configure_combo(screen_.efficiency_mode_combo, s.efficiency_mode_code);
   host_.configure_combo(screen_.motor_mode_combo, s.motor_mode_code);
-  screen_.drive_combo.set_entries(option_texts(s.language, DRIVE_OPTIONS));
-  screen_.drive_combo.set_text(option_display(s.language, s.drive_mechanism_code));
+  host_.configure_combo(screen_.drive_combo, s.drive_mechanism_code);
   render_drive_list();
 }
 
