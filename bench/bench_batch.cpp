@@ -53,8 +53,8 @@ std::string design_lines(const orvan::DesignDocument& base, int count) {
     orvan::DesignDocument d = base;
     d.language = i % 3 == 0 ? "pt" : "en";
     d.unit_system = i % 4 == 0 ? "imperial" : "metric";
-    d.step2->required_mass_kg_h = 5000.0 + 37.0 * (i % 500);
-    d.step2->length_m = 5.0 + 0.25 * (i % 40);
+    d.step2->internal_required_mass_kg_h = 5000.0 + 37.0 * (i % 500);
+    d.step2->internal_conveyor_length_m = 5.0 + 0.25 * (i % 40);
     if (i % 10 == 9) {
       d.step3->review = false;
       d.step4.reset();

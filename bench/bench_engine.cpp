@@ -26,8 +26,8 @@ struct Design {
 
 Design worked_design() {
   Design d;
-  d.step2.required_mass_kg_h = 10000.0;
-  d.step2.conveyor_length_m = 10.0;
+  d.step2.design.internal_required_mass_kg_h = 10000.0;
+  d.step2.design.internal_conveyor_length_m = 10.0;
   d.step2.step1.density_design_kg_m3 = 800.0;
   d.step2.step1.trough_code = option::Trough::c30A;
   d.step2.step1.trough_loading_percent = 30.0;
@@ -50,13 +50,13 @@ ChainResult run_chain(const Design& d) {
 
   PowerInput p;
   p.required_volume_m3_h = c.step2.duty.volume_m3_h;
-  p.design_factor = d.step2.design_factor;
-  p.conveyor_length_m = d.step2.conveyor_length_m;
+  p.design_factor = d.step2.design.design_factor;
+  p.conveyor_length_m = d.step2.design.internal_conveyor_length_m;
   p.operating_rpm = c.step2.operating_rpm;
   p.diameter_in = diameter;
-  p.flight_code = d.step2.flight_code;
-  p.paddle_count = d.step2.paddle_count;
-  p.inclination_deg = d.step2.inclination_deg;
+  p.flight_code = d.step2.design.flight_code;
+  p.paddle_count = d.step2.design.paddle_count;
+  p.inclination_deg = d.step2.design.inclination_deg;
   p.loading = {d.step2.step1.trough_code, c.step2.speed_class_code,
                d.step2.step1.trough_loading_percent};
   p.material_factor = d.material_factor;
@@ -79,7 +79,7 @@ ChainResult run_chain(const Design& d) {
   s.special_codes = d.step2.step1.special_codes;
   s.abrasion_code = d.abrasion_code;
   s.diameter_in = diameter;
-  s.conveyor_length_m = d.step2.conveyor_length_m;
+  s.conveyor_length_m = d.step2.design.internal_conveyor_length_m;
   s.shaft_diameter_in = c.step4.shaft_diameter_in;
   s.pipe_inertia_in4 = c.step4.pipe_inertia_in4;
   s.component_series_code = option::ComponentSeries::b;

@@ -369,7 +369,7 @@ int main(int argc, char** argv) {
     app->step5.on_review_toggled(true);
     app->complete_step5();
   });
-  const bool completed_ok = app->state().step5_completed;
+  const bool completed_ok = app->state().step5.completed;
   ctx.run([&app] { app->step5.view_fields().span_spin.set_value(2.0); });
   std::vector<double> undo_times, redo_times;
   for (int i = 0; i < 11; ++i) {

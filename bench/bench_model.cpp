@@ -121,7 +121,7 @@ void BM_Step1Change(benchmark::State& state) {
     value = value == 1000.0 ? 1100.0 : 1000.0;
     app.step1.view_fields().density_design_spin.set_value(value);
   }
-  benchmark::DoNotOptimize(app.state().internal_density_design_kg_m3);
+  benchmark::DoNotOptimize(app.state().step1.internal_density_design_kg_m3);
 }
 BENCHMARK(BM_Step1Change)->Unit(benchmark::kMicrosecond);
 

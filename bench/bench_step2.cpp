@@ -8,11 +8,11 @@ namespace {
 
 orvan::Step2Inputs design() {
   orvan::Step2Inputs in;
-  in.required_mass_kg_h = 10000.0;
-  in.design_factor = 1.2;
-  in.inclination_deg = 20.0;
-  in.tip_clearance_mm = 5.0;
-  in.conveyor_length_m = 12.0;
+  in.design.internal_required_mass_kg_h = 10000.0;
+  in.design.design_factor = 1.2;
+  in.design.inclination_deg = 20.0;
+  in.design.internal_tip_clearance_mm = 5.0;
+  in.design.internal_conveyor_length_m = 12.0;
   in.step1.density_design_kg_m3 = 800.0;
   in.step1.trough_code = orvan::option::Trough::c30A;
   in.step1.trough_loading_percent = 30.0;

@@ -22,17 +22,17 @@ void enter_step3(ScrewConveyorApp& app) {
     app.go_to_step2();
   }
   DesignState& s = app.state();
-  s.internal_required_volume_m3_h = 12.5;
-  s.internal_conveyor_length_m = 10.0;
+  s.step2.internal_required_volume_m3_h = 12.5;
+  s.step2.internal_conveyor_length_m = 10.0;
   const std::optional<option::SpeedClass> category =
-      s.trough_code ? speed_class_of(*s.trough_code) : std::nullopt;
-  s.speed_class_code = category.value_or(option::SpeedClass::c30A);
+      s.step1.trough_code ? speed_class_of(*s.step1.trough_code) : std::nullopt;
+  s.step2.speed_class_code = category.value_or(option::SpeedClass::c30A);
   CandidateConditions conditions;
   conditions.equivalent_capacity_ft3_h = 12.5 * FT3_PER_M3;
-  conditions.speed_class_code = *s.speed_class_code;
+  conditions.speed_class_code = *s.step2.speed_class_code;
   conditions.trough_loading_percent = 30.0;
   s.selected_candidate = evaluate_candidate(conditions, 9);
-  s.selected_diameter_in = 9;
+  s.step2.selected_diameter_in = 9;
   {
     LoadingScope loading(s.loading);
     app.step2.view_fields().operating_rpm_spin.set_value(81.0);

@@ -32,8 +32,8 @@ bool enter_step4(ScrewConveyorApp& app) {
   conditions.speed_class_code = option::SpeedClass::c30B;
   conditions.trough_loading_percent = 30.0;
   s.selected_candidate = evaluate_candidate(conditions, 12);
-  s.selected_diameter_in = 12;
-  s.internal_conveyor_length_m = 14.0;
+  s.step2.selected_diameter_in = 12;
+  s.step2.internal_conveyor_length_m = 14.0;
   PowerResult power;
   power.selected_motor_kw = 5.5;
   s.step3_results = power;

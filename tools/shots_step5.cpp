@@ -27,11 +27,11 @@ void reach_step5(ScrewConveyorApp& app) {
   candidate.diameter_in = 12;
   candidate.passes = true;
   s.selected_candidate = candidate;
-  s.selected_diameter_in = 12;
-  s.internal_conveyor_length_m = 20.0;
-  s.joint_code = option::Joint::j2_7_16;
+  s.step2.selected_diameter_in = 12;
+  s.step2.internal_conveyor_length_m = 20.0;
+  s.step4.joint_code = option::Joint::j2_7_16;
   TorqueInput torque;
-  torque.joint_code = s.joint_code;
+  torque.joint_code = s.step4.joint_code;
   torque.motor_kw = 5.5;
   torque.operating_rpm = 80.0;
   s.step4_results = calculate_torque(torque);

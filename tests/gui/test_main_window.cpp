@@ -126,7 +126,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(ToolTip::of(caption)->text(), english_tip);
     QCOMPARE(wb.find<QComboBox>("flow_combo")->currentText(), u8("III — Average flowability"));
     QCOMPARE(material->currentText(), u8("Custom / material not listed"));
-    QVERIFY(wb.app->state().flow_code == option::Flow::class_iii);
+    QVERIFY(wb.app->state().step1.flow_code == option::Flow::class_iii);
     QCOMPARE(particle->text(), u8("✓ Complete"));
     QCOMPARE(lumps->text(), u8("Not required"));
   }

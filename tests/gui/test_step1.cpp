@@ -119,7 +119,7 @@ class Step1Test : public QObject {
     QVERIFY(!wb.find<QPushButton>("special_tag_V"));
     QVERIFY(wb.find<QPushButton>("special_tag_H"));
     QCOMPARE(text_of(wb, "vertical_suitability_entry"), u8("No"));
-    QCOMPARE(wb.app->state().special_codes, (std::set<std::string>{"H", "M"}));
+    QCOMPARE(wb.app->state().step1.special_codes, (std::set<std::string>{"H", "M"}));
   }
 
   void an_empty_material_field_asks_for_a_name() {

@@ -87,7 +87,7 @@ class Step2Test : public QObject {
     QVERIFY(flights().contains(cut_folded));
     QVERIFY(flights().contains(u8("Ribbon flight")));
     QVERIFY(choose(wb.find<QComboBox>("flight_combo"), cut_folded));
-    QVERIFY(wb.app->state().flight_code == option::Flight::cut_folded);
+    QVERIFY(wb.app->state().step2.flight_code == option::Flight::cut_folded);
 
     // A 15 % material in a new session: no cut-and-folded flight.
     Workbench fifteen;
@@ -128,7 +128,7 @@ class Step2Test : public QObject {
 
     // The paddle list's rows are the counts.
     QVERIFY(choose(wb.find<QComboBox>("paddles_combo"), u8("2")));
-    QCOMPARE(wb.app->state().paddle_count, 2);
+    QCOMPARE(wb.app->state().step2.paddle_count, 2);
     QCOMPARE(text_of(wb, "paddles_combo"), u8("2"));
   }
 

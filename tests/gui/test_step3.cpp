@@ -34,15 +34,15 @@ void enter_step3(Workbench& wb) {
     app.step1.on_special_review_changed(true);
     app.go_to_step2();
     DesignState& s = app.state();
-    s.internal_required_volume_m3_h = 12.5;
-    s.internal_conveyor_length_m = 10.0;
-    s.speed_class_code = option::SpeedClass::c30A;
+    s.step2.internal_required_volume_m3_h = 12.5;
+    s.step2.internal_conveyor_length_m = 10.0;
+    s.step2.speed_class_code = option::SpeedClass::c30A;
     CandidateConditions conditions;
     conditions.equivalent_capacity_ft3_h = 12.5 * FT3_PER_M3;
     conditions.speed_class_code = option::SpeedClass::c30A;
     conditions.trough_loading_percent = 30.0;
     s.selected_candidate = evaluate_candidate(conditions, 9);
-    s.selected_diameter_in = 9;
+    s.step2.selected_diameter_in = 9;
     {
       LoadingScope loading(s.loading);
       app.step2.view_fields().operating_rpm_spin.set_value(81.0);

@@ -32,8 +32,8 @@ void stand_in_earlier_steps(ScrewConveyorApp& app) {
   conditions.speed_class_code = option::SpeedClass::c15;
   conditions.trough_loading_percent = 15.0;
   s.selected_candidate = evaluate_candidate(conditions, 12);
-  s.selected_diameter_in = 12;
-  s.internal_conveyor_length_m = 14.0;
+  s.step2.selected_diameter_in = 12;
+  s.step2.internal_conveyor_length_m = 14.0;
   PowerResult power;
   power.selected_motor_kw = 5.5;
   s.step3_results = power;
@@ -138,7 +138,7 @@ class Step4Test : public QObject {
     enter_step4(wb);
     QVERIFY(choose(wb.find<QComboBox>("joint_combo"),
                    u8("3 in shaft / 4 in Sch. 40 pipe / 3/4 in bolt")));
-    QCOMPARE(wb.app->state().joint_code, option::Joint::j3_4);
+    QCOMPARE(wb.app->state().step4.joint_code, option::Joint::j3_4);
     QCOMPARE(text_of(wb, "t3_value"), u8("4858.348 N·m / 43,000 in·lbf"));
     QCOMPARE(text_of(wb, "allowable_torque_value"), u8("1852.951 N·m / 16,400 in·lbf"));
     QVERIFY(choose(wb.find<QComboBox>("removable_key_combo"), u8("Yes")));
@@ -234,8 +234,8 @@ class Step4Test : public QObject {
     restore_earlier_steps(wb);
     QApplication::processEvents();
     const auto& s = wb.app->state();
-    QCOMPARE(s.joint_code, option::Joint::j3_3_5);
-    QCOMPARE(s.bolt_grade_code, option::BoltGrade::a325);
+    QCOMPARE(s.step4.joint_code, option::Joint::j3_3_5);
+    QCOMPARE(s.step4.bolt_grade_code, option::BoltGrade::a325);
     QCOMPARE(text_of(wb, "bolt_count_spin"), u8("3"));
     QCOMPARE(text_of(wb, "t1_value"), t1);
     QCOMPARE(text_of(wb, "joint_combo"),

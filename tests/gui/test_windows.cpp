@@ -161,7 +161,7 @@ class TestWindows : public QObject {
   // ---------------------------------------------------------------- special dialog
   void specialDialogRowsAndApply() {
     QVERIFY(app_->use_selected_material("Coal, anthracite"));
-    QCOMPARE(app_->state().special_codes, (std::set<std::string>{"H", "M", "V"}));
+    QCOMPARE(app_->state().step1.special_codes, (std::set<std::string>{"H", "M", "V"}));
     SpecialCharacteristicsDialog dialog(main_.get(), *app_);
     QCOMPARE(dialog.size(), QSize(760, 650));
     QVERIFY(dialog.isModal());
@@ -189,12 +189,12 @@ class TestWindows : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.ticked_codes(), (std::set<std::string>{"A", "H", "V"}));
     // Building and reading the dialog alone never touches the model.
-    QCOMPARE(app_->state().special_codes, (std::set<std::string>{"H", "M", "V"}));
+    QCOMPARE(app_->state().step1.special_codes, (std::set<std::string>{"H", "M", "V"}));
   }
 
   void editSpecialAppliesTickedCodesAndDropsUnknown() {
     QVERIFY(app_->use_selected_material("Clay, dry, lumpy"));
-    QCOMPARE(app_->state().special_codes, (std::set<std::string>{"A", "X"}));
+    QCOMPARE(app_->state().step1.special_codes, (std::set<std::string>{"A", "X"}));
     QTimer::singleShot(0, this, [] {
       QWidget* modal = QApplication::activeModalWidget();
       QVERIFY(modal);
@@ -202,7 +202,7 @@ class TestWindows : public QObject {
       modal->findChild<QPushButton*>(QStringLiteral("special_dialog_apply"))->click();
     });
     QVERIFY(edit_special_characteristics(main_.get(), *app_));
-    QCOMPARE(app_->state().special_codes, (std::set<std::string>{"A", "•"}));
+    QCOMPARE(app_->state().step1.special_codes, (std::set<std::string>{"A", "•"}));
     const auto& tags = app_->step1.view_fields().special_tags.rows();
     QCOMPARE(tags.size(), std::size_t{2});
     QCOMPARE(tags.back().tone, Tone::error);
@@ -210,7 +210,7 @@ class TestWindows : public QObject {
 
   void editSpecialCancelAndCloseChangeNothing() {
     QVERIFY(app_->use_selected_material("Coal, anthracite"));
-    const auto before = app_->state().special_codes;
+    const auto before = app_->state().step1.special_codes;
     const auto revision = app_->step1.view_fields().special_tags.revision();
     QTimer::singleShot(0, this, [] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -219,7 +219,7 @@ class TestWindows : public QObject {
       modal->findChild<QPushButton*>(QStringLiteral("special_dialog_cancel"))->click();
     });
     QVERIFY(!edit_special_characteristics(main_.get(), *app_));
-    QCOMPARE(app_->state().special_codes, before);
+    QCOMPARE(app_->state().step1.special_codes, before);
     QTimer::singleShot(0, this, [] {
       QWidget* modal = QApplication::activeModalWidget();
       QVERIFY(modal);
@@ -227,7 +227,7 @@ class TestWindows : public QObject {
       modal->close();
     });
     QVERIFY(!edit_special_characteristics(main_.get(), *app_));
-    QCOMPARE(app_->state().special_codes, before);
+    QCOMPARE(app_->state().step1.special_codes, before);
     QCOMPARE(app_->step1.view_fields().special_tags.revision(), revision);
   }
 
@@ -270,7 +270,7 @@ class TestWindows : public QObject {
     QCOMPARE(applied, 1);
     QVERIFY(app_->state().current_record);
     QCOMPARE(app_->state().current_record->name, std::string("Clay, dry, lumpy"));
-    QVERIFY(app_->state().trough_code == option::Trough::c30B);
+    QVERIFY(app_->state().step1.trough_code == option::Trough::c30B);
     drain_deletes();
     QVERIFY(guard.isNull());
   }

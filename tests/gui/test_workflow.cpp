@@ -79,7 +79,7 @@ void complete_reference_design(Workbench& wb) {
   QVERIFY(click(wb, "special_review_check"));
   QVERIFY(click(wb, "next_button"));
   complete_steps_2_to_5(wb);
-  QVERIFY(wb.app->state().step5_completed);
+  QVERIFY(wb.app->state().step5.completed);
 }
 
 // Replaces a spin box's text as a user types it, without Return.
@@ -165,11 +165,11 @@ class WorkflowTest : public QObject {
                       wb.find<QTabBar>("tab_bar")->tabRect(1).center());
     settle();
     type_without_return(capacity, u8("25"));
-    QCOMPARE(wb.app->state().internal_required_mass_kg_h, 20000.0);  // still being typed
+    QCOMPARE(wb.app->state().step2.internal_required_mass_kg_h, 20000.0);  // still being typed
     // Leaving the field confirms it as Return would: Step 2 reopens, later tabs lock.
     wb.find<SmartSpinbox>("conveyor_length_spin")->entry()->setFocus();
     settle();
-    QCOMPARE(wb.app->state().internal_required_mass_kg_h, 25000.0);
+    QCOMPARE(wb.app->state().step2.internal_required_mass_kg_h, 25000.0);
     QVERIFY(!wb.find<QTabBar>("tab_bar")->isTabEnabled(2));
 
     // Text that is no number comes back as the last value, with the message.
@@ -202,7 +202,7 @@ class WorkflowTest : public QObject {
     type_without_return(density, u8("1234.5"));
     QVERIFY(click(wb, "lang_pt"));
     QCOMPARE(density->entry()->text(), u8("1234.5"));
-    QCOMPARE(wb.app->state().internal_power_density_kg_m3, 1234.5);
+    QCOMPARE(wb.app->state().step3.internal_power_density_kg_m3, 1234.5);
   }
 
   // What a forward button puts back is said at the top of the step, and only then.
@@ -236,7 +236,7 @@ class WorkflowTest : public QObject {
     QCOMPARE(wb.find<QTabBar>("tab_bar")->currentIndex(), 3);
     QVERIFY(notice->isVisible());
     QVERIFY2(notice->text().contains(u8("Coupling-bolt grade")), qPrintable(notice->text()));
-    QCOMPARE(wb.app->state().bolt_grade_code, option::BoltGrade::a307);
+    QCOMPARE(wb.app->state().step4.bolt_grade_code, option::BoltGrade::a307);
     QVERIFY(!tab_text(wb, 3).startsWith(u8("✓ ")));
   }
 };

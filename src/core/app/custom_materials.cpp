@@ -138,19 +138,19 @@ void ScrewConveyorApp::save_custom_material() {
 
   CustomMaterialValues values;
   values.name = name;
-  values.particle_mode_code = state_.particle_mode_code;
-  values.particle_mm = state_.internal_particle_mm;
-  values.density_min_kg_m3 = state_.internal_density_min_kg_m3;
-  values.density_max_kg_m3 = state_.internal_density_max_kg_m3;
-  values.trough_code = state_.trough_code;
-  values.trough_percent = step1.screen().trough_percent_spin.get_value();
-  values.material_factor = step1.screen().mf_selected_spin.get_value();
+  values.particle_mode_code = state_.step1.particle_mode_code;
+  values.particle_mm = state_.step1.internal_particle_mm;
+  values.density_min_kg_m3 = state_.step1.internal_density_min_kg_m3;
+  values.density_max_kg_m3 = state_.step1.internal_density_max_kg_m3;
+  values.trough_code = state_.step1.trough_code;
+  values.trough_percent = state_.step1.trough_percent;
+  values.material_factor = state_.step1.material_factor;
   values.component_bearing_series =
       state_.current_record ? state_.current_record->component_bearing_series : "";
-  values.abrasion_code = state_.abrasion_code;
-  values.corrosion_code = state_.corrosion_code;
-  values.flow_code = state_.flow_code;
-  values.special_codes = state_.special_codes;
+  values.abrasion_code = state_.step1.abrasion_code;
+  values.corrosion_code = state_.step1.corrosion_code;
+  values.flow_code = state_.step1.flow_code;
+  values.special_codes = state_.step1.special_codes;
   const auto row = build_custom_row(values);
 
   // A refused save changes nothing in the program: the values stay in Step 1, ready to be
@@ -180,7 +180,7 @@ void ScrewConveyorApp::save_custom_material() {
   auto index = materials_.add_saved(record);
   step1.on_material_saved();
   state_.current_record = index ? materials_.records()[*index] : record;
-  state_.user_modified = false;
+  state_.step1.user_modified = false;
 
   step1.render_combo_values();
   step1.refresh_recommendations();

@@ -152,7 +152,7 @@ void ScrewConveyorApp::complete_step5() {
     prompts().warning(tr("step5"), tr("step5_invalid"));
     return;
   }
-  state_.step5_completed = true;
+  state_.step5.completed = true;
   step_tabs[4].set_caption(CHECK_PREFIX + tr("step5"));
   set_status(tr("step5_complete"), Tone::success);
 }
@@ -183,7 +183,7 @@ void ScrewConveyorApp::mark_step1_dirty() {
   if (state_.loading) return;
   step1.synchronize_material_entry_mode();
   step1.capture_displays_to_internal();
-  state_.user_modified = true;
+  state_.step1.user_modified = true;
   if (state_.step1_completed || reached(2)) {
     lock_from(1);
     set_status(tr("later_invalidated"), Tone::warning);
@@ -232,7 +232,7 @@ void ScrewConveyorApp::mark_step4_dirty() {
 void ScrewConveyorApp::mark_step5_dirty() {
   if (state_.loading) return;
   clear_reset_notice(5);
-  state_.step5_completed = false;
+  state_.step5.completed = false;
   step5.untick_review();
   step_tabs[4].set_caption(tr("step5"));
   step5.recalculate(/*capture=*/true);

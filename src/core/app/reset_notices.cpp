@@ -20,31 +20,31 @@ ChoiceValues ScrewConveyorApp::resettable_choices(int step) {
   const DesignState& s = state_;
   switch (step) {
     case 2:
-      return {{"flight_type", code(s.flight_code)}};
+      return {{"flight_type", code(s.step2.flight_code)}};
     case 3:
-      return {{"power_density", choice_number(s.internal_power_density_kg_m3)}};
+      return {{"power_density", choice_number(s.step3.internal_power_density_kg_m3)}};
     case 4:
-      return {{"standard_joint", code(s.joint_code)},
-              {"bolt_grade", code(s.bolt_grade_code)},
-              {"bolt_count", std::to_string(s.bolt_count)},
-              {"removable_key", code(s.removable_key_code)},
-              {"shaft_material", code(s.shaft_material_code)},
-              {"section_count", std::to_string(s.section_count)}};
+      return {{"standard_joint", code(s.step4.joint_code)},
+              {"bolt_grade", code(s.step4.bolt_grade_code)},
+              {"bolt_count", std::to_string(s.step4.bolt_count)},
+              {"removable_key", code(s.step4.removable_key_code)},
+              {"shaft_material", code(s.step4.shaft_material_code)},
+              {"section_count", std::to_string(s.step4.section_count)}};
     case 5: {
       const Step5Screen& w = step5.screen();
-      return {{"selected_component_series", code(s.component_series_code)},
-              {"deflection_mode", code(s.deflection_mode_code)},
-              {"unsupported_span", choice_number(s.internal_unsupported_span_m)},
-              {"screw_section_weight", choice_number(s.internal_screw_weight_kg)},
-              {"elastic_modulus", choice_number(s.internal_elastic_modulus_pa)},
-              {"lower_temperature", choice_number(s.internal_lower_temp_c)},
-              {"upper_temperature", choice_number(s.internal_upper_temp_c)},
-              {"screw_material", code(s.screw_material_code)},
-              {"trough_material", code(s.trough_material_code)},
-              {"fixed_end", code(s.fixed_end_code)},
-              {"available_expansion", choice_number(s.internal_expansion_allowance_m)},
-              {"enclosure_class", code(s.enclosure_code)},
-              {"shaft_seal", code(s.seal_code)},
+      return {{"selected_component_series", code(s.step5.component_series_code)},
+              {"deflection_mode", code(s.step5.deflection_mode_code)},
+              {"unsupported_span", choice_number(s.step5.internal_unsupported_span_m)},
+              {"screw_section_weight", choice_number(s.step5.internal_screw_weight_kg)},
+              {"elastic_modulus", choice_number(s.step5.internal_elastic_modulus_pa)},
+              {"lower_temperature", choice_number(s.step5.internal_lower_temp_c)},
+              {"upper_temperature", choice_number(s.step5.internal_upper_temp_c)},
+              {"screw_material", code(s.step5.screw_material_code)},
+              {"trough_material", code(s.step5.trough_material_code)},
+              {"fixed_end", code(s.step5.fixed_end_code)},
+              {"available_expansion", choice_number(s.step5.internal_expansion_allowance_m)},
+              {"enclosure_class", code(s.step5.enclosure_code)},
+              {"shaft_seal", code(s.step5.seal_code)},
               {"hardfacing", flag(w.hardfacing_check.checked())},
               {"replaceable_liner", flag(w.liner_check.checked())},
               {"wide_clearance", flag(w.wide_clearance_check.checked())},

@@ -35,28 +35,35 @@ namespace {
 
 std::string key(const InputNumber& input) { return std::string(input.member); }
 
+// An option as a document writes it: its code, empty for no choice yet.
+template <class E>
+std::string code(E option) {
+  return std::string(to_code(option));
+}
+
 Json step1_json(const DesignStep1& s) {
   Json j;
   j["material"] = {{"name", s.material_name},
                    {"code", s.material_code},
                    {"from_table", s.from_table},
-                   {"modified", s.modified}};
-  j[key(step1_input::particle_mm)] = s.particle_mm ? Json(*s.particle_mm) : Json(nullptr);
-  j["particle_mode"] = s.particle_mode;
+                   {"modified", s.user_modified}};
+  j[key(step1_input::particle_mm)] =
+      s.internal_particle_mm ? Json(*s.internal_particle_mm) : Json(nullptr);
+  j["particle_mode"] = code(s.particle_mode_code);
   j["contains_lumps"] = s.contains_lumps;
-  j["lump_behavior"] = s.lump_behavior;
-  j["lump_class"] = s.lump_class;
-  j[key(step1_input::density_min)] = s.density_min_kg_m3;
-  j[key(step1_input::density_max)] = s.density_max_kg_m3;
-  j[key(step1_input::density_design)] = s.density_design_kg_m3;
-  j["density_source"] = s.density_source;
-  j["flow"] = s.flow;
+  j["lump_behavior"] = code(s.lump_behavior_code);
+  j["lump_class"] = code(s.lump_class_code);
+  j[key(step1_input::density_min)] = s.internal_density_min_kg_m3;
+  j[key(step1_input::density_max)] = s.internal_density_max_kg_m3;
+  j[key(step1_input::density_design)] = s.internal_density_design_kg_m3;
+  j["density_source"] = code(s.density_source_code);
+  j["flow"] = code(s.flow_code);
   j[key(step1_input::angle_repose)] = s.angle_repose_deg;
-  j["abrasion"] = s.abrasion;
-  j["corrosion"] = s.corrosion;
-  j["trough"] = s.trough;
+  j["abrasion"] = code(s.abrasion_code);
+  j["corrosion"] = code(s.corrosion_code);
+  j["trough"] = code(s.trough_code);
   j[key(step1_input::trough_percent)] = s.trough_percent;
-  j["mf_source"] = s.mf_source;
+  j["mf_source"] = code(s.mf_source_code);
   j[key(step1_input::material_factor)] = s.material_factor;
   j["special_codes"] = s.special_codes;
   j["special_review"] = s.special_review;
@@ -64,23 +71,23 @@ Json step1_json(const DesignStep1& s) {
 }
 
 Json step2_json(const DesignStep2& s) {
-  return {{"conveyor_type", s.conveyor_type},
-          {"capacity_basis", s.capacity_basis},
-          {key(step2_input::required_mass), s.required_mass_kg_h},
-          {key(step2_input::required_volume), s.required_volume_m3_h},
+  return {{"conveyor_type", code(s.conveyor_type_code)},
+          {"capacity_basis", code(s.capacity_basis_code)},
+          {key(step2_input::required_mass), s.internal_required_mass_kg_h},
+          {key(step2_input::required_volume), s.internal_required_volume_m3_h},
           {key(step2_input::design_factor), s.design_factor},
-          {key(step2_input::length), s.length_m},
+          {key(step2_input::length), s.internal_conveyor_length_m},
           {key(step2_input::inclination), s.inclination_deg},
-          {key(step2_input::tip_clearance), s.tip_clearance_mm},
-          {"housing", s.housing},
-          {"pitch", s.pitch},
+          {key(step2_input::tip_clearance), s.internal_tip_clearance_mm},
+          {"housing", code(s.housing_code)},
+          {"pitch", code(s.pitch_code)},
           {key(step2_input::pitch_ratio), s.pitch_ratio},
-          {"flight", s.flight},
-          {key(step2_input::paddles), s.paddles},
-          {"speed_class", s.speed_class},
+          {"flight", code(s.flight_code)},
+          {key(step2_input::paddles), s.paddle_count},
+          {"speed_class", code(s.speed_class_code)},
           {key(step2_input::user_rpm_limit), s.user_rpm_limit},
-          {"selection_mode", s.selection_mode},
-          {key(step2_input::diameter), s.diameter_in},
+          {"selection_mode", code(s.selection_mode_code)},
+          {key(step2_input::diameter), s.selected_diameter_in},
           {key(step2_input::operating_rpm), s.operating_rpm},
           {"incline_close_review", s.incline_close_review},
           {"incline_hanger_review", s.incline_hanger_review},
@@ -90,47 +97,49 @@ Json step2_json(const DesignStep2& s) {
 }
 
 Json step3_json(const DesignStep3& s) {
-  return {{key(step3_input::power_density), s.power_density_kg_m3},
-          {"bearing", s.bearing},
-          {"efficiency_mode", s.efficiency_mode},
+  Json drives = Json::array();
+  for (const option::Drive drive : s.drive_mechanisms) drives.push_back(code(drive));
+  return {{key(step3_input::power_density), s.internal_power_density_kg_m3},
+          {"bearing", code(s.bearing_code)},
+          {"efficiency_mode", code(s.efficiency_mode_code)},
           {key(step3_input::manual_efficiency), s.manual_efficiency},
-          {"drive_mechanism", s.drive_mechanism},
-          {"drive_mechanisms", s.drive_mechanisms},
-          {"motor_mode", s.motor_mode},
-          {key(step3_input::motor), s.motor_kw},
+          {"drive_mechanism", code(s.drive_mechanism_code)},
+          {"drive_mechanisms", std::move(drives)},
+          {"motor_mode", code(s.motor_mode_code)},
+          {key(step3_input::motor), s.internal_selected_motor_kw},
           {"review", s.review}};
 }
 
 Json step4_json(const DesignStep4& s) {
-  return {{"joint", s.joint},
-          {"bolt_grade", s.bolt_grade},
+  return {{"joint", code(s.joint_code)},
+          {"bolt_grade", code(s.bolt_grade_code)},
           {key(step4_input::bolt_count), s.bolt_count},
-          {"removable_key", s.removable_key},
-          {"shaft_material", s.shaft_material},
+          {"removable_key", code(s.removable_key_code)},
+          {"shaft_material", code(s.shaft_material_code)},
           {key(step4_input::section_count), s.section_count},
           {"review", s.review}};
 }
 
 Json step5_json(const DesignStep5& s) {
-  return {{"component_series", s.component_series},
-          {"screw_construction", s.screw_construction},
-          {"deflection_mode", s.deflection_mode},
-          {key(step5_input::span), s.span_m},
-          {key(step5_input::screw_weight), s.screw_weight_kg},
-          {key(step5_input::elastic_modulus), s.elastic_modulus_pa},
-          {key(step5_input::lower_temp), s.lower_temp_c},
-          {key(step5_input::upper_temp), s.upper_temp_c},
-          {"screw_material", s.screw_material},
-          {"trough_material", s.trough_material},
-          {"fixed_end", s.fixed_end},
-          {key(step5_input::expansion_allowance), s.expansion_allowance_m},
+  return {{"component_series", code(s.component_series_code)},
+          {"screw_construction", code(s.screw_construction_code)},
+          {"deflection_mode", code(s.deflection_mode_code)},
+          {key(step5_input::span), s.internal_unsupported_span_m},
+          {key(step5_input::screw_weight), s.internal_screw_weight_kg},
+          {key(step5_input::elastic_modulus), s.internal_elastic_modulus_pa},
+          {key(step5_input::lower_temp), s.internal_lower_temp_c},
+          {key(step5_input::upper_temp), s.internal_upper_temp_c},
+          {"screw_material", code(s.screw_material_code)},
+          {"trough_material", code(s.trough_material_code)},
+          {"fixed_end", code(s.fixed_end_code)},
+          {key(step5_input::expansion_allowance), s.internal_expansion_allowance_m},
           {"hardfacing", s.hardfacing},
           {"liner", s.liner},
           {"wide_clearance", s.wide_clearance},
           {"rider_bars", s.rider_bars},
           {"wear_review", s.wear_review},
-          {"enclosure", s.enclosure},
-          {"seal", s.seal},
+          {"enclosure", code(s.enclosure_code)},
+          {"seal", code(s.seal_code)},
           {"review", s.review},
           {"completed", s.completed}};
 }
@@ -281,11 +290,22 @@ class ObjectReader {
     if (!v.is_string()) type_error(field(name), "text");
     return text_of(v);
   }
-  // An option code of `list`; `allow_empty` where the model starts with no choice.
-  std::string code(std::string_view name, OptionList list, bool allow_empty = false) {
-    std::string c = text(name);
-    if (!(allow_empty && c.empty()) && !has_option_code(list, c)) option_error(field(name), c);
-    return c;
+  // An option of list E, by its code.
+  template <OptionEnum E>
+  E option(std::string_view name) {
+    const std::string c = text(name);
+    const std::optional<E> value = from_code<E>(c);
+    if (!value) option_error(field(name), c);
+    return *value;
+  }
+  // An option the model may not have yet: an empty code is no choice.
+  template <OptionEnum E>
+  std::optional<E> optional_option(std::string_view name) {
+    const std::string c = text(name);
+    if (c.empty()) return std::nullopt;
+    const std::optional<E> value = from_code<E>(c);
+    if (!value) option_error(field(name), c);
+    return value;
   }
   std::vector<std::string> texts(std::string_view name) {
     const Value v = get(name);
@@ -336,57 +356,59 @@ DesignStep1 read_step1(ObjectReader& r) {
     s.material_name = m.text("name");
     s.material_code = m.text("code");
     s.from_table = m.boolean("from_table");
-    s.modified = m.boolean("modified");
+    s.user_modified = m.boolean("modified");
     m.finish();
   }
-  s.particle_mm = r.optional_number(step1_input::particle_mm);
-  s.particle_mode = r.code("particle_mode", PARTICLE_MODE_OPTIONS);
+  s.internal_particle_mm = r.optional_number(step1_input::particle_mm);
+  s.particle_mode_code = r.option<option::ParticleMode>("particle_mode");
   s.contains_lumps = r.boolean("contains_lumps");
-  s.lump_behavior = r.code("lump_behavior", LUMP_BEHAVIOR_OPTIONS);
-  s.lump_class = r.code("lump_class", LUMP_CLASS_OPTIONS, true);
-  s.density_min_kg_m3 = r.number(step1_input::density_min);
-  s.density_max_kg_m3 = r.number(step1_input::density_max);
-  s.density_design_kg_m3 = r.number(step1_input::density_design);
-  s.density_source = r.code("density_source", DENSITY_SOURCE_OPTIONS);
-  s.flow = r.code("flow", FLOW_OPTIONS, true);
+  s.lump_behavior_code = r.option<option::LumpBehavior>("lump_behavior");
+  s.lump_class_code = r.optional_option<option::LumpClass>("lump_class");
+  s.internal_density_min_kg_m3 = r.number(step1_input::density_min);
+  s.internal_density_max_kg_m3 = r.number(step1_input::density_max);
+  s.internal_density_design_kg_m3 = r.number(step1_input::density_design);
+  s.density_source_code = r.option<option::DensitySource>("density_source");
+  s.flow_code = r.optional_option<option::Flow>("flow");
   s.angle_repose_deg = r.number(step1_input::angle_repose);
-  s.abrasion = r.code("abrasion", ABRASION_OPTIONS, true);
-  s.corrosion = r.code("corrosion", CORROSION_OPTIONS, true);
-  s.trough = r.code("trough", TROUGH_OPTIONS, true);
+  s.abrasion_code = r.optional_option<option::Abrasion>("abrasion");
+  s.corrosion_code = r.optional_option<option::Corrosion>("corrosion");
+  s.trough_code = r.optional_option<option::Trough>("trough");
   s.trough_percent = r.number(step1_input::trough_percent);
-  s.mf_source = r.code("mf_source", MF_SOURCE_OPTIONS);
+  s.mf_source_code = r.option<option::MfSource>("mf_source");
   s.material_factor = r.number(step1_input::material_factor);
-  s.special_codes = r.texts("special_codes");
   const auto& known = special_characteristic_codes();
-  for (const std::string& c : s.special_codes)
+  for (std::string& c : r.texts("special_codes")) {
     if (std::find(known.begin(), known.end(), c) == known.end())
       option_error(r.field("special_codes"), c);
+    s.special_codes.insert(std::move(c));
+  }
   s.special_review = r.boolean("special_review");
   return s;
 }
 
 DesignStep2 read_step2(ObjectReader& r) {
   DesignStep2 s;
-  s.conveyor_type = r.code("conveyor_type", CONVEYOR_TYPE_OPTIONS);
-  s.capacity_basis = r.code("capacity_basis", CAPACITY_BASIS_OPTIONS);
-  s.required_mass_kg_h = r.number(step2_input::required_mass);
-  s.required_volume_m3_h = r.number(step2_input::required_volume);
+  s.conveyor_type_code = r.option<option::ConveyorType>("conveyor_type");
+  s.capacity_basis_code = r.option<option::CapacityBasis>("capacity_basis");
+  s.internal_required_mass_kg_h = r.number(step2_input::required_mass);
+  s.internal_required_volume_m3_h = r.number(step2_input::required_volume);
   s.design_factor = r.number(step2_input::design_factor);
-  s.length_m = r.number(step2_input::length);
+  s.internal_conveyor_length_m = r.number(step2_input::length);
   s.inclination_deg = r.number(step2_input::inclination);
-  s.tip_clearance_mm = r.number(step2_input::tip_clearance);
-  s.housing = r.code("housing", HOUSING_OPTIONS);
-  s.pitch = r.code("pitch", PITCH_OPTIONS);
+  s.internal_tip_clearance_mm = r.number(step2_input::tip_clearance);
+  s.housing_code = r.option<option::Housing>("housing");
+  s.pitch_code = r.option<option::Pitch>("pitch");
   s.pitch_ratio = r.number(step2_input::pitch_ratio);
-  s.flight = r.code("flight", FLIGHT_OPTIONS);
-  s.paddles = r.integer(step2_input::paddles);
-  s.speed_class = r.code("speed_class", SPEED_CLASS_OPTIONS, true);
+  s.flight_code = r.option<option::Flight>("flight");
+  s.paddle_count = r.integer(step2_input::paddles);
+  s.speed_class_code = r.optional_option<option::SpeedClass>("speed_class");
   s.user_rpm_limit = r.number(step2_input::user_rpm_limit);
-  s.selection_mode = r.code("selection_mode", SELECTION_MODE_OPTIONS);
-  s.diameter_in = r.integer(step2_input::diameter);
-  if (s.diameter_in != 0 && std::find(STANDARD_DIAMETERS_IN.begin(), STANDARD_DIAMETERS_IN.end(),
-                                      s.diameter_in) == STANDARD_DIAMETERS_IN.end())
-    option_error(r.field("diameter_in"), std::to_string(s.diameter_in));
+  s.selection_mode_code = r.option<option::SelectionMode>("selection_mode");
+  s.selected_diameter_in = r.integer(step2_input::diameter);
+  if (s.selected_diameter_in != 0 &&
+      std::find(STANDARD_DIAMETERS_IN.begin(), STANDARD_DIAMETERS_IN.end(),
+                s.selected_diameter_in) == STANDARD_DIAMETERS_IN.end())
+    option_error(r.field("diameter_in"), std::to_string(s.selected_diameter_in));
   s.operating_rpm = r.number(step2_input::operating_rpm);
   s.incline_close_review = r.boolean("incline_close_review");
   s.incline_hanger_review = r.boolean("incline_hanger_review");
@@ -398,28 +420,29 @@ DesignStep2 read_step2(ObjectReader& r) {
 
 DesignStep3 read_step3(ObjectReader& r) {
   DesignStep3 s;
-  s.power_density_kg_m3 = r.number(step3_input::power_density);
-  s.bearing = r.code("bearing", BEARING_OPTIONS);
-  s.efficiency_mode = r.code("efficiency_mode", EFFICIENCY_MODE_OPTIONS);
+  s.internal_power_density_kg_m3 = r.number(step3_input::power_density);
+  s.bearing_code = r.option<option::Bearing>("bearing");
+  s.efficiency_mode_code = r.option<option::EfficiencyMode>("efficiency_mode");
   s.manual_efficiency = r.number(step3_input::manual_efficiency);
-  s.drive_mechanism = r.code("drive_mechanism", option_entries<option::Drive>);
-  s.drive_mechanisms = r.texts("drive_mechanisms");
-  for (const std::string& c : s.drive_mechanisms)
-    if (!has_option_code(option_entries<option::Drive>, c))
-      option_error(r.field("drive_mechanisms"), c);
-  s.motor_mode = r.code("motor_mode", MOTOR_MODE_OPTIONS);
-  s.motor_kw = r.number(step3_input::motor);
+  s.drive_mechanism_code = r.option<option::Drive>("drive_mechanism");
+  for (const std::string& c : r.texts("drive_mechanisms")) {
+    const std::optional<option::Drive> drive = from_code<option::Drive>(c);
+    if (!drive) option_error(r.field("drive_mechanisms"), c);
+    s.drive_mechanisms.push_back(*drive);
+  }
+  s.motor_mode_code = r.option<option::MotorMode>("motor_mode");
+  s.internal_selected_motor_kw = r.number(step3_input::motor);
   s.review = r.boolean("review");
   return s;
 }
 
 DesignStep4 read_step4(ObjectReader& r) {
   DesignStep4 s;
-  s.joint = r.code("joint", JOINT_OPTIONS);
-  s.bolt_grade = r.code("bolt_grade", BOLT_GRADE_OPTIONS);
+  s.joint_code = r.option<option::Joint>("joint");
+  s.bolt_grade_code = r.option<option::BoltGrade>("bolt_grade");
   s.bolt_count = r.integer(step4_input::bolt_count);
-  s.removable_key = r.code("removable_key", YES_NO_OPTIONS);
-  s.shaft_material = r.code("shaft_material", SHAFT_MATERIAL_OPTIONS);
+  s.removable_key_code = r.option<option::YesNo>("removable_key");
+  s.shaft_material_code = r.option<option::ShaftMaterial>("shaft_material");
   s.section_count = r.integer(step4_input::section_count);
   s.review = r.boolean("review");
   return s;
@@ -427,25 +450,25 @@ DesignStep4 read_step4(ObjectReader& r) {
 
 DesignStep5 read_step5(ObjectReader& r) {
   DesignStep5 s;
-  s.component_series = r.code("component_series", COMPONENT_SERIES_OPTIONS);
-  s.screw_construction = r.code("screw_construction", SCREW_CONSTRUCTION_OPTIONS);
-  s.deflection_mode = r.code("deflection_mode", DEFLECTION_MODE_OPTIONS);
-  s.span_m = r.number(step5_input::span);
-  s.screw_weight_kg = r.number(step5_input::screw_weight);
-  s.elastic_modulus_pa = r.number(step5_input::elastic_modulus);
-  s.lower_temp_c = r.number(step5_input::lower_temp);
-  s.upper_temp_c = r.number(step5_input::upper_temp);
-  s.screw_material = r.code("screw_material", EXPANSION_MATERIAL_OPTIONS);
-  s.trough_material = r.code("trough_material", EXPANSION_MATERIAL_OPTIONS);
-  s.fixed_end = r.code("fixed_end", FIXED_END_OPTIONS);
-  s.expansion_allowance_m = r.number(step5_input::expansion_allowance);
+  s.component_series_code = r.option<option::ComponentSeries>("component_series");
+  s.screw_construction_code = r.option<option::ScrewConstruction>("screw_construction");
+  s.deflection_mode_code = r.option<option::DeflectionMode>("deflection_mode");
+  s.internal_unsupported_span_m = r.number(step5_input::span);
+  s.internal_screw_weight_kg = r.number(step5_input::screw_weight);
+  s.internal_elastic_modulus_pa = r.number(step5_input::elastic_modulus);
+  s.internal_lower_temp_c = r.number(step5_input::lower_temp);
+  s.internal_upper_temp_c = r.number(step5_input::upper_temp);
+  s.screw_material_code = r.option<option::ExpansionMaterial>("screw_material");
+  s.trough_material_code = r.option<option::ExpansionMaterial>("trough_material");
+  s.fixed_end_code = r.option<option::FixedEnd>("fixed_end");
+  s.internal_expansion_allowance_m = r.number(step5_input::expansion_allowance);
   s.hardfacing = r.boolean("hardfacing");
   s.liner = r.boolean("liner");
   s.wide_clearance = r.boolean("wide_clearance");
   s.rider_bars = r.boolean("rider_bars");
   s.wear_review = r.boolean("wear_review");
-  s.enclosure = r.code("enclosure", ENCLOSURE_OPTIONS);
-  s.seal = r.code("seal", SEAL_OPTIONS);
+  s.enclosure_code = r.option<option::Enclosure>("enclosure");
+  s.seal_code = r.option<option::Seal>("seal");
   s.review = r.boolean("review");
   s.completed = r.boolean("completed");
   return s;

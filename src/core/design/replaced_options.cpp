@@ -10,75 +10,96 @@ namespace orvan {
 
 namespace {
 
-struct OptionMember {
-  const char* name;
-  OptionList list;
+template <class T>
+struct OptionOf {
+  using type = T;
+};
+template <class T>
+struct OptionOf<std::optional<T>> {
+  using type = T;
 };
 
-template <typename Step>
-using Member = std::string Step::*;
+// Names one option member `written` asked for and `used` holds otherwise.
+class Comparison {
+ public:
+  Comparison(const char* step, std::vector<ReplacedOption>& out) : step_(step), out_(out) {}
 
-template <typename Step, std::size_t N>
-void compare(const std::optional<Step>& written, const std::optional<Step>& used, const char* step,
-             const std::pair<OptionMember, Member<Step>> (&members)[N],
-             std::vector<ReplacedOption>& out) {
-  if (!written || !used) return;
-  for (const auto& [member, field] : members) {
-    const std::string& asked = (*written).*field;
-    const std::string& got = (*used).*field;
+  template <class T>
+  void operator()(const char* member, const T& written, const T& used) {
+    using E = typename OptionOf<T>::type;
+    const std::string_view asked = to_code(written);
     // An empty code asks for nothing in particular (the program fills it in).
-    if (asked.empty() || asked == got) continue;
-    out.push_back({std::string(step) + "." + member.name, member.list, asked, got});
+    if (asked.empty() || written == used) return;
+    out_.push_back({std::string(step_) + "." + member, option_entries<E>, std::string(asked),
+                    std::string(to_code(used))});
   }
-}
+
+ private:
+  const char* step_;
+  std::vector<ReplacedOption>& out_;
+};
 
 }  // namespace
 
 std::vector<ReplacedOption> replaced_options(const DesignDocument& written,
                                              const DesignDocument& used) {
   std::vector<ReplacedOption> out;
-  static const std::pair<OptionMember, Member<DesignStep1>> step1[] = {
-      {{"particle_mode", PARTICLE_MODE_OPTIONS}, &DesignStep1::particle_mode},
-      {{"lump_behavior", LUMP_BEHAVIOR_OPTIONS}, &DesignStep1::lump_behavior},
-      {{"lump_class", LUMP_CLASS_OPTIONS}, &DesignStep1::lump_class},
-      {{"density_source", DENSITY_SOURCE_OPTIONS}, &DesignStep1::density_source},
-      {{"flow", FLOW_OPTIONS}, &DesignStep1::flow},
-      {{"abrasion", ABRASION_OPTIONS}, &DesignStep1::abrasion},
-      {{"corrosion", CORROSION_OPTIONS}, &DesignStep1::corrosion},
-      {{"trough", TROUGH_OPTIONS}, &DesignStep1::trough},
-      {{"mf_source", MF_SOURCE_OPTIONS}, &DesignStep1::mf_source}};
-  static const std::pair<OptionMember, Member<DesignStep2>> step2[] = {
-      {{"conveyor_type", CONVEYOR_TYPE_OPTIONS}, &DesignStep2::conveyor_type},
-      {{"capacity_basis", CAPACITY_BASIS_OPTIONS}, &DesignStep2::capacity_basis},
-      {{"housing", HOUSING_OPTIONS}, &DesignStep2::housing},
-      {{"pitch", PITCH_OPTIONS}, &DesignStep2::pitch},
-      {{"flight", FLIGHT_OPTIONS}, &DesignStep2::flight},
-      {{"speed_class", SPEED_CLASS_OPTIONS}, &DesignStep2::speed_class},
-      {{"selection_mode", SELECTION_MODE_OPTIONS}, &DesignStep2::selection_mode}};
-  static const std::pair<OptionMember, Member<DesignStep3>> step3[] = {
-      {{"bearing", BEARING_OPTIONS}, &DesignStep3::bearing},
-      {{"efficiency_mode", EFFICIENCY_MODE_OPTIONS}, &DesignStep3::efficiency_mode},
-      {{"motor_mode", MOTOR_MODE_OPTIONS}, &DesignStep3::motor_mode}};
-  static const std::pair<OptionMember, Member<DesignStep4>> step4[] = {
-      {{"joint", JOINT_OPTIONS}, &DesignStep4::joint},
-      {{"bolt_grade", BOLT_GRADE_OPTIONS}, &DesignStep4::bolt_grade},
-      {{"removable_key", YES_NO_OPTIONS}, &DesignStep4::removable_key},
-      {{"shaft_material", SHAFT_MATERIAL_OPTIONS}, &DesignStep4::shaft_material}};
-  static const std::pair<OptionMember, Member<DesignStep5>> step5[] = {
-      {{"component_series", COMPONENT_SERIES_OPTIONS}, &DesignStep5::component_series},
-      {{"screw_construction", SCREW_CONSTRUCTION_OPTIONS}, &DesignStep5::screw_construction},
-      {{"deflection_mode", DEFLECTION_MODE_OPTIONS}, &DesignStep5::deflection_mode},
-      {{"screw_material", EXPANSION_MATERIAL_OPTIONS}, &DesignStep5::screw_material},
-      {{"trough_material", EXPANSION_MATERIAL_OPTIONS}, &DesignStep5::trough_material},
-      {{"fixed_end", FIXED_END_OPTIONS}, &DesignStep5::fixed_end},
-      {{"enclosure", ENCLOSURE_OPTIONS}, &DesignStep5::enclosure},
-      {{"seal", SEAL_OPTIONS}, &DesignStep5::seal}};
-  compare(std::optional<DesignStep1>(written.step1), std::optional<DesignStep1>(used.step1),
-          "step1", step1, out);
-  compare(written.step2, used.step2, "step2", step2, out);
-  compare(written.step3, used.step3, "step3", step3, out);
-  compare(written.step4, used.step4, "step4", step4, out);
-  compare(written.step5, used.step5, "step5", step5, out);
+  {
+    const DesignStep1& w = written.step1;
+    const DesignStep1& u = used.step1;
+    Comparison c("step1", out);
+    c("particle_mode", w.particle_mode_code, u.particle_mode_code);
+    c("lump_behavior", w.lump_behavior_code, u.lump_behavior_code);
+    c("lump_class", w.lump_class_code, u.lump_class_code);
+    c("density_source", w.density_source_code, u.density_source_code);
+    c("flow", w.flow_code, u.flow_code);
+    c("abrasion", w.abrasion_code, u.abrasion_code);
+    c("corrosion", w.corrosion_code, u.corrosion_code);
+    c("trough", w.trough_code, u.trough_code);
+    c("mf_source", w.mf_source_code, u.mf_source_code);
+  }
+  if (written.step2 && used.step2) {
+    const DesignStep2& w = *written.step2;
+    const DesignStep2& u = *used.step2;
+    Comparison c("step2", out);
+    c("conveyor_type", w.conveyor_type_code, u.conveyor_type_code);
+    c("capacity_basis", w.capacity_basis_code, u.capacity_basis_code);
+    c("housing", w.housing_code, u.housing_code);
+    c("pitch", w.pitch_code, u.pitch_code);
+    c("flight", w.flight_code, u.flight_code);
+    c("speed_class", w.speed_class_code, u.speed_class_code);
+    c("selection_mode", w.selection_mode_code, u.selection_mode_code);
+  }
+  if (written.step3 && used.step3) {
+    const DesignStep3& w = *written.step3;
+    const DesignStep3& u = *used.step3;
+    Comparison c("step3", out);
+    c("bearing", w.bearing_code, u.bearing_code);
+    c("efficiency_mode", w.efficiency_mode_code, u.efficiency_mode_code);
+    c("motor_mode", w.motor_mode_code, u.motor_mode_code);
+  }
+  if (written.step4 && used.step4) {
+    const DesignStep4& w = *written.step4;
+    const DesignStep4& u = *used.step4;
+    Comparison c("step4", out);
+    c("joint", w.joint_code, u.joint_code);
+    c("bolt_grade", w.bolt_grade_code, u.bolt_grade_code);
+    c("removable_key", w.removable_key_code, u.removable_key_code);
+    c("shaft_material", w.shaft_material_code, u.shaft_material_code);
+  }
+  if (written.step5 && used.step5) {
+    const DesignStep5& w = *written.step5;
+    const DesignStep5& u = *used.step5;
+    Comparison c("step5", out);
+    c("component_series", w.component_series_code, u.component_series_code);
+    c("screw_construction", w.screw_construction_code, u.screw_construction_code);
+    c("deflection_mode", w.deflection_mode_code, u.deflection_mode_code);
+    c("screw_material", w.screw_material_code, u.screw_material_code);
+    c("trough_material", w.trough_material_code, u.trough_material_code);
+    c("fixed_end", w.fixed_end_code, u.fixed_end_code);
+    c("enclosure", w.enclosure_code, u.enclosure_code);
+    c("seal", w.seal_code, u.seal_code);
+  }
   return out;
 }
 

@@ -94,33 +94,33 @@ ReportSection step1_section(const ReportSources& s) {
   Rows out(s, "step1", 1);
   const DesignState& st = s.state;
   const Step1Screen& f = s.step1.screen();
-  const DesignStep1 in = s.step1.capture();  // the inputs, as a design document holds them
+  const DesignStep1& in = st.step1;
   out.value("report_material", Rows::or_dash(trim_text(f.material_combo.text())));
   out.value("report_material_code", Rows::or_dash(f.material_code.text()));
   out.value("report_reference_particle", Rows::or_dash(f.reference_particle.text()));
   out.both("report_max_particle", s.step1.format_particle_both_units());
   out.value("report_contains_lumps", out.yes_no(in.contains_lumps));
-  out.value("report_lump_behaviour", out.option(st.lump_behavior_code));
-  out.value("report_lump_class", out.option(st.lump_class_code));
+  out.value("report_lump_behaviour", out.option(st.step1.lump_behavior_code));
+  out.value("report_lump_class", out.option(st.step1.lump_class_code));
   out.value("report_clearance_ratio", f.lump_ratio.text());
-  out.both("report_density_min", format_density_both_units(st.internal_density_min_kg_m3));
-  out.both("report_density_max", format_density_both_units(st.internal_density_max_kg_m3));
-  out.both("report_density_design", format_density_both_units(st.internal_density_design_kg_m3));
-  out.value("report_density_source", out.option(st.density_source_code));
-  out.value("report_flowability", out.option(st.flow_code));
+  out.both("report_density_min", format_density_both_units(st.step1.internal_density_min_kg_m3));
+  out.both("report_density_max", format_density_both_units(st.step1.internal_density_max_kg_m3));
+  out.both("report_density_design", format_density_both_units(st.step1.internal_density_design_kg_m3));
+  out.value("report_density_source", out.option(st.step1.density_source_code));
+  out.value("report_flowability", out.option(st.step1.flow_code));
   out.value("report_angle_repose",
             fixed(in.angle_repose_deg, step1_input::angle_repose.metric.decimals) + "°");
-  out.value("report_abrasiveness", out.option(st.abrasion_code));
-  out.value("report_corrosiveness", out.option(st.corrosion_code));
+  out.value("report_abrasiveness", out.option(st.step1.abrasion_code));
+  out.value("report_corrosiveness", out.option(st.step1.corrosion_code));
   out.value("report_trough_loading",
-            Rows::code_or_dash(st.trough_code) + " / " +
+            Rows::code_or_dash(st.step1.trough_code) + " / " +
                 percent(in.trough_percent, step1_input::trough_percent.metric.decimals));
   out.value("report_mf_recommended", Rows::or_dash(f.mf_recommended.text()));
   out.value("report_mf_selected", fixed(in.material_factor, 3));
-  out.value("report_mf_source", out.option(st.mf_source_code));
+  out.value("report_mf_source", out.option(st.step1.mf_source_code));
   // A std::set of UTF-8 strings is in code-point order: letters first, the bullet last.
   std::string codes;
-  for (const auto& code : st.special_codes) codes += (codes.empty() ? "" : ", ") + code;
+  for (const auto& code : st.step1.special_codes) codes += (codes.empty() ? "" : ", ") + code;
   out.value("report_special_codes", codes.empty() ? "—" : codes);
   out.value("report_component_series", f.component_series.text());
   out.value("report_vertical", f.vertical_suitability.text());
@@ -128,7 +128,7 @@ ReportSection step1_section(const ReportSources& s) {
   out.value("report_data_status", f.data_status.text());
   out.spacer();
   out.list_heading("report_special_explanations");
-  for (const auto& code : st.special_codes) {
+  for (const auto& code : st.step1.special_codes) {
     const SpecialCharacteristic sc = special_characteristic(out.language(), code);
     out.item(code + " — " + sc.title + ": " + sc.description);
   }
@@ -139,30 +139,30 @@ ReportSection step2_section(const ReportSources& s) {
   Rows out(s, "step2", 2);
   const DesignState& st = s.state;
   const Step2Screen& f = s.step2.screen();
-  const DesignStep2 in = s.step2.capture();
+  const DesignStep2& in = st.step2;
   const UnitSystem units = unit_system_from_code(st.unit_system);
-  out.value("report_application_type", out.option(st.conveyor_type_code));
-  out.value("report_capacity_basis", out.option(st.capacity_basis_code));
-  out.both("report_required_mass", mass_display(st.internal_required_mass_kg_h));
-  out.both("report_base_volume", volume_display(st.internal_required_volume_m3_h));
+  out.value("report_application_type", out.option(st.step2.conveyor_type_code));
+  out.value("report_capacity_basis", out.option(st.step2.capacity_basis_code));
+  out.both("report_required_mass", mass_display(st.step2.internal_required_mass_kg_h));
+  out.both("report_base_volume", volume_display(st.step2.internal_required_volume_m3_h));
   out.value("report_design_factor",
             fixed(in.design_factor, step2_input::design_factor.metric.decimals));
-  out.both("report_length", length_display(st.internal_conveyor_length_m));
+  out.both("report_length", length_display(st.step2.internal_conveyor_length_m));
   const double angle = in.inclination_deg;
   out.value("report_inclination", fixed(angle, step2_input::inclination.metric.decimals) + "°");
   out.both("report_tip_clearance",
-           fixed(st.internal_tip_clearance_mm, step2_input::tip_clearance.metric.decimals) +
-               " mm / " + fixed(st.internal_tip_clearance_mm / 25.4, 4) + " in");
+           fixed(st.step2.internal_tip_clearance_mm, step2_input::tip_clearance.metric.decimals) +
+               " mm / " + fixed(st.step2.internal_tip_clearance_mm / 25.4, 4) + " in");
   out.both("report_vertical_lift", f.vertical_lift.text());
-  out.value("report_housing", out.option(st.housing_code));
-  out.value("report_pitch", out.option(st.pitch_code));
+  out.value("report_housing", out.option(st.step2.housing_code));
+  out.value("report_pitch", out.option(st.step2.pitch_code));
   out.value("report_pitch_ratio", fixed(in.pitch_ratio, 4));
   out.value("report_cf1", f.pitch_factor.text());
-  out.value("report_flight", out.option(st.flight_code));
+  out.value("report_flight", out.option(st.step2.flight_code));
   out.value("report_cf2", f.cf2.text());
-  out.value("report_paddles", std::to_string(st.paddle_count));
+  out.value("report_paddles", std::to_string(st.step2.paddle_count));
   out.value("report_cf3", f.cf3.text());
-  out.value("report_speed_class", Rows::code_or_dash(st.speed_class_code));
+  out.value("report_speed_class", Rows::code_or_dash(st.step2.speed_class_code));
   out.value("report_inclination_eff", f.inclination_eff.text());
   out.both("report_equivalent_capacity", f.adjusted_capacity.text());
   if (const auto& c = st.selected_candidate) {
@@ -184,7 +184,7 @@ ReportSection step2_section(const ReportSources& s) {
     out.note(out.text("no_candidate"));
   }
   // Inclination notes.
-  if (st.pitch_code == option::Pitch::short_pitch && angle > 0) {
+  if (st.step2.pitch_code == option::Pitch::short_pitch && angle > 0) {
     out.note(out.text("incline_interpolation_note"));
   } else if (angle > 0) {
     out.note(out.text("incline_fit_note"));
@@ -196,10 +196,10 @@ ReportSection step2_section(const ReportSources& s) {
   } else if (angle > 25) {
     out.note(out.text("incline_25_45_warning"));
   }
-  if (angle > 15 && st.housing_code == option::Housing::u) out.note(out.text("u_trough_warning"));
-  if (angle > 15 && st.pitch_code == option::Pitch::standard)
+  if (angle > 15 && st.step2.housing_code == option::Housing::u) out.note(out.text("u_trough_warning"));
+  if (angle > 15 && st.step2.pitch_code == option::Pitch::standard)
     out.note(out.text("standard_pitch_incline_warning"));
-  if (angle > 0 && material_has_buildup_risk(st.special_codes))
+  if (angle > 0 && material_has_buildup_risk(st.step1.special_codes))
     out.note(out.text("buildup_incline_warning"));
   out.value("report_close_clearance", out.yes_no(in.incline_close_review));
   out.value("report_hanger_review", out.yes_no(in.incline_hanger_review));
@@ -224,20 +224,20 @@ ReportSection step3_section(const ReportSources& s) {
       std::find(TABLE_DIAMETERS.begin(), TABLE_DIAMETERS.end(), diameter) != TABLE_DIAMETERS.end();
   out.both("report_actual_volume", volume_display(r.q_design_m3_h));
   out.both("report_power_density", format_density_both_units(r.density_kg_m3));
-  out.value("report_hanger_bearing", out.option(st.bearing_code));
+  out.value("report_hanger_bearing", out.option(st.step3.bearing_code));
   out.value("report_fb", fixed(r.fb, 4));
   out.value(tabled ? "report_fd_table" : "report_fd_regression", fixed(r.fd, 4));
   out.value("report_ff", fixed(r.ff, 4));
   out.value("report_fm", fixed(r.fm, 4));
   out.value("report_fp", fixed(r.fp, 4));
   out.value("report_fi", fixed(r.fi, 6));
-  out.value("report_efficiency_mode", out.option(st.efficiency_mode_code));
-  if (st.efficiency_mode_code == option::EfficiencyMode::mechanisms) {
-    if (st.drive_mechanisms.empty()) {
+  out.value("report_efficiency_mode", out.option(st.step3.efficiency_mode_code));
+  if (st.step3.efficiency_mode_code == option::EfficiencyMode::mechanisms) {
+    if (st.step3.drive_mechanisms.empty()) {
       out.note(out.text("direct_drive_note"));
     } else {
       out.list_heading("report_drive_mechanisms");
-      for (const option::Drive drive : st.drive_mechanisms) out.item(out.option(drive));
+      for (const option::Drive drive : st.step3.drive_mechanisms) out.item(out.option(drive));
     }
   }
   out.value("report_efficiency", fixed(r.efficiency, 6));
@@ -248,10 +248,10 @@ ReportSection step3_section(const ReportSources& s) {
   out.value("report_fo", fixed(r.overload, 6));
   out.both("report_overload_power", power_display(r.overload_power_kw));
   out.both("report_required_power", power_display(r.required_kw));
-  out.value("report_motor_mode", out.option(st.motor_mode_code));
+  out.value("report_motor_mode", out.option(st.step3.motor_mode_code));
   out.both("report_motor_power", power_display(r.selected_motor_kw));
   out.value("report_motor_margin", percent(r.motor_margin, 2));
-  out.value("report_step3_reviewed", out.yes_no(s.step3.screen().review_check.checked()));
+  out.value("report_step3_reviewed", out.yes_no(st.step3.review));
   if (diameter == 30 || diameter == 36) out.note(out.text("fd_regression_note"));
   out.fixed_note("report_ref_step3");
   return out.take();
@@ -269,11 +269,11 @@ ReportSection step4_section(const ReportSources& s) {
            power_display(st.step3_results ? st.step3_results->selected_motor_kw : 0.0));
   out.value("report_operating_speed", fixed(s.step2.operating_speed_rpm(), 3) + " rpm");
   out.both("report_motor_torque", torque_display(r.required_torque_nm));
-  out.value("report_joint", out.option(st.joint_code));
-  out.value("report_bolt_grade", out.option(st.bolt_grade_code));
-  out.value("report_bolt_count", std::to_string(st.bolt_count));
-  out.value("report_removable_key", out.option(st.removable_key_code));
-  out.value("report_shaft_material", out.option(st.shaft_material_code));
+  out.value("report_joint", out.option(st.step4.joint_code));
+  out.value("report_bolt_grade", out.option(st.step4.bolt_grade_code));
+  out.value("report_bolt_count", std::to_string(st.step4.bolt_count));
+  out.value("report_removable_key", out.option(st.step4.removable_key_code));
+  out.value("report_shaft_material", out.option(st.step4.shaft_material_code));
   out.both("report_t1", torque_display(r.t1_nm));
   out.both("report_t2", torque_display(r.t2_nm));
   out.both("report_t3", torque_display(r.t3_nm));
@@ -283,7 +283,7 @@ ReportSection step4_section(const ReportSources& s) {
   out.value("report_utilization", percent(r.utilization, 2));
   out.value("report_torque_margin", percent(r.margin, 2));
   out.value("report_result", out.text(r.passes ? "torque_pass" : "torque_fail"));
-  out.value("report_step4_reviewed", out.yes_no(s.step4.screen().review_check.checked()));
+  out.value("report_step4_reviewed", out.yes_no(st.step4.review));
   out.note(out.text("section_assumption"));
   out.fixed_note("report_ref_step4");
   return out.take();
@@ -293,23 +293,23 @@ ReportSection step5_section(const ReportSources& s) {
   Rows out(s, "step5", 5);
   const DesignState& st = s.state;
   const Step5Screen& f = s.step5.screen();
-  const DesignStep5 in = s.step5.capture();
+  const DesignStep5& in = st.step5;
   if (!st.step5_results) {
     out.note("—");
     return out.take();
   }
   out.value("report_recommended_series", f.recommended_series.text());
-  out.value("report_selected_series", out.option(st.component_series_code));
+  out.value("report_selected_series", out.option(st.step5.component_series_code));
   out.value("report_component_row", f.component_table_row.text());
-  out.value("report_construction", out.option(st.screw_construction_code));
+  out.value("report_construction", out.option(st.step5.screw_construction_code));
   out.value("report_screw_number", f.screw_number.text());
   out.value("report_cover", f.cover_thickness.text());
   out.value("report_trough_thickness", f.trough_thickness.text());
-  out.value("report_deflection_mode", out.option(st.deflection_mode_code));
-  out.both("report_span", length_display(st.internal_unsupported_span_m));
+  out.value("report_deflection_mode", out.option(st.step5.deflection_mode_code));
+  out.both("report_span", length_display(st.step5.internal_unsupported_span_m));
   out.both("report_screw_weight",
-           fixed(st.internal_screw_weight_kg, step5_input::screw_weight.metric.decimals) +
-               " kg / " + fixed(st.internal_screw_weight_kg / KG_PER_LB, 3) + " lb");
+           fixed(st.step5.internal_screw_weight_kg, step5_input::screw_weight.metric.decimals) +
+               " kg / " + fixed(st.step5.internal_screw_weight_kg / KG_PER_LB, 3) + " lb");
   const double inertia_in4 = st.step4_results ? st.step4_results->pipe_inertia_in4 : 0.0;
   constexpr double CM4_PER_IN4 = 2.54 * 2.54 * 2.54 * 2.54;
   out.value_for_pdf(
@@ -323,17 +323,17 @@ ReportSection step5_section(const ReportSources& s) {
   const auto fahrenheit = [](double c) { return fixed(c * 9.0 / 5.0 + 32.0, 2); };
   out.value_for_pdf(
       "report_temperature_range",
-      fixed(st.internal_lower_temp_c, 2) + " to " + fixed(st.internal_upper_temp_c, 2) + " °C",
-      fixed(st.internal_lower_temp_c, 2) + to + fixed(st.internal_upper_temp_c, 2) + " °C / " +
-          fahrenheit(st.internal_lower_temp_c) + to + fahrenheit(st.internal_upper_temp_c) + " °F");
-  out.value("report_screw_material", out.option(st.screw_material_code));
-  out.value("report_trough_material", out.option(st.trough_material_code));
+      fixed(st.step5.internal_lower_temp_c, 2) + " to " + fixed(st.step5.internal_upper_temp_c, 2) + " °C",
+      fixed(st.step5.internal_lower_temp_c, 2) + to + fixed(st.step5.internal_upper_temp_c, 2) + " °C / " +
+          fahrenheit(st.step5.internal_lower_temp_c) + to + fahrenheit(st.step5.internal_upper_temp_c) + " °F");
+  out.value("report_screw_material", out.option(st.step5.screw_material_code));
+  out.value("report_trough_material", out.option(st.step5.trough_material_code));
   out.both("report_screw_expansion", f.screw_expansion.text());
   out.both("report_trough_expansion", f.trough_expansion.text());
   out.both("report_differential", f.differential_expansion.text());
   out.both("report_required_allowance", f.required_allowance.text());
-  out.both("report_available_allowance", length_small_display(st.internal_expansion_allowance_m));
-  out.value("report_fixed_end", out.option(st.fixed_end_code));
+  out.both("report_available_allowance", length_small_display(st.step5.internal_expansion_allowance_m));
+  out.value("report_fixed_end", out.option(st.step5.fixed_end_code));
   out.value("report_wear", f.wear_recommendation.text());
   const std::pair<bool, const char*> provisions[] = {{in.hardfacing, "hardfacing"},
                                                      {in.liner, "replaceable_liner"},
@@ -343,8 +343,8 @@ ReportSection step5_section(const ReportSources& s) {
   for (const auto& [provided, key] : provisions)
     if (provided) ticked += (ticked.empty() ? "" : ", ") + out.text(key);
   out.value("report_wear_provisions", ticked.empty() ? "—" : ticked);
-  out.value("report_enclosure", out.option(st.enclosure_code));
-  out.value("report_seal", out.option(st.seal_code));
+  out.value("report_enclosure", out.option(st.step5.enclosure_code));
+  out.value("report_seal", out.option(st.step5.seal_code));
   out.value("report_wear_review", out.yes_no(in.wear_review));
   out.value("report_step5_reviewed", out.yes_no(in.review));
   out.note(out.text("maintenance_wear_note"));

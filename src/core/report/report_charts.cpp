@@ -137,9 +137,9 @@ std::optional<ReportChart> step5_chart(const DesignState& st) {
   ChartBar expansion;
   expansion.label = tr(st.language, "report_chart_expansion");
   expansion.value = small_length_value(st, r.required_allowance_m);
-  expansion.limit = small_length_value(st, st.internal_expansion_allowance_m);
+  expansion.limit = small_length_value(st, st.step5.internal_expansion_allowance_m);
   expansion.value_text = small_length_text(st, r.required_allowance_m);
-  expansion.limit_text = small_length_text(st, st.internal_expansion_allowance_m);
+  expansion.limit_text = small_length_text(st, st.step5.internal_expansion_allowance_m);
   expansion.passes = r.expansion_ok;
   chart.bars.push_back(std::move(expansion));
   return chart;

@@ -15,7 +15,7 @@ bool& DesignState::completed(int step) {
     case 4:
       return step4_completed;
     case 5:
-      return step5_completed;
+      return step5.completed;  // "Complete Preliminary Design" is Step 5's own input
     default:
       throw std::out_of_range("no step " + std::to_string(step));
   }

@@ -63,11 +63,47 @@ SpinField::SpinField(double from, double to, int decimals, Callback command)
   accepted_text_ = text_;
 }
 
+SpinField::SpinField(const SpinField& other)
+    : Field(other),
+      from_(other.from_),
+      to_(other.to_),
+      decimals_(other.decimals_),
+      command_(other.command_),
+      reject_command_(other.reject_command_),
+      text_(other.text_),
+      accepted_text_(other.accepted_text_),
+      cursor_(other.cursor_),
+      enabled_(other.enabled_),
+      read_(other.read_) {}
+
+SpinField& SpinField::operator=(const SpinField& other) {
+  if (this == &other) return *this;
+  Field::operator=(other);
+  from_ = other.from_;
+  to_ = other.to_;
+  decimals_ = other.decimals_;
+  command_ = other.command_;
+  reject_command_ = other.reject_command_;
+  text_ = other.text_;
+  accepted_text_ = other.accepted_text_;
+  cursor_ = other.cursor_;
+  enabled_ = other.enabled_;
+  read_ = other.read_;
+  write_home();
+  return *this;
+}
+
+void SpinField::bind_value(double* home) {
+  home_ = home;
+  write_home();
+}
+
 void SpinField::configure(double from, double to, int decimals) {
   from_ = from;
   to_ = to;
   decimals_ = std::max(decimals, 0);
   touch();  // the shown text stays; the bounds of the bound widget change
+  write_home();  // unreadable text reads as the new lower bound
 }
 
 void SpinField::set_enabled(bool enabled) {
@@ -81,6 +117,7 @@ void SpinField::set_text_from_user(std::string text, std::size_t cursor) {
   read_.reset();
   cursor_ = std::min(cursor, text_.size());
   touch();
+  write_home();
 }
 
 void SpinField::set_cursor(std::size_t cursor) { cursor_ = std::min(cursor, text_.size()); }
@@ -105,6 +142,7 @@ void SpinField::replace_text(std::string text) {
   read_.reset();
   cursor_ = std::min(cursor_, text_.size());
   touch();
+  write_home();
 }
 
 void SpinField::set_value(double value) {
@@ -201,9 +239,28 @@ std::optional<std::size_t> ComboField::current_index() const {
   return static_cast<std::size_t>(it - entries_->begin());
 }
 
+CheckField::CheckField(const CheckField& other)
+    : Field(other), checked_(other.checked_), enabled_(other.enabled_), tone_(other.tone_) {}
+
+CheckField& CheckField::operator=(const CheckField& other) {
+  if (this == &other) return *this;
+  Field::operator=(other);
+  checked_ = other.checked_;
+  enabled_ = other.enabled_;
+  tone_ = other.tone_;
+  if (home_) *home_ = checked_;
+  return *this;
+}
+
+void CheckField::bind_value(bool* home) {
+  home_ = home;
+  if (home_) *home_ = checked_;
+}
+
 void CheckField::set_checked(bool checked) {
   if (checked_ == checked) return;
   checked_ = checked;
+  if (home_) *home_ = checked_;
   touch();
 }
 

@@ -39,6 +39,15 @@ class SpinField : public Field {
   // A described input, with the bounds it shows in metric units.
   explicit SpinField(const InputNumber& input)
       : SpinField(input.metric.min, input.metric.max, input.metric.decimals) {}
+  // A copy shows the same text but keeps its own home (none for a new copy): a saved
+  // screen never writes into the live design, and a restored one keeps writing into it.
+  SpinField(const SpinField& other);
+  SpinField& operator=(const SpinField& other);
+
+  // The design member that holds this field's value, kept equal to get_value() through
+  // every change of the text or the bounds: the model reads the member, the field is how
+  // the engineer edits it.
+  void bind_value(double* home);
 
   // Bounds and decimals take effect at the next formatting, clamping or step.
   void configure(double from, double to, int decimals);
@@ -93,9 +102,14 @@ class SpinField : public Field {
   std::string accepted_text_;  // what the last set_value showed
   std::size_t cursor_ = 0;
   bool enabled_ = true;
+  double* home_ = nullptr;
   // The text read as a number, kept until the text changes: the models read their fields
   // many times per recalculation.
   mutable std::optional<std::optional<double>> read_;
+
+  void write_home() {
+    if (home_) *home_ = get_value();
+  }
 };
 
 // Reads a whole text as a decimal number (optional sign, digits, point, exponent;
@@ -138,6 +152,14 @@ class ComboField : public Field {
 
 class CheckField : public Field {
  public:
+  CheckField() = default;
+  // As for SpinField: a copy keeps its own home.
+  CheckField(const CheckField& other);
+  CheckField& operator=(const CheckField& other);
+
+  // The design member that holds whether the box is ticked, kept equal to checked().
+  void bind_value(bool* home);
+
   bool checked() const { return checked_; }
   bool enabled() const { return enabled_; }
   Tone tone() const { return tone_; }
@@ -150,6 +172,7 @@ class CheckField : public Field {
   bool checked_ = false;
   bool enabled_ = true;
   Tone tone_ = Tone::text;
+  bool* home_ = nullptr;
 };
 
 class TextField : public Field {

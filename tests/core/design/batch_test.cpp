@@ -166,10 +166,10 @@ TEST_F(BatchTest, ReportsAreThoseOfTheOpenedDesignAndStopsAreNamed) {
 TEST_F(BatchTest, ReplacedOptionIsNamedWithItsLine) {
   DesignDocument doc = std::get<DesignDocument>(design_from_json(complete));
   // Cut-and-folded flights are not rated at a 15 % loading.
-  doc.step1.trough = "15";
+  doc.step1.trough_code = option::Trough::c15;
   doc.step1.trough_percent = 15.0;
-  doc.step2->speed_class = "15";
-  doc.step2->flight = "cut_folded";
+  doc.step2->speed_class_code = option::SpeedClass::c15;
+  doc.step2->flight_code = option::Flight::cut_folded;
   const std::string text = design_to_json(doc);
   const std::size_t at = text.find("\"flight\"", text.find("\"step2\""));
   ASSERT_NE(at, std::string::npos);

@@ -132,7 +132,7 @@ class DesignTest : public ::testing::Test {
     std::string rows;
     for (const ValidationRow& r : a.step5.view_fields().validation_rows)
       rows += r.key + " " + shown(a, r.status) + "\n";
-    ASSERT_TRUE(a.state().step5_completed) << rows;
+    ASSERT_TRUE(a.state().step5.completed) << rows;
   }
 
   // Everything a screen shows that a design decides, step by step.

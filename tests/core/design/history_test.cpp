@@ -104,7 +104,7 @@ TEST_F(HistoryTest, UndoKeepsTheLanguageAndTheTabInView) {
   EXPECT_EQ(app->state().language, "pt");
   EXPECT_EQ(app->step3.view_fields().summary.text().find("Step"), std::string::npos);
   EXPECT_EQ(app->selected_tab(), 1);
-  EXPECT_EQ(to_code(app->state().bearing_code), DesignStep3{}.bearing);
+  EXPECT_EQ(app->state().step3.bearing_code, DesignStep3{}.bearing_code);
 }
 
 // The oldest changes give way once the history is full.
@@ -121,7 +121,7 @@ TEST_F(HistoryTest, KeepsTheLatestChangesUpToItsLimit) {
   EXPECT_EQ(undone, DesignHistory::LIMIT - 1);
   // The start, the driven design and the first five changes are gone: the oldest entry
   // left is the sixth length change.
-  EXPECT_NEAR(app->state().internal_conveyor_length_m, 5.05, 1e-9);
+  EXPECT_NEAR(app->state().step2.internal_conveyor_length_m, 5.05, 1e-9);
 }
 
 TEST_F(HistoryTest, ModifiedMeansDifferentFromTheDocumentLastSavedOrOpened) {

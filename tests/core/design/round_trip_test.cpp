@@ -98,8 +98,8 @@ TEST_F(DesignTest, OpeningStopsAtTheFirstStepThatDoesNotValidate) {
   drive({.last_step = 6});
   ASSERT_FALSE(HasFatalFailure());
   DesignDocument doc = capture_design(*app);
-  doc.step2->required_mass_kg_h = 0.0;  // no duty: Step 2 requires one
-  doc.step2->required_volume_m3_h = 0.0;
+  doc.step2->internal_required_mass_kg_h = 0.0;  // no duty: Step 2 requires one
+  doc.step2->internal_required_volume_m3_h = 0.0;
   RecordingPrompts p;
   auto other = f.make_app(&p);
   replay_design(*other, doc);
@@ -117,15 +117,15 @@ TEST_F(DesignTest, NumbersFinerThanTheFieldsAreUsedAsWritten) {
   ASSERT_FALSE(HasFatalFailure());
   DesignDocument doc = capture_design(*app);
   ASSERT_TRUE(doc.step5 && doc.step5->wear_review);
-  doc.step5->lower_temp_c = 20.0;
-  doc.step5->upper_temp_c = 20.04;  // the field shows one decimal
-  doc.step5->expansion_allowance_m = 0.0;
+  doc.step5->internal_lower_temp_c = 20.0;
+  doc.step5->internal_upper_temp_c = 20.04;  // the field shows one decimal
+  doc.step5->internal_expansion_allowance_m = 0.0;
   for (const bool wear_review : {true, false}) {
     doc.step5->wear_review = wear_review;
     replay_design(*app, doc);
     ASSERT_TRUE(app->state().step5_results);
     EXPECT_GT(app->state().step5_results->screw_expansion_m, 0.0) << wear_review;
-    EXPECT_EQ(app->state().internal_upper_temp_c, 20.04) << wear_review;
+    EXPECT_EQ(app->state().step5.internal_upper_temp_c, 20.04) << wear_review;
     EXPECT_EQ(design_stop_step(*app), 5) << wear_review;
   }
 }

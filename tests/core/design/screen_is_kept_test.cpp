@@ -122,14 +122,14 @@ class ScreenIsKeptTest : public DesignTest {
     a.step5.on_wear_review_toggled(true);
     a.step5.on_review_toggled(true);
     a.complete_step5();
-    ASSERT_TRUE(a.state().step5_completed);
+    ASSERT_TRUE(a.state().step5.completed);
   }
 
   // Step 1's material factor a little higher, then forward again as far as Step 5.
   static void change_step1_and_walk_on(ScrewConveyorApp& a) {
     a.step1.view_fields().mf_selected_spin.set_value(
         a.step1.view_fields().mf_selected_spin.get_value() + 0.1);
-    EXPECT_FALSE(a.state().step5_completed);
+    EXPECT_FALSE(a.state().step5.completed);
     a.step1.on_special_review_changed(true);
     a.go_to_step2();
     a.step2.on_review_toggled(true);
@@ -184,7 +184,7 @@ TEST_F(ScreenIsKeptTest, TypedCapacityIsSaved) {
   ASSERT_TRUE(save_design(*app));
   const auto read = design_from_json(read_text(path));
   ASSERT_TRUE(std::holds_alternative<DesignDocument>(read));
-  EXPECT_DOUBLE_EQ(std::get<DesignDocument>(read).step2->required_mass_kg_h, 25000.0);
+  EXPECT_DOUBLE_EQ(std::get<DesignDocument>(read).step2->internal_required_mass_kg_h, 25000.0);
   // The change reopened Step 2 as Return would have: the later tabs no longer show ✓.
   EXPECT_FALSE(app->state().step2_completed);
   EXPECT_FALSE(app->step_tabs[2].enabled());
@@ -196,18 +196,18 @@ TEST_F(ScreenIsKeptTest, UnreadableTypedTextComesBackBeforeTheAction) {
   fresh(completed());
   const DesignDocument before = capture_design(*app);
   SpinField& density = app->step3.view_fields().power_density_spin;
-  const double before_density = app->state().internal_power_density_kg_m3;
+  const double before_density = app->state().step3.internal_power_density_kg_m3;
   density.set_text_from_user("12x", 3);
   app->header.unit_combo.set_text(app->tr("imperial"));
   app->on_unit_changed();
   EXPECT_NE(app->status.text().find("12x"), std::string::npos) << app->status.text();
-  EXPECT_TRUE(app->state().step5_completed);  // nothing was changed
+  EXPECT_TRUE(app->state().step5.completed);  // nothing was changed
   EXPECT_EQ(capture_design(*app).step3, before.step3);
   // The language switch does the same.
   density.set_text_from_user("7y", 2);
   app->set_language("pt");
   EXPECT_EQ(density.text(), density.format_value(before_density / KG_M3_PER_LB_FT3));
-  EXPECT_TRUE(app->state().step5_completed);
+  EXPECT_TRUE(app->state().step5.completed);
 }
 
 // A switch keeps what was typed, the unit switch converting it.
@@ -217,7 +217,7 @@ TEST_F(ScreenIsKeptTest, SwitchesKeepTypedPowerDensity) {
   density.set_text_from_user("1234.5", 6);
   app->set_language("pt");
   EXPECT_EQ(density.text(), "1234.5");
-  EXPECT_DOUBLE_EQ(app->state().internal_power_density_kg_m3, 1234.5);
+  EXPECT_DOUBLE_EQ(app->state().step3.internal_power_density_kg_m3, 1234.5);
   app->header.unit_combo.set_text(app->tr("imperial"));
   app->on_unit_changed();
   EXPECT_EQ(density.text(), density.format_value(1234.5 / KG_M3_PER_LB_FT3));
@@ -233,7 +233,7 @@ TEST_F(ScreenIsKeptTest, ResetChoicesAreNamed) {
     EXPECT_EQ(notice->text(), "");  // the first walk put nothing back
 
   change_step1_and_walk_on(*app);
-  EXPECT_FALSE(app->state().step5_completed);
+  EXPECT_FALSE(app->state().step5.completed);
   EXPECT_EQ(app->step2.view_fields().reset_notice.text(), "");
   EXPECT_EQ(app->step3.view_fields().reset_notice.text(),
             "An earlier step changed; put back to the recommendation: "
@@ -270,7 +270,7 @@ TEST_F(ScreenIsKeptTest, ResetAfterOpeningADesignIsNamed) {
   const DesignDocument doc = capture_design(*app);
   auto other = f.make_app(&prompts);
   replay_design(*other, doc);
-  ASSERT_TRUE(other->state().step5_completed);
+  ASSERT_TRUE(other->state().step5.completed);
   change_step1_and_walk_on(*other);
   EXPECT_NE(other->step4.view_fields().reset_notice.text().find("Coupling-bolt grade"),
             std::string::npos)
@@ -283,7 +283,7 @@ TEST_F(ScreenIsKeptTest, ManualMaterialStaysManual) {
   fresh(completed());
   DesignDocument doc = capture_design(*app);
   doc.step1.from_table = false;
-  doc.step1.modified = true;
+  doc.step1.user_modified = true;
   doc.step1.material_name = "Site powder";
   replay_design(*app, doc);
   const std::string report = app->build_report_text();
@@ -301,18 +301,18 @@ TEST_F(ScreenIsKeptTest, ManualMaterialStaysManual) {
 TEST_F(ScreenIsKeptTest, EmptySpeedClassOpensLikeTheSynchronisedOne) {
   fresh(completed());
   DesignDocument doc = capture_design(*app);
-  doc.step1.trough = "custom";
+  doc.step1.trough_code = option::Trough::custom;
   doc.step1.trough_percent = 20.0;
-  doc.step2->flight = "cut_folded";
+  doc.step2->flight_code = option::Flight::cut_folded;
   DesignDocument with_class = doc;
-  doc.step2->speed_class = "";
-  with_class.step2->speed_class = "30B";
+  doc.step2->speed_class_code = std::nullopt;
+  with_class.step2->speed_class_code = option::SpeedClass::c30B;
 
   replay_design(*app, with_class);
   const std::string expected = screens_of(*app) + app->build_report_text();
-  EXPECT_EQ(app->state().flight_code, option::Flight::cut_folded);
+  EXPECT_EQ(app->state().step2.flight_code, option::Flight::cut_folded);
   replay_design(*app, doc);
-  EXPECT_EQ(app->state().flight_code, option::Flight::cut_folded);
+  EXPECT_EQ(app->state().step2.flight_code, option::Flight::cut_folded);
   EXPECT_EQ(screens_of(*app) + app->build_report_text(), expected);
 }
 
@@ -323,10 +323,10 @@ TEST_F(ScreenIsKeptTest, ReplacedOptionsAreNamed) {
   EXPECT_TRUE(replaced_options(saved, saved).empty());
 
   DesignDocument used = saved;
-  used.step2->flight = "standard";
+  used.step2->flight_code = option::Flight::standard;
   DesignDocument written = saved;
-  written.step2->flight = "cut_folded";
-  written.step2->speed_class = "";  // asks for nothing
+  written.step2->flight_code = option::Flight::cut_folded;
+  written.step2->speed_class_code = std::nullopt;  // asks for nothing
   const std::vector<ReplacedOption> replaced = replaced_options(written, used);
   ASSERT_EQ(replaced.size(), 1u);
   EXPECT_EQ(replaced[0].member, "step2.flight");
@@ -343,15 +343,15 @@ TEST_F(ScreenIsKeptTest, OpeningSaysWhatWasReplaced) {
   fresh(completed());
   DesignDocument doc = capture_design(*app);
   // Cut-and-folded flights are not rated at a 15 % loading.
-  doc.step1.trough = "15";
+  doc.step1.trough_code = option::Trough::c15;
   doc.step1.trough_percent = 15.0;
-  doc.step2->speed_class = "15";
-  doc.step2->flight = "cut_folded";
+  doc.step2->speed_class_code = option::SpeedClass::c15;
+  doc.step2->flight_code = option::Flight::cut_folded;
   const auto path = f.working() / "hand_written.json";
   write_bytes(path, design_to_json(doc));
   prompts.open_paths.push_back(path.string());
   ASSERT_TRUE(open_design(*app));
-  EXPECT_EQ(app->state().flight_code, option::Flight::standard);
+  EXPECT_EQ(app->state().step2.flight_code, option::Flight::standard);
   EXPECT_NE(app->status.text().find(option_display("en", FLIGHT_OPTIONS, "cut_folded")),
             std::string::npos)
       << app->status.text();

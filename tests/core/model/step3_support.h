@@ -71,16 +71,16 @@ class Step3Test : public ::testing::Test {
     }
     step2.on_review_toggled(true);
     app->go_to_step3();
-    if (app->state().step2_completed && app->state().selected_diameter_in == o.diameter_in) return;
+    if (app->state().step2_completed && app->state().step2.selected_diameter_in == o.diameter_in) return;
     // Outcomes Step 2 itself never accepts (a 30 in screw, a duty beyond every standard
     // size) are still Step 3 inputs worth checking: they are written directly.
     prompts.messages.clear();
     DesignState& s = app->state();
-    s.internal_required_volume_m3_h = o.volume_m3_h;
-    s.internal_conveyor_length_m = o.length_m;
-    s.flight_code = o.flight_code;
-    s.paddle_count = o.paddle_count;
-    s.speed_class_code = o.speed_class_code;
+    s.step2.internal_required_volume_m3_h = o.volume_m3_h;
+    s.step2.internal_conveyor_length_m = o.length_m;
+    s.step2.flight_code = o.flight_code;
+    s.step2.paddle_count = o.paddle_count;
+    s.step2.speed_class_code = o.speed_class_code;
     CandidateConditions conditions;
     conditions.equivalent_capacity_ft3_h = o.volume_m3_h * o.design_factor * FT3_PER_M3;
     conditions.speed_class_code = o.speed_class_code;
@@ -88,7 +88,7 @@ class Step3Test : public ::testing::Test {
     const auto candidate = evaluate_candidate(conditions, o.diameter_in);
     ASSERT_TRUE(candidate.has_value());
     s.selected_candidate = candidate;
-    s.selected_diameter_in = o.diameter_in;
+    s.step2.selected_diameter_in = o.diameter_in;
     {
       LoadingScope loading(s.loading);
       app->step2.view_fields().operating_rpm_spin.set_value(o.operating_rpm);

@@ -34,8 +34,8 @@ inline std::optional<CandidateResult> candidate_of(int diameter_in) {
 inline void set_earlier_steps(ScrewConveyorApp& app, const EarlierSteps& e) {
   DesignState& s = app.state();
   s.selected_candidate = e.diameter_in > 0 ? candidate_of(e.diameter_in) : std::nullopt;
-  s.selected_diameter_in = e.diameter_in;
-  s.internal_conveyor_length_m = e.length_m;
+  s.step2.selected_diameter_in = e.diameter_in;
+  s.step2.internal_conveyor_length_m = e.length_m;
   PowerResult power;
   power.selected_motor_kw = e.motor_kw;
   s.step3_results = power;

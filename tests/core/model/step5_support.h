@@ -70,9 +70,9 @@ class Step5Test : public ::testing::Test {
     candidate.diameter_in = design.diameter_in;
     candidate.passes = true;
     s.selected_candidate = candidate;
-    s.selected_diameter_in = design.diameter_in;
-    s.internal_conveyor_length_m = design.length_m;
-    s.joint_code = design.joint_code;
+    s.step2.selected_diameter_in = design.diameter_in;
+    s.step2.internal_conveyor_length_m = design.length_m;
+    s.step4.joint_code = design.joint_code;
     TorqueInput torque;
     torque.joint_code = design.joint_code;
     torque.motor_kw = 3.0;

@@ -83,7 +83,7 @@ TEST_F(CustomTest, SavedMaterialJoinsTheListsAtOnce) {
   ASSERT_TRUE(app->state().current_record.has_value());
   EXPECT_EQ(app->state().current_record->source, "custom");
   EXPECT_EQ(app->state().current_record->display_name, "My clay");
-  EXPECT_FALSE(app->state().user_modified);
+  EXPECT_FALSE(app->state().step1.user_modified);
   EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual / user-saved material");
   EXPECT_EQ(app->step1.view_fields().material_combo.entries().back(),
             "Custom / material not listed");
@@ -126,12 +126,12 @@ TEST_F(CustomTest, SavedRowReadsBackAtTheNextStart) {
   auto again = f.make_app(nullptr);
   again->step1.view_fields().material_combo.set_text("My clay");
   again->step1.load_selected_material();
-  EXPECT_EQ(again->state().particle_mode_code, option::ParticleMode::numeric);
+  EXPECT_EQ(again->state().step1.particle_mode_code, option::ParticleMode::numeric);
   EXPECT_EQ(again->step1.view_fields().particle_spin.text(), "12.700");
   EXPECT_EQ(again->step1.view_fields().density_max_spin.text(), "1200.0");
-  EXPECT_EQ(again->state().trough_code, option::Trough::c30A);
+  EXPECT_EQ(again->state().step1.trough_code, option::Trough::c30A);
   EXPECT_EQ(again->step1.view_fields().mf_selected_spin.text(), "1.50");
-  EXPECT_EQ(again->state().special_codes, (std::set<std::string>{"A", "V", "•"}));
+  EXPECT_EQ(again->state().step1.special_codes, (std::set<std::string>{"A", "V", "•"}));
   EXPECT_EQ(again->step1.view_fields().data_status.text(), "Manual / user-saved material");
 }
 
@@ -210,7 +210,7 @@ TEST_F(CustomTest, UnwritableFolderReportsTheSystemTextAndKeepsMemory) {
   EXPECT_EQ(blocked.materials().size(), size);
   EXPECT_EQ(blocked.find_material("My sand"), nullptr);
   EXPECT_FALSE(blocked.state().current_record.has_value());
-  EXPECT_TRUE(blocked.state().user_modified);
+  EXPECT_TRUE(blocked.state().step1.user_modified);
   EXPECT_EQ(blocked.status.text(), status);
   EXPECT_EQ(blocked.step1.view_fields().material_combo.text(), "My sand");
 }
@@ -452,7 +452,7 @@ TEST(MaterialTableWindow, RecordWithoutDensityLeavesTheDensityToTheEngineer) {
         &app->step1.view_fields().density_design_spin}) {
     EXPECT_EQ(spin->text(), "0.0");
   }
-  EXPECT_EQ(app->state().internal_density_design_kg_m3, 0.0);
+  EXPECT_EQ(app->state().step1.internal_density_design_kg_m3, 0.0);
   EXPECT_EQ(row_status(*app, "check_density"), "● Required");
   EXPECT_NE(app->step1.view_fields().summary.text().find("Design density: —"), std::string::npos);
   EXPECT_EQ(row_status(*app, "check_trough"), "✓ Complete");  // the rest did load

@@ -183,7 +183,7 @@ TEST_F(GatingTest, LaterStepChangeHandling) {
   pretend_all_completed();
   app->set_status("before");
   app->mark_step5_dirty();
-  EXPECT_FALSE(app->state().step5_completed);
+  EXPECT_FALSE(app->state().step5.completed);
   EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
   EXPECT_EQ(app->step_tabs[3].caption(), "✓ Step 4 — Torque Verification");
   EXPECT_EQ(app->status.text(), "before");
@@ -206,7 +206,7 @@ TEST_F(GatingTest, ChangeHandlersReturnWhileLoading) {
   app->mark_step5_dirty();
   app->state().loading = false;
   EXPECT_TRUE(app->state().step1_completed);
-  EXPECT_TRUE(app->state().step5_completed);
+  EXPECT_TRUE(app->state().step5.completed);
   EXPECT_TRUE(app->step2.view_fields().review_check.checked());
 }
 
@@ -237,7 +237,7 @@ TEST_F(GatingTest, FinishingWhileStep5IsInvalidWarns) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].title, "Step 5 — Component Selection");
   EXPECT_EQ(prompts.messages[0].text, "Complete the required Step 5 fields before finalizing.");
-  EXPECT_FALSE(app->state().step5_completed);
+  EXPECT_FALSE(app->state().step5.completed);
 }
 
 TEST_F(GatingTest, DisabledTabsCannotBeSelected) {

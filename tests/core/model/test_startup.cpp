@@ -74,7 +74,7 @@ TEST(Startup, WithoutAnyTableStartsInManualEntryMode) {
   EXPECT_EQ(app->status.text(), DATABASE_MISSING);
   EXPECT_EQ(app->status.tone(), Tone::neutral);
   EXPECT_TRUE(app->state().custom_material_mode);
-  EXPECT_TRUE(app->state().user_modified);
+  EXPECT_TRUE(app->state().step1.user_modified);
   EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_EQ(app->step1.view_fields().material_combo.entries(),
             std::vector<std::string>{"Custom / material not listed"});

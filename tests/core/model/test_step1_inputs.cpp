@@ -57,9 +57,9 @@ TEST_F(Step1Test, TroughPercentDerivesTheCategory) {
       app->step1.on_trough_selected(*c.before);
     else
       app->step1.reset(/*clear_material=*/true);
-    ASSERT_EQ(app->state().trough_code, c.before);
+    ASSERT_EQ(app->state().step1.trough_code, c.before);
     commit(app->step1.view_fields().trough_percent_spin, c.percent);
-    EXPECT_EQ(app->state().trough_code, c.after);
+    EXPECT_EQ(app->state().step1.trough_code, c.after);
     EXPECT_EQ(app->step1.view_fields().trough_combo.text(),
               option_display(app->state().language, c.after));
   }
@@ -68,25 +68,25 @@ TEST_F(Step1Test, TroughPercentDerivesTheCategory) {
 TEST_F(Step1Test, TroughCategoryWritesItsPercentWithoutTheFieldHandler) {
   app->step1.on_trough_selected(option::Trough::c30B);
   // The percentage handler would have made it 30A.
-  EXPECT_EQ(app->state().trough_code, option::Trough::c30B);
+  EXPECT_EQ(app->state().step1.trough_code, option::Trough::c30B);
   EXPECT_EQ(app->step1.view_fields().trough_combo.text(),
             "30B% — very abrasive / average flowability");
   EXPECT_EQ(app->step1.view_fields().trough_percent_spin.text(), "30.0");
   EXPECT_FALSE(app->state().loading);
   app->step1.on_trough_selected(option::Trough::custom);
-  EXPECT_EQ(app->state().trough_code, option::Trough::custom);
+  EXPECT_EQ(app->state().step1.trough_code, option::Trough::custom);
   EXPECT_EQ(app->step1.view_fields().trough_percent_spin.text(), "30.0");  // left unchanged
 }
 
 TEST_F(Step1Test, MfSourceTurnsUserDefinedOnlyOnce) {
   load_sand();
-  ASSERT_EQ(app->state().mf_source_code, option::MfSource::table);
+  ASSERT_EQ(app->state().step1.mf_source_code, option::MfSource::table);
   commit(app->step1.view_fields().mf_selected_spin, 1.5);
-  EXPECT_EQ(app->state().mf_source_code, option::MfSource::user);
+  EXPECT_EQ(app->state().step1.mf_source_code, option::MfSource::user);
   EXPECT_EQ(app->step1.view_fields().mf_source_combo.text(), "User-defined");
   app->step1.on_mf_source_selected(option::MfSource::laboratory);
   commit(app->step1.view_fields().mf_selected_spin, 1.6);
-  EXPECT_EQ(app->state().mf_source_code, option::MfSource::laboratory);
+  EXPECT_EQ(app->state().step1.mf_source_code, option::MfSource::laboratory);
   EXPECT_EQ(app->step1.view_fields().mf_source_combo.text(), "Laboratory measurement");
 }
 
@@ -99,15 +99,15 @@ TEST_F(Step1Test, UntickingLumpsResetsBehaviourAndClass) {
             "Class 3 — approximately 95% large lumps");
   EXPECT_EQ(app->step1.view_fields().lump_ratio.text(), "4.50");
   app->step1.on_contains_lumps_changed(false);
-  EXPECT_EQ(app->state().lump_behavior_code, option::LumpBehavior::not_applicable);
-  EXPECT_FALSE(app->state().lump_class_code.has_value());
+  EXPECT_EQ(app->state().step1.lump_behavior_code, option::LumpBehavior::not_applicable);
+  EXPECT_FALSE(app->state().step1.lump_class_code.has_value());
   EXPECT_EQ(app->step1.view_fields().lump_behavior_combo.text(), "Not applicable");
   EXPECT_EQ(app->step1.view_fields().lump_class_combo.text(), "");
   EXPECT_EQ(app->step1.view_fields().lump_ratio.text(), "—");
   EXPECT_FALSE(app->step1.view_fields().lump_class_combo.enabled());
   app->step1.on_contains_lumps_changed(true);  // ticking again changes nothing stored
-  EXPECT_EQ(app->state().lump_behavior_code, option::LumpBehavior::not_applicable);
-  EXPECT_FALSE(app->state().lump_class_code.has_value());
+  EXPECT_EQ(app->state().step1.lump_behavior_code, option::LumpBehavior::not_applicable);
+  EXPECT_FALSE(app->state().step1.lump_class_code.has_value());
   EXPECT_EQ(row_status(*app, "check_lumps"), "● Required");
 }
 
@@ -122,12 +122,12 @@ TEST_F(Step1Test, LumpRowNeedsANumericSize) {
   EXPECT_EQ(row_status(*app, "check_particle"), "✓ Complete");
   // A committed size makes the designation numeric again.
   commit(app->step1.view_fields().particle_spin, 20);
-  EXPECT_EQ(app->state().particle_mode_code, option::ParticleMode::numeric);
+  EXPECT_EQ(app->state().step1.particle_mode_code, option::ParticleMode::numeric);
   EXPECT_EQ(app->step1.view_fields().particle_mode_combo.text(), "Numeric maximum size");
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
   // Zero leaves the designation alone but fails the numeric size.
   commit(app->step1.view_fields().particle_spin, 0);
-  EXPECT_EQ(app->state().particle_mode_code, option::ParticleMode::numeric);
+  EXPECT_EQ(app->state().step1.particle_mode_code, option::ParticleMode::numeric);
   EXPECT_EQ(row_status(*app, "check_particle"), "● Required");
 }
 
@@ -180,7 +180,7 @@ TEST_F(Step1Test, UnconfirmedTypedTextIsReadByTheValidation) {
                                                                   3);  // typed, not confirmed
   EXPECT_FALSE(app->step1.validate());
   EXPECT_EQ(row_status(*app, "check_density"), "● Required");
-  EXPECT_EQ(app->state().internal_density_design_kg_m3, 0.0);
+  EXPECT_EQ(app->state().step1.internal_density_design_kg_m3, 0.0);
 }
 
 TEST_F(Step1Test, ComponentSeriesDescription) {
@@ -313,9 +313,9 @@ TEST_F(Step1Test, NumberFieldKeepsItsValueWhenReturnConfirmsText) {
   design.set_text_from_user("l44O", 4);  // letters where digits were meant
   design.validate_and_call();
   EXPECT_EQ(design.text(), "1441.7");
-  EXPECT_DOUBLE_EQ(app->state().internal_density_design_kg_m3, 1441.7);
+  EXPECT_DOUBLE_EQ(app->state().step1.internal_density_design_kg_m3, 1441.7);
   EXPECT_EQ(app->status.text(), "“l44O” is not a number; the previous value was kept.");
-  EXPECT_FALSE(app->state().user_modified);  // nothing changed, so no change handling ran
+  EXPECT_FALSE(app->state().step1.user_modified);  // nothing changed, so no change handling ran
   app->set_language("pt");
   app->step1.view_fields().mf_selected_spin.set_text_from_user("um", 2);
   app->step1.view_fields().mf_selected_spin.validate_and_call();
@@ -338,10 +338,10 @@ TEST_F(Step1Test, HandlersDoNothingWhileLoading) {
   commit(app->step1.view_fields().trough_percent_spin, 45);
   commit(app->step1.view_fields().particle_spin, 10);
   app->state().loading = false;
-  EXPECT_EQ(app->state().mf_source_code, option::MfSource::table);
-  EXPECT_FALSE(app->state().trough_code.has_value());
-  EXPECT_EQ(app->state().particle_mode_code, option::ParticleMode::not_specified);
-  EXPECT_FALSE(app->state().user_modified);
+  EXPECT_EQ(app->state().step1.mf_source_code, option::MfSource::table);
+  EXPECT_FALSE(app->state().step1.trough_code.has_value());
+  EXPECT_EQ(app->state().step1.particle_mode_code, option::ParticleMode::not_specified);
+  EXPECT_FALSE(app->state().step1.user_modified);
 }
 
 TEST_F(Step1Test, ResetClearsEverything) {
@@ -350,10 +350,10 @@ TEST_F(Step1Test, ResetClearsEverything) {
   app->step1.reset(/*clear_material=*/true);
   EXPECT_EQ(app->step1.view_fields().material_combo.text(), "");
   EXPECT_FALSE(app->state().current_record.has_value());
-  EXPECT_FALSE(app->state().user_modified);
-  EXPECT_FALSE(app->state().flow_code.has_value());
-  EXPECT_FALSE(app->state().trough_code.has_value());
-  EXPECT_TRUE(app->state().special_codes.empty());
+  EXPECT_FALSE(app->state().step1.user_modified);
+  EXPECT_FALSE(app->state().step1.flow_code.has_value());
+  EXPECT_FALSE(app->state().step1.trough_code.has_value());
+  EXPECT_TRUE(app->state().step1.special_codes.empty());
   EXPECT_FALSE(app->step1.view_fields().special_review_check.checked());
   EXPECT_EQ(app->step1.view_fields().trough_percent_spin.text(), "1.0");
   EXPECT_EQ(app->step1.view_fields().mf_selected_spin.text(), "0.00");

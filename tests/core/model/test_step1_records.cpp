@@ -68,11 +68,11 @@ TEST_F(RecordTest, ParticleSizeDesignationAndLumps) {
     SCOPED_TRACE(c.name);
     load(c.name);
     EXPECT_EQ(app->step1.view_fields().reference_particle.text(), c.reference);
-    EXPECT_EQ(app->state().particle_mode_code, c.mode);
+    EXPECT_EQ(app->state().step1.particle_mode_code, c.mode);
     EXPECT_EQ(app->step1.view_fields().particle_spin.text(), c.spin);
     EXPECT_EQ(app->step1.view_fields().contains_lumps_check.checked(), c.lumps);
-    EXPECT_EQ(app->state().lump_behavior_code, c.behaviour);
-    EXPECT_FALSE(app->state().lump_class_code.has_value());
+    EXPECT_EQ(app->state().step1.lump_behavior_code, c.behaviour);
+    EXPECT_FALSE(app->state().step1.lump_class_code.has_value());
     EXPECT_EQ(app->step1.view_fields().lump_behavior_combo.enabled(), c.lumps);
     EXPECT_EQ(app->step1.view_fields().lump_class_combo.enabled(), c.lumps);
     EXPECT_EQ(app->step1.view_fields().lump_ratio.text(), "—");
@@ -89,7 +89,7 @@ TEST_F(RecordTest, LumpyRecordShowsItsBehaviourAndNeedsAClass) {
             "Hard — does not break during conveying");
   EXPECT_EQ(app->step1.view_fields().lump_class_combo.text(), "");
   app->step1.on_lump_class_selected(option::LumpClass::class2);
-  EXPECT_EQ(app->state().lump_class_code, option::LumpClass::class2);
+  EXPECT_EQ(app->state().step1.lump_class_code, option::LumpClass::class2);
   EXPECT_EQ(app->step1.view_fields().lump_class_combo.text(), "Class 2 — up to 25% large lumps");
   EXPECT_EQ(app->step1.view_fields().lump_ratio.text(), "2.50");
   EXPECT_EQ(row_status(*app, "check_lumps"), "✓ Complete");
@@ -121,10 +121,10 @@ TEST_F(RecordTest, Densities) {
     EXPECT_EQ(app->step1.view_fields().density_min_spin.text(), c.min);
     EXPECT_EQ(app->step1.view_fields().density_max_spin.text(), c.max);
     EXPECT_EQ(app->step1.view_fields().density_design_spin.text(), c.design);
-    EXPECT_EQ(app->state().density_source_code, option::DensitySource::table);
+    EXPECT_EQ(app->state().step1.density_source_code, option::DensitySource::table);
   }
   load("Pounds only");
-  EXPECT_NEAR(app->state().internal_density_max_kg_m3, 961.1, 1e-9);  // held as shown
+  EXPECT_NEAR(app->state().step1.internal_density_max_kg_m3, 961.1, 1e-9);  // held as shown
 }
 
 TEST_F(RecordTest, TroughLoading) {
@@ -142,7 +142,7 @@ TEST_F(RecordTest, TroughLoading) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     load(c.name);
-    EXPECT_EQ(app->state().trough_code, c.trough);
+    EXPECT_EQ(app->state().step1.trough_code, c.trough);
     EXPECT_EQ(app->step1.view_fields().trough_percent_spin.text(), c.percent);
     EXPECT_EQ(app->step1.view_fields().trough_combo.text(), c.combo);
     EXPECT_EQ(row_status(*app, "check_trough"), c.trough ? "✓ Complete" : "● Required");
@@ -165,17 +165,17 @@ TEST_F(RecordTest, MaterialFactor) {
     load(c.name);
     EXPECT_EQ(app->step1.view_fields().mf_recommended.text(), c.recommended);
     EXPECT_EQ(app->step1.view_fields().mf_selected_spin.text(), c.selected);
-    EXPECT_EQ(app->state().mf_source_code, option::MfSource::table);
+    EXPECT_EQ(app->state().step1.mf_source_code, option::MfSource::table);
     EXPECT_EQ(row_status(*app, "check_mf"), c.passes ? "✓ Complete" : "● Required");
   }
 }
 
 TEST_F(RecordTest, ClassesAreNormalisedAndUnknownSpecialCodesKept) {
   load("Codes");
-  EXPECT_EQ(app->state().flow_code, option::Flow::class_iv);
-  EXPECT_EQ(app->state().abrasion_code, option::Abrasion::class_ii);
-  EXPECT_EQ(app->state().corrosion_code, option::Corrosion::class_i);
-  EXPECT_EQ(app->state().special_codes, (std::set<std::string>{"A", "V", "X"}));
+  EXPECT_EQ(app->state().step1.flow_code, option::Flow::class_iv);
+  EXPECT_EQ(app->state().step1.abrasion_code, option::Abrasion::class_ii);
+  EXPECT_EQ(app->state().step1.corrosion_code, option::Corrosion::class_i);
+  EXPECT_EQ(app->state().step1.special_codes, (std::set<std::string>{"A", "V", "X"}));
   ASSERT_EQ(app->step1.view_fields().special_tags.rows().size(), 3u);
   // A code the table lacks shows itself as title and description.
   EXPECT_EQ(app->step1.view_fields().special_tags.rows()[2].cells,
@@ -187,9 +187,9 @@ TEST_F(RecordTest, ClassesAreNormalisedAndUnknownSpecialCodesKept) {
 // A class a hand-edited table writes outside its list is no choice: the engineer picks one.
 TEST_F(RecordTest, ClassesOutsideTheirListsAreLeftToChoose) {
   load("Odd classes");
-  EXPECT_FALSE(app->state().flow_code.has_value());
-  EXPECT_FALSE(app->state().abrasion_code.has_value());
-  EXPECT_FALSE(app->state().corrosion_code.has_value());
+  EXPECT_FALSE(app->state().step1.flow_code.has_value());
+  EXPECT_FALSE(app->state().step1.abrasion_code.has_value());
+  EXPECT_FALSE(app->state().step1.corrosion_code.has_value());
   for (const ComboField* combo :
        {&app->step1.view_fields().flow_combo, &app->step1.view_fields().abrasion_combo,
         &app->step1.view_fields().corrosion_combo})
@@ -204,8 +204,8 @@ TEST_F(RecordTest, ApplyOfTheSpecialDialogDropsCodesTheTableLacks) {
     if (row.checked) ticked.insert(row.code);
   EXPECT_EQ(ticked, (std::set<std::string>{"A", "V"}));
   app->step1.apply_special_dialog(ticked);
-  EXPECT_EQ(app->state().special_codes, (std::set<std::string>{"A", "V"}));
-  EXPECT_TRUE(app->state().user_modified);
+  EXPECT_EQ(app->state().step1.special_codes, (std::set<std::string>{"A", "V"}));
+  EXPECT_TRUE(app->state().step1.user_modified);
   EXPECT_EQ(app->step1.view_fields().data_status.text(), "User-modified");
 }
 
@@ -229,7 +229,7 @@ TEST_F(RecordTest, LoadingAReferenceRecord) {
   EXPECT_EQ(app->state().current_record->name, "Sand");
   EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Sand");
   EXPECT_FALSE(app->state().custom_material_mode);
-  EXPECT_FALSE(app->state().user_modified);
+  EXPECT_FALSE(app->state().step1.user_modified);
   EXPECT_EQ(app->step1.view_fields().material_code.text(), "Manual entry / no reference code");
   EXPECT_EQ(app->step1.view_fields().data_status.text(), "Reference database values");
   EXPECT_EQ(app->step1.view_fields().component_series.text(), "B3");
@@ -260,10 +260,10 @@ TEST_F(RecordTest, LoadSelectedMaterialWithEmptyUnlistedOrPlaceholderText) {
   load("  Mystery powder ");
   EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_TRUE(app->state().custom_material_mode);
-  EXPECT_TRUE(app->state().user_modified);
+  EXPECT_TRUE(app->state().step1.user_modified);
   EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Mystery powder");
   EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual material entry");
-  EXPECT_FALSE(app->state().flow_code.has_value());  // the reset cleared the loaded values
+  EXPECT_FALSE(app->state().step1.flow_code.has_value());  // the reset cleared the loaded values
   EXPECT_EQ(app->step1.view_fields().density_min_spin.text(), "0.0");
 
   load("Custom / material not listed");
@@ -280,13 +280,13 @@ TEST_F(RecordTest, EditingALoadedNameIntoAnUnlistedOneKeepsTheValues) {
   app->step1.on_material_code_changed("X-1");
   EXPECT_FALSE(app->state().current_record.has_value());
   EXPECT_TRUE(app->state().custom_material_mode);
-  EXPECT_EQ(app->state().flow_code, option::Flow::class_ii);
+  EXPECT_EQ(app->state().step1.flow_code, option::Flow::class_ii);
   EXPECT_EQ(app->step1.view_fields().data_status.text(), "Manual material entry");
   // A listed name typed without loading does not load it.
   app->step1.view_fields().material_combo.set_text("Exact");
   app->mark_step1_dirty();
   EXPECT_FALSE(app->state().current_record.has_value());
-  EXPECT_EQ(app->state().flow_code, option::Flow::class_ii);
+  EXPECT_EQ(app->state().step1.flow_code, option::Flow::class_ii);
 }
 
 }  // namespace

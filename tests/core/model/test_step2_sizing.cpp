@@ -21,8 +21,8 @@ TEST_F(Step2Test, WorkedExampleMetricSelectsNineInchAt81Rpm) {
   complete_step1();
   enter_duty();
   EXPECT_EQ(s2().trough_loading.text(), "30A / 30.0%");
-  EXPECT_EQ(st().speed_class_code, option::SpeedClass::c30A);
-  EXPECT_NEAR(st().internal_required_volume_m3_h, 12.5, 1e-12);
+  EXPECT_EQ(st().step2.speed_class_code, option::SpeedClass::c30A);
+  EXPECT_NEAR(st().step2.internal_required_volume_m3_h, 12.5, 1e-12);
   EXPECT_EQ(s2().calculated_volume.text(), "12.500 m³/h / 441.43 ft³/h");
   EXPECT_EQ(s2().pitch_factor.text(), "1.0000");
   EXPECT_EQ(s2().cf2.text(), "1.0000");
@@ -38,7 +38,7 @@ TEST_F(Step2Test, WorkedExampleMetricSelectsNineInchAt81Rpm) {
             (std::vector<std::string>{"229", "60", "0.154", "81.0", "100.0", "—", "PASS"}));
   EXPECT_EQ(row_of(9)->tone, Tone::success);
 
-  EXPECT_EQ(st().selected_diameter_in, 9);
+  EXPECT_EQ(st().step2.selected_diameter_in, 9);
   ASSERT_TRUE(st().selected_candidate);
   EXPECT_EQ(st().selected_candidate->diameter_in, 9);
   EXPECT_EQ(s2().candidates.highlighted(), index_of(9));
@@ -74,7 +74,7 @@ TEST_F(Step2Test, InclinedWorkedExampleSelectsTwelveInch) {
   EXPECT_EQ(row_of(9)->tone, Tone::error);
   EXPECT_EQ(row_of(12)->cells[3], "74.0");  // unrounded; the verdict uses the rounded 74.1
   EXPECT_DOUBLE_EQ(st().selected_candidate->recommended_rpm, 74.1);
-  EXPECT_EQ(st().selected_diameter_in, 12);
+  EXPECT_EQ(st().step2.selected_diameter_in, 12);
   EXPECT_EQ(s2().inclination_rpm_increase.text(), "80.2%");
   const auto& r = *step2().result().selected_results;
   EXPECT_NEAR(r.horizontal_reference_rpm, r.required_rpm * 0.55479, 0.01);
@@ -86,7 +86,7 @@ TEST_F(Step2Test, InclinedWorkedExampleSelectsTwelveInch) {
 TEST_F(Step2Test, ManualSpeedAboveTheFieldRangeUsesTheClampedSpeed) {
   complete_step1();
   step2().on_selection_mode_selected(option::SelectionMode::manual);
-  EXPECT_EQ(st().selected_diameter_in, 6);
+  EXPECT_EQ(st().step2.selected_diameter_in, 6);
   enter_duty(1000.0);
   ASSERT_TRUE(st().selected_candidate);
   EXPECT_EQ(st().selected_candidate->diameter_in, 6);
@@ -115,7 +115,7 @@ TEST_F(Step2Test, OperatingSpeedEditKeepsCandidatesAndChecksTheLimits) {
     SCOPED_TRACE(c.rpm);
     s2().operating_rpm_spin.set_value(c.rpm);
     EXPECT_EQ(st().step2_candidates, candidates);
-    EXPECT_EQ(st().selected_diameter_in, 9);
+    EXPECT_EQ(st().step2.selected_diameter_in, 9);
     EXPECT_EQ(status("check_speed2"), c.passes ? complete_text() : required_text());
     EXPECT_EQ(s2().review_check.enabled(), c.passes);
     EXPECT_NE(s2().summary.text().find("Noper = " + fixed(c.rpm, 1) + " rpm"), std::string::npos);
@@ -130,13 +130,13 @@ TEST_F(Step2Test, DoubleClickOnACandidateSelectsItManually) {
   complete_step1();
   enter_duty();
   step2().use_candidate_from_tree(std::nullopt);  // no row selected: nothing happens
-  EXPECT_EQ(st().selection_mode_code, option::SelectionMode::automatic);
+  EXPECT_EQ(st().step2.selection_mode_code, option::SelectionMode::automatic);
   s2().operating_rpm_spin.set_value(95.0);
   step2().use_candidate_from_tree(index_of(12));
-  EXPECT_EQ(st().selection_mode_code, option::SelectionMode::manual);
+  EXPECT_EQ(st().step2.selection_mode_code, option::SelectionMode::manual);
   EXPECT_EQ(s2().selection_mode_combo.text(), app->tr("manual"));
   EXPECT_TRUE(s2().diameter_combo.enabled());
-  EXPECT_EQ(st().selected_diameter_in, 12);
+  EXPECT_EQ(st().step2.selected_diameter_in, 12);
   EXPECT_EQ(s2().diameter_combo.text(), "304.8 mm (12 in)");
   // The speed is reset to the new candidate's recommended speed.
   EXPECT_DOUBLE_EQ(step2().operating_speed_rpm(), st().selected_candidate->recommended_rpm);
@@ -144,14 +144,14 @@ TEST_F(Step2Test, DoubleClickOnACandidateSelectsItManually) {
 
   // Manual keeps a failing diameter.
   step2().use_candidate_from_tree(index_of(6));
-  EXPECT_EQ(st().selected_diameter_in, 6);
+  EXPECT_EQ(st().step2.selected_diameter_in, 6);
   EXPECT_FALSE(st().selected_candidate->passes);
   EXPECT_EQ(status("check_diameter2"), required_text());
   EXPECT_EQ(s2().operating_rpm_spin.text(), "296.3");
 
   // Back to automatic: the smallest passing diameter again.
   step2().on_selection_mode_selected(option::SelectionMode::automatic);
-  EXPECT_EQ(st().selected_diameter_in, 9);
+  EXPECT_EQ(st().step2.selected_diameter_in, 9);
   EXPECT_FALSE(s2().diameter_combo.enabled());
 }
 
@@ -162,7 +162,7 @@ TEST_F(Step2Test, PickedDiameterIsSelectedInEitherUnitSystem) {
   step2().on_selection_mode_selected(option::SelectionMode::manual);
   step2().on_diameter_selected(14);
   EXPECT_EQ(s2().diameter_combo.text(), "14 in (355.6 mm)");
-  EXPECT_EQ(st().selected_diameter_in, 14);
+  EXPECT_EQ(st().step2.selected_diameter_in, 14);
   EXPECT_EQ(st().selected_candidate->diameter_in, 14);
 }
 
@@ -172,7 +172,7 @@ TEST_F(Step2Test, UserLimitLowersEveryAllowableSpeed) {
   s2().user_rpm_limit_spin.set_value(50.0);
   for (const CandidateResult& c : st().step2_candidates) EXPECT_LE(c.allowable_max_rpm, 50.0);
   EXPECT_EQ(row_of(24)->cells[4], "50.0");
-  EXPECT_EQ(st().selected_diameter_in, 12);  // 9 in needs 81 rpm
+  EXPECT_EQ(st().step2.selected_diameter_in, 12);  // 9 in needs 81 rpm
 }
 
 TEST_F(Step2Test, CustomLoadingScalesCapacityAndOffersTheSpeedClass) {
@@ -182,15 +182,15 @@ TEST_F(Step2Test, CustomLoadingScalesCapacityAndOffersTheSpeedClass) {
   app->step1.view_fields().trough_percent_spin.set_value(20.0);
   app->step1.on_special_review_changed(true);
   app->go_to_step2();
-  ASSERT_EQ(st().trough_code, option::Trough::custom);
+  ASSERT_EQ(st().step1.trough_code, option::Trough::custom);
   enter_duty();
   // A custom loading never had a class: 30B.
-  EXPECT_EQ(st().speed_class_code, option::SpeedClass::c30B);
+  EXPECT_EQ(st().step2.speed_class_code, option::SpeedClass::c30B);
   EXPECT_TRUE(s2().speed_class_combo.enabled());
   EXPECT_NEAR(st().step2_candidates.at(2).capacity_1rpm_ft3_h, 8.6, 1e-9);
   EXPECT_EQ(row_of(12)->cells[4], "50.0");
   step2().on_speed_class_selected(option::SpeedClass::c45);
-  EXPECT_EQ(st().speed_class_code, option::SpeedClass::c45);
+  EXPECT_EQ(st().step2.speed_class_code, option::SpeedClass::c45);
   EXPECT_NEAR(st().step2_candidates.at(2).capacity_1rpm_ft3_h, 19.4 * 20 / 45, 1e-9);
   EXPECT_NE(s2().notes.text().find(app->tr("custom_loading_note")), std::string::npos);
 

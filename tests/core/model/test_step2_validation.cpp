@@ -142,7 +142,7 @@ TEST_F(Step2Test, NoPassingCandidateInAutomaticModeLeavesTheSpeedAtZero) {
   complete_step1();
   enter_duty(2000.0);
   EXPECT_FALSE(st().selected_candidate);
-  EXPECT_EQ(st().selected_diameter_in, 0);
+  EXPECT_EQ(st().step2.selected_diameter_in, 0);
   EXPECT_EQ(s2().diameter_combo.text(), "");
   EXPECT_EQ(s2().operating_rpm_spin.text(), "0.0");
   EXPECT_EQ(s2().summary.text(), app->tr("no_candidate"));
@@ -191,7 +191,7 @@ TEST_F(Step2Test, LumpAllowanceDecidesTheLumpRow) {
     EXPECT_EQ(status("check_lumps2"), c.row);
     // Automatic mode goes past a diameter that fails on lumps.
     step2().on_selection_mode_selected(option::SelectionMode::automatic);
-    EXPECT_EQ(st().selected_diameter_in, c.nine_passes ? 9 : 12);
+    EXPECT_EQ(st().step2.selected_diameter_in, c.nine_passes ? 9 : 12);
   }
 }
 

@@ -16,7 +16,7 @@ TEST_F(Step3Inputs, ChangingTheBearingClearsTheReviewAndPicksTheMotorAgain) {
   app->step3.on_review_toggled(true);
   ASSERT_TRUE(screen().next_button.enabled());
   app->step3.on_bearing_selected(option::Bearing::hard_iron);
-  EXPECT_EQ(app->state().bearing_code, option::Bearing::hard_iron);
+  EXPECT_EQ(app->state().step3.bearing_code, option::Bearing::hard_iron);
   EXPECT_EQ(screen().bearing_factor.text(), "4.4000");
   EXPECT_FALSE(screen().review_check.checked());
   EXPECT_FALSE(screen().next_button.enabled());
@@ -44,7 +44,7 @@ TEST_F(Step3Inputs, ControlStatesFollowTheModes) {
   EXPECT_FALSE(screen().manual_efficiency_spin.enabled());
   EXPECT_FALSE(screen().motor_power_spin.enabled());
   pick_efficiency_mode("manual");
-  EXPECT_EQ(app->state().efficiency_mode_code, option::EfficiencyMode::manual);
+  EXPECT_EQ(app->state().step3.efficiency_mode_code, option::EfficiencyMode::manual);
   for (bool on : {screen().drive_combo.enabled(), screen().add_mechanism_button.enabled(),
                   screen().clear_mechanisms_button.enabled(), screen().drive_up_button.enabled(),
                   screen().drive_down_button.enabled()})
@@ -52,13 +52,13 @@ TEST_F(Step3Inputs, ControlStatesFollowTheModes) {
   EXPECT_TRUE(screen().manual_efficiency_spin.enabled());
   // Add does nothing in manual mode.
   add_drive("vbelt");
-  EXPECT_TRUE(app->state().drive_mechanisms.empty());
+  EXPECT_TRUE(app->state().step3.drive_mechanisms.empty());
   pick_motor_mode("manual");
   EXPECT_TRUE(screen().motor_power_spin.enabled());
   pick_efficiency_mode("mechanisms");
-  EXPECT_EQ(app->state().efficiency_mode_code, option::EfficiencyMode::mechanisms);
+  EXPECT_EQ(app->state().step3.efficiency_mode_code, option::EfficiencyMode::mechanisms);
   pick_motor_mode("auto");
-  EXPECT_EQ(app->state().motor_mode_code, option::MotorMode::automatic);
+  EXPECT_EQ(app->state().step3.motor_mode_code, option::MotorMode::automatic);
   EXPECT_FALSE(screen().motor_power_spin.enabled());
 }
 
@@ -67,7 +67,7 @@ TEST_F(Step3Inputs, DriveListAddsNavigatesAndFollowsTheLanguage) {
   add_drive("vbelt");
   add_drive("chain_open");
   add_drive("worm_low");
-  EXPECT_EQ(app->state().drive_mechanism_code, option::Drive::worm_low);
+  EXPECT_EQ(app->state().step3.drive_mechanism_code, option::Drive::worm_low);
   ASSERT_EQ(screen().drive_list.rows().size(), 3u);
   EXPECT_EQ(screen().drive_list.rows()[0].cells[0], "V-belts and sheaves — 0.94");
   EXPECT_EQ(screen().drive_list.highlighted(), 2u);  // the new last row
@@ -87,14 +87,14 @@ TEST_F(Step3Inputs, DriveListAddsNavigatesAndFollowsTheLanguage) {
   EXPECT_DOUBLE_EQ(results().required_kw, before.required_kw);  // navigation computes nothing
   // The list and the combo box follow the language; the mechanisms stay.
   app->set_language("pt");
-  EXPECT_EQ(app->state().drive_mechanisms,
+  EXPECT_EQ(app->state().step3.drive_mechanisms,
             (std::vector<option::Drive>{option::Drive::vbelt, option::Drive::chain_open,
                                         option::Drive::worm_low}));
   EXPECT_EQ(screen().drive_list.rows()[0].cells[0], option_display("pt", DRIVE_OPTIONS, "vbelt"));
   EXPECT_EQ(screen().drive_combo.text(), option_display("pt", DRIVE_OPTIONS, "worm_low"));
   EXPECT_EQ(screen().drive_list.highlighted(), 1u);
   add_drive("vbelt");  // picked by its Portuguese text
-  EXPECT_EQ(app->state().drive_mechanisms.back(), option::Drive::vbelt);
+  EXPECT_EQ(app->state().step3.drive_mechanisms.back(), option::Drive::vbelt);
   app->step3.clear_drive_mechanisms();
   EXPECT_TRUE(screen().drive_list.rows().empty());
   EXPECT_FALSE(screen().drive_list.highlighted().has_value());
@@ -207,7 +207,7 @@ TEST_F(Step3Inputs, HandlersIgnoreProgramWrites) {
     app->step3.on_bearing_selected(option::Bearing::nylon);
     screen().power_density_spin.set_value(500.0);
   }
-  EXPECT_EQ(app->state().bearing_code, option::Bearing::none);
+  EXPECT_EQ(app->state().step3.bearing_code, option::Bearing::none);
   EXPECT_TRUE(screen().review_check.checked());
   EXPECT_DOUBLE_EQ(results().density_kg_m3, 800.0);
 }

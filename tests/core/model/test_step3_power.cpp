@@ -28,7 +28,7 @@ TEST_F(Step3Power, WorkedExampleMetric) {
   EXPECT_EQ(screen().overload_factor.text(), "2.141993");
   EXPECT_EQ(screen().required_power.text(), "1.2869 kW / 1.7258 hp");
   EXPECT_DOUBLE_EQ(r.selected_motor_kw, 1.5);
-  EXPECT_DOUBLE_EQ(app->state().internal_selected_motor_kw, 1.5);
+  EXPECT_DOUBLE_EQ(app->state().step3.internal_selected_motor_kw, 1.5);
   EXPECT_EQ(screen().motor_power_spin.text(), "1.500");
   EXPECT_EQ(screen().motor_margin.text(), "16.56%");
   EXPECT_EQ(screen().notes.text(),
@@ -81,7 +81,7 @@ TEST_F(Step3Power, WorkedExampleImperial) {
   EXPECT_EQ(screen().motor_margin.text(), "15.89%");
   // Back to metric: the density is still exactly the Step 1 value.
   switch_units("metric");
-  EXPECT_DOUBLE_EQ(app->state().internal_power_density_kg_m3, 800.0);
+  EXPECT_DOUBLE_EQ(app->state().step3.internal_power_density_kg_m3, 800.0);
   EXPECT_EQ(screen().power_density_spin.text(), "800.0");
 }
 
@@ -135,9 +135,9 @@ TEST_F(Step3Power, FlightFactorColumnFollowsThePowerLoading) {
                         {Trough::c30A, SpeedClass::c30A, Flight::ribbon, "1.1400"}};
   enter_step3();
   for (const Case& c : cases) {
-    app->state().trough_code = c.trough_code;
-    app->state().speed_class_code = c.speed_class;
-    app->state().flight_code = c.flight;
+    app->state().step1.trough_code = c.trough_code;
+    app->state().step2.speed_class_code = c.speed_class;
+    app->state().step2.flight_code = c.flight;
     app->step3.recalculate(true, false);
     EXPECT_EQ(screen().flight_factor.text(), c.ff)
         << to_code(c.trough_code) << " " << to_code(c.speed_class);

@@ -39,7 +39,7 @@ class Step4CalculationTest : public ::testing::Test {
 TEST_F(Step4CalculationTest, WorkedExamplePassesWithBoltShearLimiting) {
   // 5.5 kW at 100 rpm on a 12-in screw: joint j2, two A307 bolts, no key, C-1018.
   enter_step4(*app);
-  EXPECT_EQ(app->state().joint_code, option::Joint::j2);
+  EXPECT_EQ(app->state().step4.joint_code, option::Joint::j2);
   EXPECT_EQ(screen().material.text(), "Sand");
   EXPECT_EQ(screen().motor_power.text(), "5.5000 kW / 7.3756 hp");
   EXPECT_EQ(screen().operating_speed.text(), "100.000 rpm");
@@ -87,7 +87,7 @@ TEST_F(Step4CalculationTest, OneBoltOnTheSameJointFails) {
   type_unconfirmed(screen().bolt_count_spin, "1");
   app->step4.on_numeric_changed();
   const TorqueResult& r = result();
-  EXPECT_EQ(app->state().bolt_count, 1);
+  EXPECT_EQ(app->state().step4.bolt_count, 1);
   EXPECT_DOUBLE_EQ(r.t1_nm, 3800 * NM_PER_IN_LB);
   EXPECT_DOUBLE_EQ(r.t2_nm, 3930 * NM_PER_IN_LB);
   EXPECT_FALSE(r.passes);
@@ -101,10 +101,10 @@ TEST_F(Step4CalculationTest, OneBoltOnTheSameJointFails) {
 
 TEST_F(Step4CalculationTest, A325MultipliesOnlyBoltShearAndTheShaftGoverns) {
   enter_step4(*app, {.diameter_in = 9});
-  EXPECT_EQ(app->state().joint_code, option::Joint::j1_5);
+  EXPECT_EQ(app->state().step4.joint_code, option::Joint::j1_5);
   type_unconfirmed(screen().bolt_count_spin, "3");
   app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
-  EXPECT_EQ(app->state().bolt_grade_code, option::BoltGrade::a325);
+  EXPECT_EQ(app->state().step4.bolt_grade_code, option::BoltGrade::a325);
   const TorqueResult& r = result();
   EXPECT_DOUBLE_EQ(r.t1_nm, 13725 * NM_PER_IN_LB);
   EXPECT_DOUBLE_EQ(r.t2_nm, 7500 * NM_PER_IN_LB);
@@ -121,10 +121,10 @@ TEST_F(Step4CalculationTest, RemovableKeyAndShaftMaterialChooseTheirColumns) {
   EXPECT_DOUBLE_EQ(result().t3_nm, 43000 * NM_PER_IN_LB);
   EXPECT_DOUBLE_EQ(result().shaft_nm, 28350 * NM_PER_IN_LB);
   app->step4.on_removable_key_selected(option::YesNo::yes);
-  EXPECT_EQ(app->state().removable_key_code, option::YesNo::yes);
+  EXPECT_EQ(app->state().step4.removable_key_code, option::YesNo::yes);
   EXPECT_DOUBLE_EQ(result().t3_nm, 23650 * NM_PER_IN_LB);
   app->step4.on_shaft_material_selected(option::ShaftMaterial::c1045);
-  EXPECT_EQ(app->state().shaft_material_code, option::ShaftMaterial::c1045);
+  EXPECT_EQ(app->state().step4.shaft_material_code, option::ShaftMaterial::c1045);
   EXPECT_DOUBLE_EQ(result().shaft_nm, 35440 * NM_PER_IN_LB);
   EXPECT_EQ(screen().shaft_material_combo.text(), "AISI C-1045");
 }
@@ -151,13 +151,13 @@ TEST_F(Step4CalculationTest, RecommendedJointFollowsTheCandidatePipe) {
   EXPECT_EQ(to_code(app->step4.recommended_joint_code()), "j3_7_16");
   // Without a candidate the selected diameter decides.
   app->state().selected_candidate.reset();
-  app->state().selected_diameter_in = 14;
+  app->state().step2.selected_diameter_in = 14;
   EXPECT_EQ(to_code(app->step4.recommended_joint_code()), "j2_7_16");
 }
 
 TEST_F(Step4CalculationTest, EnteringRestoresTheDefaultsAndRecalculatingKeepsTheChoices) {
   enter_step4(*app, {.diameter_in = 12, .length_m = 30.0});
-  EXPECT_EQ(app->state().section_count, 9);  // 30 m in 12-ft sections, rounded up
+  EXPECT_EQ(app->state().step4.section_count, 9);  // 30 m in 12-ft sections, rounded up
   EXPECT_EQ(section_lines().size(), 9u);
   pick_joint("j3_4");
   app->step4.on_bolt_grade_selected(option::BoltGrade::a325);
@@ -171,24 +171,24 @@ TEST_F(Step4CalculationTest, EnteringRestoresTheDefaultsAndRecalculatingKeepsThe
   set_earlier_steps(*app, {.diameter_in = 24, .length_m = 30.0});
   app->step4.sync_from_previous(/*reset_joint=*/false);
   app->step4.recalculate();
-  EXPECT_EQ(app->state().joint_code, option::Joint::j3_4);
-  EXPECT_EQ(app->state().bolt_grade_code, option::BoltGrade::a325);
-  EXPECT_EQ(app->state().bolt_count, 3);
-  EXPECT_EQ(app->state().removable_key_code, option::YesNo::yes);
-  EXPECT_EQ(app->state().shaft_material_code, option::ShaftMaterial::c1045);
-  EXPECT_EQ(app->state().section_count, 4);
+  EXPECT_EQ(app->state().step4.joint_code, option::Joint::j3_4);
+  EXPECT_EQ(app->state().step4.bolt_grade_code, option::BoltGrade::a325);
+  EXPECT_EQ(app->state().step4.bolt_count, 3);
+  EXPECT_EQ(app->state().step4.removable_key_code, option::YesNo::yes);
+  EXPECT_EQ(app->state().step4.shaft_material_code, option::ShaftMaterial::c1045);
+  EXPECT_EQ(app->state().step4.section_count, 4);
   EXPECT_EQ(screen().screw_diameter.text(), "609.6 mm (24 in)");
 
   // Entering again restores every default.
   app->step4.sync_from_previous(/*reset_joint=*/true);
   app->step4.recalculate();
-  EXPECT_EQ(app->state().joint_code, option::Joint::j3_7_16);
-  EXPECT_EQ(app->state().bolt_grade_code, option::BoltGrade::a307);
-  EXPECT_EQ(app->state().bolt_count, 2);
+  EXPECT_EQ(app->state().step4.joint_code, option::Joint::j3_7_16);
+  EXPECT_EQ(app->state().step4.bolt_grade_code, option::BoltGrade::a307);
+  EXPECT_EQ(app->state().step4.bolt_count, 2);
   EXPECT_EQ(screen().bolt_count_spin.text(), "2");
-  EXPECT_EQ(app->state().removable_key_code, option::YesNo::no);
-  EXPECT_EQ(app->state().shaft_material_code, option::ShaftMaterial::c1018);
-  EXPECT_EQ(app->state().section_count, 9);
+  EXPECT_EQ(app->state().step4.removable_key_code, option::YesNo::no);
+  EXPECT_EQ(app->state().step4.shaft_material_code, option::ShaftMaterial::c1018);
+  EXPECT_EQ(app->state().step4.section_count, 9);
   EXPECT_EQ(screen().section_count_spin.text(), "9");
 }
 
@@ -206,11 +206,11 @@ TEST_F(Step4CalculationTest, SectionCountFromTheConveyorLength) {
   for (const Case& c : cases) {
     set_earlier_steps(*app, {.length_m = c.length_m});
     app->step4.sync_from_previous(/*reset_joint=*/true);
-    EXPECT_EQ(app->state().section_count, c.state_count) << c.length_m;
+    EXPECT_EQ(app->state().step4.section_count, c.state_count) << c.length_m;
     EXPECT_EQ(screen().section_count_spin.text(), c.spin) << c.length_m;
   }
   app->step4.recalculate();
-  EXPECT_EQ(app->state().section_count, 50);
+  EXPECT_EQ(app->state().step4.section_count, 50);
   EXPECT_EQ(section_lines().size(), 50u);
 }
 
@@ -239,14 +239,14 @@ TEST_F(Step4CalculationTest, TypedCountsAreRoundedHalfToEvenAndClamped) {
   for (const Case& c : cases) {
     type_unconfirmed(screen().bolt_count_spin, c.typed);
     app->step4.recalculate();
-    EXPECT_EQ(app->state().bolt_count, c.bolts) << c.typed;
+    EXPECT_EQ(app->state().step4.bolt_count, c.bolts) << c.typed;
     // The field shows the count the ratings were taken for.
     EXPECT_EQ(screen().bolt_count_spin.text(), std::to_string(c.bolts)) << c.typed;
     EXPECT_DOUBLE_EQ(result().t2_nm, 3930.0 * c.bolts * NM_PER_IN_LB) << c.typed;
   }
   type_unconfirmed(screen().section_count_spin, "70");
   app->step4.recalculate();
-  EXPECT_EQ(app->state().section_count, 50);
+  EXPECT_EQ(app->state().step4.section_count, 50);
 }
 
 TEST_F(Step4CalculationTest, TextThatIsNoNumberKeepsTheCountAndSaysSo) {
@@ -255,7 +255,7 @@ TEST_F(Step4CalculationTest, TextThatIsNoNumberKeepsTheCountAndSaysSo) {
   app->step4.recalculate();
   type_unconfirmed(screen().bolt_count_spin, "three");
   app->step4.on_numeric_changed();
-  EXPECT_EQ(app->state().bolt_count, 3);
+  EXPECT_EQ(app->state().step4.bolt_count, 3);
   EXPECT_EQ(screen().bolt_count_spin.text(), "3");
   EXPECT_NE(app->status.text().find("“three” is not a number"), std::string::npos);
   // Return on such text brings back the value and says so too.
@@ -307,7 +307,7 @@ TEST_F(Step4CalculationTest, NothingImportedShowsDashes) {
   EXPECT_EQ(screen().material.text(), "—");
   EXPECT_EQ(screen().screw_diameter.text(), "—");
   EXPECT_EQ(screen().operating_speed.text(), "—");
-  EXPECT_EQ(app->state().joint_code, option::Joint::j1_5);
+  EXPECT_EQ(app->state().step4.joint_code, option::Joint::j1_5);
   EXPECT_EQ(screen().summary.text(),
             "Tmotor = —\n"
             "Tallow = 346.863 N·m / 3,070 in·lbf\n"
@@ -326,9 +326,9 @@ TEST_F(Step4CalculationTest, LanguageSwitchRewordsEverythingAndKeepsTheEntries) 
 
   app->set_language("pt");
   restore_earlier_steps(*app, {.length_m = 7.0});
-  EXPECT_EQ(app->state().joint_code, option::Joint::j3_4);
-  EXPECT_EQ(app->state().removable_key_code, option::YesNo::yes);
-  EXPECT_EQ(app->state().bolt_count, 3);
+  EXPECT_EQ(app->state().step4.joint_code, option::Joint::j3_4);
+  EXPECT_EQ(app->state().step4.removable_key_code, option::YesNo::yes);
+  EXPECT_EQ(app->state().step4.bolt_count, 3);
   EXPECT_EQ(screen().removable_key_combo.text(), option_display("pt", YES_NO_OPTIONS, "yes"));
   EXPECT_EQ(screen().joint_combo.entries(), option_texts("pt", JOINT_OPTIONS));
   EXPECT_EQ(screen().limiting_component.text(), tr("pt", before.limiting_key));
@@ -353,7 +353,7 @@ TEST_F(Step4CalculationTest, UnitSwitchChangesOnlyTheDiameterDisplay) {
   restore_earlier_steps(*app);
   EXPECT_EQ(screen().screw_diameter.text(), "12 in (304.8 mm)");
   EXPECT_EQ(screen().motor_torque.text(), torque);
-  EXPECT_EQ(app->state().joint_code, option::Joint::j2_7_16);
+  EXPECT_EQ(app->state().step4.joint_code, option::Joint::j2_7_16);
   EXPECT_EQ(screen().joint_combo.text(), "2-7/16 in shaft / 3 in Sch. 40 pipe / 5/8 in bolt");
   EXPECT_TRUE(app->state().step3_completed);  // no step is marked changed
 }

@@ -100,8 +100,8 @@ TEST_F(Step4ValidationTest, EveryInputClearsTheReview) {
   enter_step4(*app, {.diameter_in = 16});
   using Input = std::function<void()>;
   const std::vector<std::pair<const char*, Input>> inputs = {
-      {"joint", [&] { app->step4.on_joint_selected(app->state().joint_code); }},
-      {"grade", [&] { app->step4.on_bolt_grade_selected(app->state().bolt_grade_code); }},
+      {"joint", [&] { app->step4.on_joint_selected(app->state().step4.joint_code); }},
+      {"grade", [&] { app->step4.on_bolt_grade_selected(app->state().step4.bolt_grade_code); }},
       {"key", [&] { app->step4.on_removable_key_selected(option::YesNo::no); }},
       {"shaft", [&] { app->step4.on_shaft_material_selected(option::ShaftMaterial::c1018); }},
       {"bolts", [&] { set_bolts("2"); }},
@@ -115,7 +115,7 @@ TEST_F(Step4ValidationTest, EveryInputClearsTheReview) {
     EXPECT_TRUE(screen().review_check.enabled()) << name;
     EXPECT_FALSE(screen().next_button.enabled()) << name;
   }
-  EXPECT_EQ(app->state().section_count, 5);
+  EXPECT_EQ(app->state().step4.section_count, 5);
 }
 
 TEST_F(Step4ValidationTest, GoingOnCompletesStep4AndOpensStep5) {
@@ -132,7 +132,7 @@ TEST_F(Step4ValidationTest, GoingOnCompletesStep4AndOpensStep5) {
   ASSERT_TRUE(app->state().step4_results.has_value());
   EXPECT_TRUE(app->state().step4_results->passes);
   EXPECT_DOUBLE_EQ(app->state().step4_results->shaft_diameter_in, 2.0);
-  EXPECT_EQ(app->state().joint_code, option::Joint::j2);
+  EXPECT_EQ(app->state().step4.joint_code, option::Joint::j2);
 }
 
 TEST_F(Step4ValidationTest, AChangeAfterCompletionLocksStep5) {

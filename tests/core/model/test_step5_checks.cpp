@@ -20,8 +20,8 @@ TEST_F(Step5Test, DeflectionWorkedExampleFailsAndIsReferred) {
 
   enter(screen().span_spin, 4.0);
   enter(screen().weight_spin, 500.0);
-  EXPECT_EQ(state().internal_unsupported_span_m, 4.0);
-  EXPECT_EQ(state().internal_screw_weight_kg, 500.0);
+  EXPECT_EQ(state().step5.internal_unsupported_span_m, 4.0);
+  EXPECT_EQ(state().step5.internal_screw_weight_kg, 500.0);
   EXPECT_EQ(screen().deflection.text(), "16.253 mm / 0.6399 in");
   EXPECT_NEAR(results().deflection_in, 0.6399, 5e-5);
   EXPECT_EQ(screen().deflection_result.text(),
@@ -93,7 +93,7 @@ TEST_F(Step5Test, NotesListProvisionsInTableOrderAndWarnAboutTheFixedEnd) {
   EXPECT_EQ(screen().construction_notes.text(),
             base + "\nSelected wear provisions: Weld-on hardfacing, Rider bars");
   app->step5.on_fixed_end_selected(option::FixedEnd::opposite);
-  EXPECT_EQ(state().fixed_end_code, option::FixedEnd::opposite);
+  EXPECT_EQ(state().step5.fixed_end_code, option::FixedEnd::opposite);
   EXPECT_EQ(screen().construction_notes.text(),
             base +
                 "\nSelected wear provisions: Weld-on hardfacing, Rider bars"
@@ -134,15 +134,15 @@ TEST_F(Step5Test, UnitSwitchConvertsTheFieldsAndKeepsTheValues) {
   EXPECT_EQ(screen().modulus_unit.text(), "10⁶ psi");
   EXPECT_EQ(screen().temperature_unit.text(), "°F");
   EXPECT_EQ(screen().allowance_unit.text(), "in");
-  EXPECT_EQ(state().deflection_mode_code, option::DeflectionMode::calculate);
+  EXPECT_EQ(state().step5.deflection_mode_code, option::DeflectionMode::calculate);
   // The results do not move with the display (modulus is only read back on a capture).
   EXPECT_EQ(screen().deflection.text(), "16.253 mm / 0.6399 in");
-  EXPECT_FALSE(state().step5_completed);
+  EXPECT_FALSE(state().step5.completed);
 
   // The next capture reads the shown 29.008 × 10⁶ psi: about 200.003 GPa.
   app->step5.recalculate(/*capture=*/true);
-  EXPECT_NEAR(state().internal_elastic_modulus_pa / 1e9, 200.003, 0.0005);
-  EXPECT_NEAR(state().internal_upper_temp_c, 120.0, 1e-9);
+  EXPECT_NEAR(state().step5.internal_elastic_modulus_pa / 1e9, 200.003, 0.0005);
+  EXPECT_NEAR(state().step5.internal_upper_temp_c, 120.0, 1e-9);
 
   app->header.unit_combo.set_text(tr("metric"));
   app->on_unit_changed();
@@ -160,7 +160,7 @@ TEST_F(Step5Test, HotUpperTemperatureIsClampedByTheImperialField) {
   app->on_unit_changed();
   EXPECT_EQ(screen().upper_temp_spin.text(), "2000.0");
   app->step5.recalculate(/*capture=*/true);
-  EXPECT_NEAR(state().internal_upper_temp_c, (2000.0 - 32.0) * 5.0 / 9.0, 1e-9);
+  EXPECT_NEAR(state().step5.internal_upper_temp_c, (2000.0 - 32.0) * 5.0 / 9.0, 1e-9);
 }
 
 TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
@@ -175,10 +175,10 @@ TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
 
   app->set_language("pt");
   restore_earlier_steps();
-  EXPECT_EQ(state().component_series_code, option::ComponentSeries::c);
-  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
-  EXPECT_EQ(state().deflection_mode_code, option::DeflectionMode::calculate);
-  EXPECT_EQ(state().seal_code, option::Seal::specialist);
+  EXPECT_EQ(state().step5.component_series_code, option::ComponentSeries::c);
+  EXPECT_EQ(state().step5.screw_construction_code, option::ScrewConstruction::sectional);
+  EXPECT_EQ(state().step5.deflection_mode_code, option::DeflectionMode::calculate);
+  EXPECT_EQ(state().step5.seal_code, option::Seal::specialist);
   EXPECT_EQ(screen().weight_spin.text(), "123.000");
   EXPECT_TRUE(screen().liner_check.checked());
   EXPECT_TRUE(screen().wear_review_check.checked());
@@ -193,7 +193,7 @@ TEST_F(Step5Test, LanguageSwitchKeepsEveryEntryAndRewordsTheTexts) {
   EXPECT_EQ(row("check_wear5"), "✓ " + tr("complete"));
   EXPECT_NE(screen().summary.text().find(tr("enclosure_class") + ": "), std::string::npos);
   app->step5.on_screw_material_selected(option::ExpansionMaterial::aluminum);
-  EXPECT_EQ(state().screw_material_code, option::ExpansionMaterial::aluminum);
+  EXPECT_EQ(state().step5.screw_material_code, option::ExpansionMaterial::aluminum);
 }
 
 TEST_F(Step5Test, UnreadableNumberComesBackInsteadOfReadingAsZero) {
@@ -202,12 +202,12 @@ TEST_F(Step5Test, UnreadableNumberComesBackInsteadOfReadingAsZero) {
   screen().allowance_spin.set_text_from_user("4o", 2);           // never confirmed
   app->step5.on_fixed_end_selected(option::FixedEnd::opposite);  // recalculates with capture
   EXPECT_EQ(screen().allowance_spin.text(), "40.000");
-  EXPECT_DOUBLE_EQ(state().internal_expansion_allowance_m, 0.040);
+  EXPECT_DOUBLE_EQ(state().step5.internal_expansion_allowance_m, 0.040);
   EXPECT_EQ(app->status.text(), "“4o” is not a number; the previous value was kept.");
   // Typed but unconfirmed numbers count.
   screen().allowance_spin.set_text_from_user("45", 2);
   app->step5.recalculate(/*capture=*/true);
-  EXPECT_DOUBLE_EQ(state().internal_expansion_allowance_m, 0.045);
+  EXPECT_DOUBLE_EQ(state().step5.internal_expansion_allowance_m, 0.045);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
   EXPECT_EQ(screen().wear_review_check.tone(), Tone::text);
   app->complete_step5();
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_TRUE(state().step5_completed);
+  EXPECT_TRUE(state().step5.completed);
   EXPECT_EQ(app->step_tabs[4].caption(), "✓ Step 5 — Component Selection");
   EXPECT_EQ(app->status.text(), "Five-step preliminary design completed.");
   EXPECT_EQ(app->status.tone(), Tone::success);
@@ -34,9 +34,9 @@ TEST_F(Step5Test, CompletingTheDesignAndChangingItAfterwards) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(review_all());
     app->complete_step5();
-    ASSERT_TRUE(state().step5_completed);
+    ASSERT_TRUE(state().step5.completed);
     c.apply();
-    EXPECT_FALSE(state().step5_completed);
+    EXPECT_FALSE(state().step5.completed);
     EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
     EXPECT_FALSE(screen().review_check.checked());
     EXPECT_FALSE(screen().finish_button.enabled());
@@ -53,9 +53,9 @@ TEST_F(Step5Test, UntickingTheFinalReviewWithdrawsTheCompletion) {
   EXPECT_TRUE(screen().review_check.enabled());
   app->step5.on_review_toggled(true);
   app->complete_step5();
-  ASSERT_TRUE(state().step5_completed);
+  ASSERT_TRUE(state().step5.completed);
   app->step5.on_review_toggled(false);
-  EXPECT_FALSE(state().step5_completed);
+  EXPECT_FALSE(state().step5.completed);
   EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
   EXPECT_FALSE(screen().finish_button.enabled());
   EXPECT_TRUE(screen().wear_review_check.checked());
@@ -86,7 +86,7 @@ TEST_F(Step5Test, CompletingAnInvalidStep5WarnsAndChangesNothing) {
   EXPECT_EQ(prompts.messages[0].kind, "warning");
   EXPECT_EQ(prompts.messages[0].title, "Step 5 — Component Selection");
   EXPECT_EQ(prompts.messages[0].text, "Complete the required Step 5 fields before finalizing.");
-  EXPECT_FALSE(state().step5_completed);
+  EXPECT_FALSE(state().step5.completed);
   EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
 }
 
@@ -96,10 +96,10 @@ TEST_F(Step5Test, LockedByStep4AndEnteredAgainStartsFromDefaults) {
   app->step5.on_liner_toggled(true);
   ASSERT_TRUE(review_all());
   app->complete_step5();
-  ASSERT_TRUE(state().step5_completed);
+  ASSERT_TRUE(state().step5.completed);
 
   app->mark_step4_dirty();
-  EXPECT_FALSE(state().step5_completed);
+  EXPECT_FALSE(state().step5.completed);
   EXPECT_FALSE(state().step5_results.has_value());
   EXPECT_FALSE(app->step_tabs[4].enabled());
   EXPECT_FALSE(screen().review_check.checked());
@@ -107,7 +107,7 @@ TEST_F(Step5Test, LockedByStep4AndEnteredAgainStartsFromDefaults) {
   set_earlier_steps({});
   app->step5.sync_from_previous(true);
   app->step5.recalculate(false);
-  EXPECT_EQ(state().component_series_code, option::ComponentSeries::b);
+  EXPECT_EQ(state().step5.component_series_code, option::ComponentSeries::b);
   EXPECT_FALSE(screen().liner_check.checked());
   EXPECT_FALSE(screen().wear_review_check.checked());
   EXPECT_EQ(row("check_wear5"), REQUIRED);
@@ -120,14 +120,14 @@ TEST_F(Step5Test, RecalculateButtonTreatsTypedNumbersAsAChange) {
   app->complete_step5();
   // Nothing typed: the results are rebuilt, the completion stays.
   app->step5.on_recalculate_requested();
-  EXPECT_TRUE(state().step5_completed);
+  EXPECT_TRUE(state().step5.completed);
   EXPECT_TRUE(screen().finish_button.enabled());
   // A number typed but never confirmed is read, and the design is no longer completed.
   screen().upper_temp_spin.set_text_from_user("120", 3);
   app->step5.on_recalculate_requested();
-  EXPECT_EQ(state().internal_upper_temp_c, 120.0);
+  EXPECT_EQ(state().step5.internal_upper_temp_c, 120.0);
   EXPECT_EQ(screen().screw_expansion.text(), "23.400 mm / 0.9213 in");
-  EXPECT_FALSE(state().step5_completed);
+  EXPECT_FALSE(state().step5.completed);
   EXPECT_EQ(app->step_tabs[4].caption(), "Step 5 — Component Selection");
   EXPECT_FALSE(screen().review_check.checked());
 }
@@ -140,11 +140,11 @@ TEST_F(Step5Test, ChangesWhileLoadingAreNotUserChanges) {
     LoadingScope loading(state().loading);
     enter(screen().span_spin, 3.0);
   }
-  EXPECT_TRUE(state().step5_completed);
+  EXPECT_TRUE(state().step5.completed);
   EXPECT_TRUE(screen().review_check.checked());
   // A refresh of the fields from the state (Step 3's request) also leaves them so, and a
   // synchronisation inside a caller's loading scope leaves the flag raised for it.
-  state().internal_unsupported_span_m = 1.5;
+  state().step5.internal_unsupported_span_m = 1.5;
   {
     LoadingScope loading(state().loading);
     app->step5.update_numeric_displays();
@@ -152,7 +152,7 @@ TEST_F(Step5Test, ChangesWhileLoadingAreNotUserChanges) {
     app->step5.sync_from_previous(false);
     EXPECT_TRUE(state().loading);
   }
-  EXPECT_TRUE(state().step5_completed);
+  EXPECT_TRUE(state().step5.completed);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@ namespace {
 
 TEST_F(Step5Test, EnteringStep5TakesOverTheEarlierStepsAndResetsTheSelections) {
   // Leftovers of an earlier visit must not survive the reset.
-  state().deflection_mode_code = option::DeflectionMode::calculate;
-  state().internal_upper_temp_c = 300.0;
-  state().fixed_end_code = option::FixedEnd::opposite;
-  state().enclosure_code = option::Enclosure::ive;
+  state().step5.deflection_mode_code = option::DeflectionMode::calculate;
+  state().step5.internal_upper_temp_c = 300.0;
+  state().step5.fixed_end_code = option::FixedEnd::opposite;
+  state().step5.enclosure_code = option::Enclosure::ive;
   screen().hardfacing_check.set_checked(true);
   screen().wear_review_check.set_checked(true);
   enter_step5();
@@ -23,13 +23,13 @@ TEST_F(Step5Test, EnteringStep5TakesOverTheEarlierStepsAndResetsTheSelections) {
   EXPECT_EQ(screen().recommended_series.text(), "Series B — medium duty");  // record "B3"
   EXPECT_EQ(screen().component_shaft.text(), "61.91 mm / 2.4375 in");
 
-  EXPECT_EQ(state().component_series_code, option::ComponentSeries::b);
+  EXPECT_EQ(state().step5.component_series_code, option::ComponentSeries::b);
   EXPECT_EQ(screen().series_combo.text(), "Series B — medium duty");
-  EXPECT_EQ(state().deflection_mode_code, option::DeflectionMode::standard);
-  EXPECT_EQ(state().internal_upper_temp_c, 20.0);
-  EXPECT_EQ(state().fixed_end_code, option::FixedEnd::drive);
-  EXPECT_EQ(state().enclosure_code, option::Enclosure::ie);
-  EXPECT_EQ(state().seal_code, option::Seal::waste);  // abrasiveness III
+  EXPECT_EQ(state().step5.deflection_mode_code, option::DeflectionMode::standard);
+  EXPECT_EQ(state().step5.internal_upper_temp_c, 20.0);
+  EXPECT_EQ(state().step5.fixed_end_code, option::FixedEnd::drive);
+  EXPECT_EQ(state().step5.enclosure_code, option::Enclosure::ie);
+  EXPECT_EQ(state().step5.seal_code, option::Seal::waste);  // abrasiveness III
   EXPECT_FALSE(screen().hardfacing_check.checked());
   EXPECT_FALSE(screen().wear_review_check.checked());
 
@@ -86,10 +86,10 @@ TEST_F(Step5Test, RecommendedSeriesFollowsTheRecordsSeriesText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.series_text);
     state().current_record->component_bearing_series = c.series_text;
-    state().component_series_code = c.previous;
+    state().step5.component_series_code = c.previous;
     app->step5.sync_from_previous(true);
     app->step5.recalculate(false);
-    EXPECT_EQ(state().component_series_code, c.series);
+    EXPECT_EQ(state().step5.component_series_code, c.series);
     EXPECT_EQ(screen().recommended_series.text(), c.shown);
     // Without a recommendation every series passes.
     EXPECT_EQ(row("check_series5"), COMPLETE);
@@ -112,12 +112,12 @@ TEST_F(Step5Test, EnclosureAndSealFollowTheStep1Codes) {
   enter_step5();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enclosure);
-    state().special_codes = c.special;
-    state().abrasion_code = c.abrasion;
+    state().step1.special_codes = c.special;
+    state().step1.abrasion_code = c.abrasion;
     app->step5.sync_from_previous(true);
     app->step5.recalculate(false);
-    EXPECT_EQ(to_code(state().enclosure_code), c.enclosure);
-    EXPECT_EQ(to_code(state().seal_code), c.seal);
+    EXPECT_EQ(to_code(state().step5.enclosure_code), c.enclosure);
+    EXPECT_EQ(to_code(state().step5.seal_code), c.seal);
     EXPECT_EQ(screen().enclosure_combo.text(),
               option_display("en", ENCLOSURE_OPTIONS, c.enclosure));
     EXPECT_EQ(screen().recommended_enclosure.text(),
@@ -125,9 +125,9 @@ TEST_F(Step5Test, EnclosureAndSealFollowTheStep1Codes) {
   }
   // A recalculation never overrides the user's enclosure, only the recommendation moves.
   app->step5.on_enclosure_selected(option::Enclosure::ive);
-  state().special_codes = {"H"};
+  state().step1.special_codes = {"H"};
   app->step5.recalculate(false);
-  EXPECT_EQ(state().enclosure_code, option::Enclosure::ive);
+  EXPECT_EQ(state().step5.enclosure_code, option::Enclosure::ive);
   EXPECT_EQ(screen().recommended_enclosure.text(), option_display("en", ENCLOSURE_OPTIONS, "IIIE"));
   EXPECT_EQ(row("check_enclosure5"), COMPLETE);
 }
@@ -139,10 +139,10 @@ TEST_F(Step5Test, EighteenInchScrewIsSectionalOnlyAndTwelveInchKeepsTheChoice) {
   // The list's one row is the sectional screw.
   EXPECT_EQ(app->step5.offered_constructions(),
             std::vector<option::ScrewConstruction>{option::ScrewConstruction::sectional});
-  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
+  EXPECT_EQ(state().step5.screw_construction_code, option::ScrewConstruction::sectional);
   EXPECT_EQ(screen().screw_number.text(), "18S716");  // series B
   pick_series(option::ComponentSeries::a);
-  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
+  EXPECT_EQ(state().step5.screw_construction_code, option::ScrewConstruction::sectional);
   EXPECT_EQ(screen().screw_number.text(), "18S712");
 
   // Back on a 12-in screw both are offered again; the sectional choice stays.
@@ -153,12 +153,12 @@ TEST_F(Step5Test, EighteenInchScrewIsSectionalOnlyAndTwelveInchKeepsTheChoice) {
   EXPECT_EQ(app->step5.offered_constructions(),
             (std::vector<option::ScrewConstruction>{option::ScrewConstruction::helicoid,
                                                     option::ScrewConstruction::sectional}));
-  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
+  EXPECT_EQ(state().step5.screw_construction_code, option::ScrewConstruction::sectional);
   for (const option::ComponentSeries series :
        {option::ComponentSeries::a, option::ComponentSeries::b, option::ComponentSeries::c,
         option::ComponentSeries::d}) {
     pick_series(series);
-    EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional)
+    EXPECT_EQ(state().step5.screw_construction_code, option::ScrewConstruction::sectional)
         << to_code(series);
   }
 }
@@ -167,7 +167,7 @@ TEST_F(Step5Test, TwelveInchSeriesDSectionalReadsItsTableRow) {
   enter_step5();
   pick_series(option::ComponentSeries::d);
   app->step5.on_screw_construction_selected(option::ScrewConstruction::sectional);
-  EXPECT_EQ(state().screw_construction_code, option::ScrewConstruction::sectional);
+  EXPECT_EQ(state().step5.screw_construction_code, option::ScrewConstruction::sectional);
   EXPECT_EQ(screen().construction_combo.text(), "Sectional screw");
   EXPECT_EQ(screen().component_table_row.text(), "D=12 in; shaft=2.4375 in; Series D");
   EXPECT_EQ(screen().screw_number.text(), "12S524*");

@@ -37,11 +37,11 @@ TEST_F(SwitchTest, DensityRoundTripKeepsTheShownPrecision) {
   EXPECT_EQ(app->step1.view_fields().density_design_spin.to(), 625);
   EXPECT_EQ(app->step1.view_fields().density_design_spin.decimals(), 2);
   // Held as shown: 62.43 lb/ft³.
-  EXPECT_DOUBLE_EQ(app->state().internal_density_design_kg_m3, 62.43 * KG_M3_PER_LB_FT3);
+  EXPECT_DOUBLE_EQ(app->state().step1.internal_density_design_kg_m3, 62.43 * KG_M3_PER_LB_FT3);
   choose_units("metric");
   EXPECT_EQ(app->step1.view_fields().density_design_spin.text(), "1000.0");
   EXPECT_EQ(app->step1.view_fields().density_unit.text(), "kg/m³");
-  EXPECT_NEAR(app->state().internal_density_design_kg_m3, 1000.0, 0.05);
+  EXPECT_NEAR(app->state().step1.internal_density_design_kg_m3, 1000.0, 0.05);
 }
 
 TEST_F(SwitchTest, ParticleRoundTripIsExact) {
@@ -51,7 +51,7 @@ TEST_F(SwitchTest, ParticleRoundTripIsExact) {
   EXPECT_EQ(app->step1.view_fields().particle_unit.text(), "in");
   choose_units("metric");
   EXPECT_EQ(app->step1.view_fields().particle_spin.text(), "12.700");
-  EXPECT_DOUBLE_EQ(*app->state().internal_particle_mm, 12.7);
+  EXPECT_DOUBLE_EQ(*app->state().step1.internal_particle_mm, 12.7);
 }
 
 TEST_F(SwitchTest, TypedButUnconfirmedValueIsCapturedBeforeTheSwitch) {
@@ -119,7 +119,7 @@ TEST_F(SwitchTest, LanguageRoundTripRestoresEveryText) {
   const auto english = snapshot();
   app->set_language("pt");
   EXPECT_EQ(app->step1.view_fields().flow_combo.text(), "III — Escoabilidade média");
-  EXPECT_EQ(app->state().flow_code, option::Flow::class_iii);
+  EXPECT_EQ(app->state().step1.flow_code, option::Flow::class_iii);
   EXPECT_EQ(app->step_tabs[1].caption(), "Etapa 2 — Diâmetro e rotação");
   EXPECT_NE(snapshot(), english);
   app->set_language("en");

@@ -84,7 +84,7 @@ class ReportTest : public ::testing::Test {
     std::string rows;
     for (const auto& row : app->step5.view_fields().validation_rows)
       rows += row.key + " " + shown(*app, row.status) + "\n";
-    ASSERT_TRUE(app->state().step5_completed) << app->step5.view_fields().summary.text() << rows;
+    ASSERT_TRUE(app->state().step5.completed) << app->step5.view_fields().summary.text() << rows;
   }
   // A design every step accepts as entered: Portland cement, 20 t/h over 10 m, level.
   void complete_all(const char* material = "Cement, Portland", double t_h = 20.0) {

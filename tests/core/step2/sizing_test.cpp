@@ -20,11 +20,11 @@ using option::Trough;
 // flight, no paddles, level.
 Step2Inputs worked_example() {
   Step2Inputs in;
-  in.required_mass_kg_h = 10000.0;
+  in.design.internal_required_mass_kg_h = 10000.0;
   in.step1.density_design_kg_m3 = 800.0;
   in.step1.trough_code = Trough::c30A;
   in.step1.trough_loading_percent = 30.0;
-  in.conveyor_length_m = 10.0;
+  in.design.internal_conveyor_length_m = 10.0;
   return in;
 }
 
@@ -89,8 +89,8 @@ TEST(Step2Sizing, WorkedExampleMetric) {
 
 TEST(Step2Sizing, WorkedExampleWithDesignFactorOnTwentyDegrees) {
   Step2Inputs in = worked_example();
-  in.design_factor = 1.2;
-  in.inclination_deg = 20.0;
+  in.design.design_factor = 1.2;
+  in.design.inclination_deg = 20.0;
   const Step2Result r = calculate_step2(in);
 
   ASSERT_TRUE(r.eta);
@@ -154,7 +154,7 @@ TEST(Step2Sizing, RoundUpToTenth) {
 
 TEST(Step2Sizing, UserLimitCapsEveryAllowableSpeed) {
   Step2Inputs in = worked_example();
-  in.user_rpm_limit = 50.0;
+  in.design.user_rpm_limit = 50.0;
   const Step2Result r = calculate_step2(in);
   ASSERT_EQ(r.candidates.size(), 8u);
   for (const auto& c : r.candidates) {
@@ -165,7 +165,7 @@ TEST(Step2Sizing, UserLimitCapsEveryAllowableSpeed) {
   // 9 in needs 81 rpm, so the 12 in screw is the smallest that passes.
   EXPECT_EQ(r.selected_diameter_in, 12);
 
-  in.user_rpm_limit = 0.0;  // no user limit
+  in.design.user_rpm_limit = 0.0;  // no user limit
   for (const auto& c : calculate_step2(in).candidates) {
     EXPECT_EQ(c.allowable_max_rpm, c.table_max_rpm) << c.diameter_in;
   }
@@ -189,7 +189,7 @@ TEST(Step2Sizing, CustomLoadingScalesCapacityButKeepsClassSpeeds) {
   Step2Inputs in = worked_example();
   in.step1.trough_code = Trough::custom;
   in.step1.trough_loading_percent = 20.0;
-  in.speed_class_code = SpeedClass::c30B;
+  in.design.speed_class_code = SpeedClass::c30B;
   const Step2Result r = calculate_step2(in);
   EXPECT_EQ(r.speed_class_code, SpeedClass::c30B);
   ASSERT_EQ(r.candidates.size(), 8u);
@@ -226,22 +226,22 @@ TEST(Step2Sizing, NothingToSize) {
     const char* name;
     void (*change)(Step2Inputs&);
   } cases[] = {
-      {"no duty", [](Step2Inputs& in) { in.required_mass_kg_h = 0.0; }},
+      {"no duty", [](Step2Inputs& in) { in.design.internal_required_mass_kg_h = 0.0; }},
       {"long pitch on 5 degrees",
        [](Step2Inputs& in) {
-         in.pitch_code = option::Pitch::long_pitch;
-         in.inclination_deg = 5.0;
+         in.design.pitch_code = option::Pitch::long_pitch;
+         in.design.inclination_deg = 5.0;
        }},
       {"cut-and-folded below 30 %",
        [](Step2Inputs& in) {
-         in.flight_code = option::Flight::cut_folded;
+         in.design.flight_code = option::Flight::cut_folded;
          in.step1.trough_code = Trough::custom;
          in.step1.trough_loading_percent = 25.0;
        }},
       {"custom pitch without ratio",
        [](Step2Inputs& in) {
-         in.pitch_code = option::Pitch::custom;
-         in.pitch_ratio = 0.0;
+         in.design.pitch_code = option::Pitch::custom;
+         in.design.pitch_ratio = 0.0;
        }},
   };
   for (const auto& c : cases) {
@@ -250,9 +250,9 @@ TEST(Step2Sizing, NothingToSize) {
       SCOPED_TRACE(std::string(c.name) + ", " + std::string(to_code(mode)));
       Step2Inputs in = worked_example();
       c.change(in);
-      in.selection_mode_code = mode;
-      in.selected_diameter_in = 12;
-      in.operating_rpm = 55.0;
+      in.design.selection_mode_code = mode;
+      in.design.selected_diameter_in = 12;
+      in.design.operating_rpm = 55.0;
       const Step2Result r = calculate_step2(in);
       EXPECT_EQ(r.equivalent_capacity_m3_h, 0.0);
       EXPECT_TRUE(r.candidates.empty());
@@ -264,14 +264,14 @@ TEST(Step2Sizing, NothingToSize) {
     }
   }
   Step2Inputs in = worked_example();
-  in.pitch_code = option::Pitch::long_pitch;
-  in.inclination_deg = 5.0;
+  in.design.pitch_code = option::Pitch::long_pitch;
+  in.design.inclination_deg = 5.0;
   const Step2Result r = calculate_step2(in);
   EXPECT_FALSE(r.eta);
   EXPECT_EQ(r.cf1, 0.67);
 
   in = worked_example();
-  in.flight_code = option::Flight::cut_folded;
+  in.design.flight_code = option::Flight::cut_folded;
   in.step1.trough_loading_percent = 25.0;
   EXPECT_FALSE(calculate_step2(in).cf2);  // not rated: "N.R."
 }
@@ -308,10 +308,10 @@ TEST(Step2Sizing, ManualAndAutomaticSelection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Step2Inputs in = worked_example();
-    in.selection_mode_code = c.mode;
-    in.selected_diameter_in = c.diameter;
-    in.user_rpm_limit = c.user_limit;
-    in.operating_rpm = 66.0;
+    in.design.selection_mode_code = c.mode;
+    in.design.selected_diameter_in = c.diameter;
+    in.design.user_rpm_limit = c.user_limit;
+    in.design.operating_rpm = 66.0;
     const Step2Result r = calculate_step2(in);
     EXPECT_EQ(r.selected_diameter_in, c.selected);
     ASSERT_EQ(r.selected_candidate.has_value(), c.has_candidate);
@@ -345,7 +345,7 @@ TEST(Step2Sizing, OperatingSpeedSurvivesRecalculationWithoutReset) {
 
   Step2Inputs in = worked_example();
   in.reset_operating_speed = false;
-  in.operating_rpm = 90.0;
+  in.design.operating_rpm = 90.0;
   const Step2Result r = calculate_step2(in);
   EXPECT_EQ(r.operating_rpm, 90.0);
   ASSERT_TRUE(r.selected_results);

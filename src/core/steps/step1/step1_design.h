@@ -1,14 +1,16 @@
 #pragma once
 
-// Step 1's part of a design document: every input of the material step, in SI values and
-// option codes, and the description of each numeric input.
+// Step 1's inputs: every input of the material step, as the running model holds them and
+// as a design document stores them (SI values; options by their codes once written out),
+// and the description of each numeric input.
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "core/base/input_number.h"
+#include "core/i18n/options.h"
 
 namespace orvan {
 
@@ -32,28 +34,34 @@ inline constexpr std::array STEP1_NUMBERS{
     &step1_input::material_factor};
 
 struct DesignStep1 {
+  // What names the material. A document keeps them; while the program runs the material
+  // is the one the step holds, and capture() writes them from it.
   std::string material_name;  // as shown in the material field
   std::string material_code;  // the code field as shown
   bool from_table = false;    // loaded from a material table record
-  bool modified = false;      // changed after loading
-  std::optional<double> particle_mm;
-  std::string particle_mode = "not_specified";
+  bool user_modified = false;  // changed after loading
+  std::optional<double> internal_particle_mm;
+  option::ParticleMode particle_mode_code = option::ParticleMode::not_specified;
   bool contains_lumps = false;
-  std::string lump_behavior = "not_applicable";
-  std::string lump_class;
-  double density_min_kg_m3 = 0.0;
-  double density_max_kg_m3 = 0.0;
-  double density_design_kg_m3 = 0.0;
-  std::string density_source = "table";
-  std::string flow;
+  option::LumpBehavior lump_behavior_code = option::LumpBehavior::not_applicable;
+  // The lump class, the three classifications and the trough category stay unset until a
+  // material or the engineer gives them.
+  std::optional<option::LumpClass> lump_class_code;
+  double internal_density_min_kg_m3 = 0.0;
+  double internal_density_max_kg_m3 = 0.0;
+  double internal_density_design_kg_m3 = 0.0;
+  option::DensitySource density_source_code = option::DensitySource::table;
+  std::optional<option::Flow> flow_code;
   double angle_repose_deg = 0.0;
-  std::string abrasion;
-  std::string corrosion;
-  std::string trough;
+  std::optional<option::Abrasion> abrasion_code;
+  std::optional<option::Corrosion> corrosion_code;
+  std::optional<option::Trough> trough_code;
   double trough_percent = 30.0;
-  std::string mf_source = "table";
+  option::MfSource mf_source_code = option::MfSource::table;
   double material_factor = 0.0;
-  std::vector<std::string> special_codes;
+  // The special characteristics are the letters of the characteristics table, which the
+  // material tables' text names; they are no option list of the program's own.
+  std::set<std::string> special_codes;
   bool special_review = false;
   bool operator==(const DesignStep1&) const = default;
 };

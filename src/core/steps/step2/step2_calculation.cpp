@@ -33,22 +33,22 @@ Step2Duty derive_step2_duty(option::CapacityBasis capacity_basis_code, double ma
 
 Step2Result calculate_step2(const Step2Inputs& in) {
   Step2Result r;
-  r.speed_class_code = synced_speed_class_code(in.step1.trough_code, in.speed_class_code);
-  r.duty = derive_step2_duty(in.capacity_basis_code, in.required_mass_kg_h, in.required_volume_m3_h,
+  r.speed_class_code = synced_speed_class_code(in.step1.trough_code, in.design.speed_class_code);
+  r.duty = derive_step2_duty(in.design.capacity_basis_code, in.design.internal_required_mass_kg_h, in.design.internal_required_volume_m3_h,
                              in.step1.density_design_kg_m3);
 
   const double loading = in.step1.trough_loading_percent;
-  r.cf1 = pitch_cf1(in.pitch_code, in.pitch_ratio);
-  r.cf2 = flight_cf2(in.flight_code, loading);
-  r.cf3 = paddle_cf3(in.paddle_count);
-  r.eta = inclination_efficiency(in.pitch_code, in.housing_code, in.inclination_deg);
+  r.cf1 = pitch_cf1(in.design.pitch_code, in.design.pitch_ratio);
+  r.cf2 = flight_cf2(in.design.flight_code, loading);
+  r.cf3 = paddle_cf3(in.design.paddle_count);
+  r.eta = inclination_efficiency(in.design.pitch_code, in.design.housing_code, in.design.inclination_deg);
 
   r.base_volume_m3_h = r.duty.volume_m3_h;
   r.equivalent_capacity_m3_h =
-      equivalent_design_capacity(r.base_volume_m3_h, in.design_factor, r.cf1, r.cf2, r.cf3, r.eta);
+      equivalent_design_capacity(r.base_volume_m3_h, in.design.design_factor, r.cf1, r.cf2, r.cf3, r.eta);
   r.equivalent_capacity_ft3_h = r.equivalent_capacity_m3_h * FT3_PER_M3;
   r.vertical_lift_m =
-      in.conveyor_length_m * std::sin(in.inclination_deg * std::numbers::pi / 180.0);
+      in.design.internal_conveyor_length_m * std::sin(in.design.inclination_deg * std::numbers::pi / 180.0);
 
   r.notes = step2_notes(in);
 
@@ -56,16 +56,16 @@ Step2Result calculate_step2(const Step2Inputs& in) {
   cond.equivalent_capacity_ft3_h = r.equivalent_capacity_ft3_h;
   cond.speed_class_code = r.speed_class_code;
   cond.trough_loading_percent = loading;
-  cond.user_rpm_limit = in.user_rpm_limit;
+  cond.user_rpm_limit = in.design.user_rpm_limit;
   cond.lumps = in.step1.lumps;
   r.candidates = evaluate_candidates(cond);
 
   const Step2Selection sel =
-      select_candidate(r.candidates, in.selection_mode_code, in.selected_diameter_in);
+      select_candidate(r.candidates, in.design.selection_mode_code, in.design.selected_diameter_in);
   r.selected_diameter_in = sel.selected_diameter_in;
   r.selected_candidate = sel.selected_candidate;
   r.operating_rpm = operating_rpm_after_selection(r.selected_candidate, in.reset_operating_speed,
-                                                  in.operating_rpm);
+                                                  in.design.operating_rpm);
   if (r.selected_candidate) {
     r.selected_results = selected_step2_results(*r.selected_candidate, r.operating_rpm, r.eta);
   }

@@ -1,12 +1,15 @@
 #pragma once
 
-// Step 2's part of a design document: every input of the size-and-speed step, in SI values
-// and option codes, and the description of each numeric input.
+// Step 2's inputs: every input of the size-and-speed step, as the running model holds them
+// and as a design document stores them (SI values; options by their codes once written
+// out), and the description of each numeric input.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/base/input_number.h"
+#include "core/i18n/options.h"
 
 namespace orvan {
 
@@ -34,23 +37,24 @@ inline constexpr std::array STEP2_NUMBERS{
     &step2_input::diameter,      &step2_input::operating_rpm};
 
 struct DesignStep2 {
-  std::string conveyor_type = "shafted";
-  std::string capacity_basis = "mass";
-  double required_mass_kg_h = 0.0;
-  double required_volume_m3_h = 0.0;
+  option::ConveyorType conveyor_type_code = option::ConveyorType::shafted;
+  option::CapacityBasis capacity_basis_code = option::CapacityBasis::mass;
+  double internal_required_mass_kg_h = 0.0;
+  double internal_required_volume_m3_h = 0.0;
   double design_factor = 1.0;
-  double length_m = 0.0;
+  double internal_conveyor_length_m = 0.0;
   double inclination_deg = 0.0;
-  double tip_clearance_mm = 0.0;
-  std::string housing = "u";
-  std::string pitch = "standard";
+  double internal_tip_clearance_mm = 0.0;
+  option::Housing housing_code = option::Housing::u;
+  option::Pitch pitch_code = option::Pitch::standard;
   double pitch_ratio = 1.0;
-  std::string flight = "standard";
-  int paddles = 0;
-  std::string speed_class;
-  double user_rpm_limit = 0.0;
-  std::string selection_mode = "auto";
-  int diameter_in = 0;
+  option::Flight flight_code = option::Flight::standard;
+  int paddle_count = 0;
+  // Unset until Step 2 first takes over Step 1's trough category.
+  std::optional<option::SpeedClass> speed_class_code;
+  double user_rpm_limit = 0.0;  // 0: none
+  option::SelectionMode selection_mode_code = option::SelectionMode::automatic;
+  int selected_diameter_in = 0;  // the diameter chosen by hand
   double operating_rpm = 0.0;
   bool incline_close_review = false;
   bool incline_hanger_review = false;

@@ -10,11 +10,11 @@ bool material_has_buildup_risk(const std::set<std::string>& special_codes) {
 }
 
 Step2Notes step2_notes(const Step2Inputs& in) {
-  const double theta = in.inclination_deg;
+  const double theta = in.design.inclination_deg;
   const bool inclined = theta > 0.0;
-  const bool shafted = in.conveyor_type_code == option::ConveyorType::shafted;
+  const bool shafted = in.design.conveyor_type_code == option::ConveyorType::shafted;
   const bool long_or_custom =
-      in.pitch_code == option::Pitch::long_pitch || in.pitch_code == option::Pitch::custom;
+      in.design.pitch_code == option::Pitch::long_pitch || in.design.pitch_code == option::Pitch::custom;
 
   Step2Notes n;
   auto add = [&n](const char* key) { n.keys.emplace_back(key); };
@@ -27,23 +27,23 @@ Step2Notes step2_notes(const Step2Inputs& in) {
   } else if (inclined) {
     add("incline_0_15_note");
   }
-  if (theta > 15.0 && in.housing_code == option::Housing::u) add("u_trough_warning");
-  if (theta > 15.0 && in.pitch_code == option::Pitch::standard) {
+  if (theta > 15.0 && in.design.housing_code == option::Housing::u) add("u_trough_warning");
+  if (theta > 15.0 && in.design.pitch_code == option::Pitch::standard) {
     add("standard_pitch_incline_warning");
   }
-  if (inclined && (in.tip_clearance_mm <= 0.0 || !in.incline_close_review)) {
+  if (inclined && (in.design.internal_tip_clearance_mm <= 0.0 || !in.design.incline_close_review)) {
     add("close_clearance_required_warning");
   }
-  if (theta > 15.0 && !in.incline_hanger_review) add("hanger_review_required_warning");
+  if (theta > 15.0 && !in.design.incline_hanger_review) add("hanger_review_required_warning");
   if (inclined && material_has_buildup_risk(in.step1.special_codes)) {
     add("buildup_incline_warning");
   }
-  if (theta > 25.0 && !in.incline_manufacturer_review) add("manufacturer_required_warning");
+  if (theta > 25.0 && !in.design.incline_manufacturer_review) add("manufacturer_required_warning");
   if (inclined && long_or_custom) add("long_pitch_incline_warning");
-  if (in.pitch_code == option::Pitch::short_pitch && inclined) {
+  if (in.design.pitch_code == option::Pitch::short_pitch && inclined) {
     add("incline_interpolation_note");
-  } else if (inclined && (in.pitch_code == option::Pitch::half_pitch ||
-                          in.pitch_code == option::Pitch::standard)) {
+  } else if (inclined && (in.design.pitch_code == option::Pitch::half_pitch ||
+                          in.design.pitch_code == option::Pitch::standard)) {
     add("incline_fit_note");
   }
   if (in.step1.trough_code == option::Trough::custom) add("custom_loading_note");

@@ -1,13 +1,15 @@
 #pragma once
 
-// Step 3's part of a design document: every input of the power step, in SI values and
-// option codes, and the description of each numeric input.
+// Step 3's inputs: every input of the power step, as the running model holds them and as a
+// design document stores them (SI values; options by their codes once written out), and
+// the description of each numeric input.
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/base/input_number.h"
+#include "core/i18n/options.h"
 
 namespace orvan {
 
@@ -22,14 +24,15 @@ inline constexpr std::array STEP3_NUMBERS{&step3_input::power_density,
                                           &step3_input::manual_efficiency, &step3_input::motor};
 
 struct DesignStep3 {
-  double power_density_kg_m3 = 0.0;
-  std::string bearing = "none";
-  std::string efficiency_mode = "mechanisms";
+  double internal_power_density_kg_m3 = 0.0;
+  option::Bearing bearing_code = option::Bearing::none;
+  option::EfficiencyMode efficiency_mode_code = option::EfficiencyMode::mechanisms;
   double manual_efficiency = 1.0;
-  std::string drive_mechanism = "vbelt";  // shown in the picker, not yet added
-  std::vector<std::string> drive_mechanisms;
-  std::string motor_mode = "auto";
-  double motor_kw = 0.0;
+  option::Drive drive_mechanism_code = option::Drive::vbelt;  // shown in the picker, not yet added
+  // The added mechanisms, in the order added.
+  std::vector<option::Drive> drive_mechanisms;
+  option::MotorMode motor_mode_code = option::MotorMode::automatic;
+  double internal_selected_motor_kw = 0.0;
   bool review = false;
   bool operator==(const DesignStep3&) const = default;
 };

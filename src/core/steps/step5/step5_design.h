@@ -1,12 +1,14 @@
 #pragma once
 
-// Step 5's part of a design document: every input of the components step, in SI values and
-// option codes, and the description of each numeric input.
+// Step 5's inputs: every input of the components step, as the running model holds them and
+// as a design document stores them (SI values; options by their codes once written out),
+// and the description of each numeric input.
 
 #include <array>
 #include <string>
 
 #include "core/base/input_number.h"
+#include "core/i18n/options.h"
 
 namespace orvan {
 
@@ -25,25 +27,25 @@ inline constexpr std::array STEP5_NUMBERS{
     &step5_input::lower_temp, &step5_input::upper_temp,   &step5_input::expansion_allowance};
 
 struct DesignStep5 {
-  std::string component_series = "A";
-  std::string screw_construction = "helicoid";
-  std::string deflection_mode = "standard";
-  double span_m = 0.0;
-  double screw_weight_kg = 0.0;
-  double elastic_modulus_pa = 2.0e11;
-  double lower_temp_c = 20.0;
-  double upper_temp_c = 20.0;
-  std::string screw_material = "carbon";
-  std::string trough_material = "carbon";
-  std::string fixed_end = "drive";
-  double expansion_allowance_m = 0.0;
+  option::ComponentSeries component_series_code = option::ComponentSeries::a;
+  option::ScrewConstruction screw_construction_code = option::ScrewConstruction::helicoid;
+  option::DeflectionMode deflection_mode_code = option::DeflectionMode::standard;
+  double internal_unsupported_span_m = 0.0;
+  double internal_screw_weight_kg = 0.0;
+  double internal_elastic_modulus_pa = 2.0e11;
+  double internal_lower_temp_c = 20.0;
+  double internal_upper_temp_c = 20.0;
+  option::ExpansionMaterial screw_material_code = option::ExpansionMaterial::carbon;
+  option::ExpansionMaterial trough_material_code = option::ExpansionMaterial::carbon;
+  option::FixedEnd fixed_end_code = option::FixedEnd::drive;
+  double internal_expansion_allowance_m = 0.0;
   bool hardfacing = false;
   bool liner = false;
   bool wide_clearance = false;
   bool rider_bars = false;
   bool wear_review = false;
-  std::string enclosure = "IE";
-  std::string seal = "lip";
+  option::Enclosure enclosure_code = option::Enclosure::ie;
+  option::Seal seal_code = option::Seal::lip;
   bool review = false;
   bool completed = false;  // "Complete Preliminary Design" was pressed
   bool operator==(const DesignStep5&) const = default;

@@ -124,7 +124,7 @@ void Step1Model::load_selected_material() {
     reset(/*clear_material=*/false);
     state().current_record.reset();
     state().custom_material_mode = true;
-    state().user_modified = true;
+    state().step1.user_modified = true;
     screen_.material_combo.set_text(tr("custom_option"));
     screen_.material_code.set_text(tr("material_code_unavailable"));
     validate_unless_deferred();
@@ -145,7 +145,7 @@ void Step1Model::set_custom_material(const std::string& name) {
   state().custom_material_mode = true;
   screen_.material_combo.set_text(name);
   screen_.material_code.set_text(tr("material_code_unavailable"));
-  state().user_modified = true;
+  state().step1.user_modified = true;
   validate_unless_deferred();
 }
 
@@ -154,14 +154,14 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     LoadingScope loading(state().loading);
     state().current_record = record;
     state().custom_material_mode = false;
-    state().user_modified = false;
+    state().step1.user_modified = false;
     state().step1_completed = false;
     screen_.material_combo.set_text(record.display_name.empty() ? record.name
                                                                 : record.display_name);
     screen_.material_code.set_text(tr("material_code_unavailable"));
     screen_.reference_particle.set_text(reference_particle_text(record));
-    state().internal_particle_mm = parse_particle_mm(record.particle_mm);
-    state().particle_mode_code = state().internal_particle_mm
+    state().step1.internal_particle_mm = parse_particle_mm(record.particle_mm);
+    state().step1.particle_mode_code = state().step1.internal_particle_mm
                                      ? option::ParticleMode::numeric
                                      : designation_from_text(record.particle_mm);
 
@@ -170,36 +170,36 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     double dmax = record.max_density_kg_m3 != 0.0 ? record.max_density_kg_m3
                                                   : record.max_density_lb_ft3 * KG_M3_PER_LB_FT3;
     if (dmax <= 0.0) dmax = dmin;
-    state().internal_density_min_kg_m3 = dmin;
-    state().internal_density_max_kg_m3 = dmax;
-    state().internal_density_design_kg_m3 = dmin;
-    state().density_source_code = option::DensitySource::table;
+    state().step1.internal_density_min_kg_m3 = dmin;
+    state().step1.internal_density_max_kg_m3 = dmax;
+    state().step1.internal_density_design_kg_m3 = dmin;
+    state().step1.density_source_code = option::DensitySource::table;
 
     // A class the tables write otherwise than the lists do leaves the choice open.
-    state().flow_code = from_code<option::Flow>(normalize_code(record.flowability));
-    state().abrasion_code = from_code<option::Abrasion>(normalize_code(record.abrasiveness));
-    state().corrosion_code = from_code<option::Corrosion>(normalize_code(record.corrosiveness));
+    state().step1.flow_code = from_code<option::Flow>(normalize_code(record.flowability));
+    state().step1.abrasion_code = from_code<option::Abrasion>(normalize_code(record.abrasiveness));
+    state().step1.corrosion_code = from_code<option::Corrosion>(normalize_code(record.corrosiveness));
 
-    state().trough_code = trough_from_text(record.trough_loading);
-    double trough_percent = trough_category_percent(state().trough_code);
+    state().step1.trough_code = trough_from_text(record.trough_loading);
+    double trough_percent = trough_category_percent(state().step1.trough_code);
     if (trough_percent == 0.0) trough_percent = parse_float(record.trough_loading);
 
     const auto [mf_low, mf_high] = parse_numeric_range(record.material_factor);
     screen_.mf_recommended.set_text(record.material_factor.empty() ? "—" : record.material_factor);
     const double mf = mf_high > 0 ? mf_high : mf_low;
-    state().mf_source_code = option::MfSource::table;
+    state().step1.mf_source_code = option::MfSource::table;
 
-    state().special_codes = split_special_codes(record.special_notes);
+    state().step1.special_codes = split_special_codes(record.special_notes);
     screen_.special_review_check.set_checked(false);
 
     const std::string mm_text(trim_text(record.particle_mm));
     const bool lumps = (!mm_text.empty() && mm_text.front() == '+') ||
                        lower_ascii(mm_text).find(" to ") != std::string::npos ||
-                       (state().internal_particle_mm && *state().internal_particle_mm > 12.7);
+                       (state().step1.internal_particle_mm && *state().step1.internal_particle_mm > 12.7);
     screen_.contains_lumps_check.set_checked(lumps);
-    state().lump_behavior_code =
+    state().step1.lump_behavior_code =
         lumps ? option::LumpBehavior::hard : option::LumpBehavior::not_applicable;
-    state().lump_class_code.reset();
+    state().step1.lump_class_code.reset();
 
     update_numeric_displays();
     screen_.trough_percent_spin.set_value(trough_percent > 0 ? trough_percent : 1.0);
@@ -220,7 +220,7 @@ void Step1Model::reset(bool clear_material) {
   {
     LoadingScope loading(state().loading);
     state().current_record.reset();
-    state().user_modified = false;
+    state().step1.user_modified = false;
     state().step1_completed = false;
     if (clear_material) {
       state().custom_material_mode = false;
@@ -228,19 +228,19 @@ void Step1Model::reset(bool clear_material) {
     }
     screen_.material_code.set_text("");
     screen_.reference_particle.set_text("");
-    state().internal_particle_mm.reset();
-    state().internal_density_min_kg_m3 = state().internal_density_max_kg_m3 =
-        state().internal_density_design_kg_m3 = 0.0;
-    state().particle_mode_code = option::ParticleMode::not_specified;
-    state().lump_behavior_code = option::LumpBehavior::not_applicable;
-    state().lump_class_code.reset();
-    state().flow_code.reset();
-    state().abrasion_code.reset();
-    state().corrosion_code.reset();
-    state().trough_code.reset();
-    state().density_source_code = option::DensitySource::table;
-    state().mf_source_code = option::MfSource::table;
-    state().special_codes.clear();
+    state().step1.internal_particle_mm.reset();
+    state().step1.internal_density_min_kg_m3 = state().step1.internal_density_max_kg_m3 =
+        state().step1.internal_density_design_kg_m3 = 0.0;
+    state().step1.particle_mode_code = option::ParticleMode::not_specified;
+    state().step1.lump_behavior_code = option::LumpBehavior::not_applicable;
+    state().step1.lump_class_code.reset();
+    state().step1.flow_code.reset();
+    state().step1.abrasion_code.reset();
+    state().step1.corrosion_code.reset();
+    state().step1.trough_code.reset();
+    state().step1.density_source_code = option::DensitySource::table;
+    state().step1.mf_source_code = option::MfSource::table;
+    state().step1.special_codes.clear();
     screen_.contains_lumps_check.set_checked(false);
     screen_.special_review_check.set_checked(false);
     screen_.mf_recommended.set_text("");
@@ -264,10 +264,10 @@ void Step1Model::reset(bool clear_material) {
 void Step1Model::on_particle_value_changed() {
   if (state().loading) return;
   const double value = screen_.particle_spin.get_value();
-  state().internal_particle_mm = state().unit_system == "imperial" ? value * MM_PER_IN : value;
+  state().step1.internal_particle_mm = state().unit_system == "imperial" ? value * MM_PER_IN : value;
   if (value > 0) {
-    state().particle_mode_code = option::ParticleMode::numeric;
-    host_.configure_combo(screen_.particle_mode_combo, state().particle_mode_code);
+    state().step1.particle_mode_code = option::ParticleMode::numeric;
+    host_.configure_combo(screen_.particle_mode_combo, state().step1.particle_mode_code);
   }
   mark_dirty();
 }
@@ -280,8 +280,8 @@ void Step1Model::on_density_value_changed() {
 
 void Step1Model::on_trough_percent_changed() {
   if (state().loading) return;
-  const double v = screen_.trough_percent_spin.get_value();
-  const std::optional<option::Trough> current = state().trough_code;
+  const double v = state().step1.trough_percent;
+  const std::optional<option::Trough> current = state().step1.trough_code;
   option::Trough trough = option::Trough::custom;
   if (std::abs(v - 15.0) < 0.000001) {
     trough = option::Trough::c15;
@@ -292,17 +292,17 @@ void Step1Model::on_trough_percent_changed() {
     trough = option::Trough::c45;
   }
   if (trough != current) {
-    state().trough_code = trough;
-    host_.configure_combo(screen_.trough_combo, state().trough_code);
+    state().step1.trough_code = trough;
+    host_.configure_combo(screen_.trough_combo, state().step1.trough_code);
   }
   mark_dirty();
 }
 
 void Step1Model::on_mf_value_changed() {
   if (state().loading) return;
-  if (state().mf_source_code == option::MfSource::table) {
-    state().mf_source_code = option::MfSource::user;
-    host_.configure_combo(screen_.mf_source_combo, state().mf_source_code);
+  if (state().step1.mf_source_code == option::MfSource::table) {
+    state().step1.mf_source_code = option::MfSource::user;
+    host_.configure_combo(screen_.mf_source_combo, state().step1.mf_source_code);
   }
   mark_dirty();
 }
@@ -326,43 +326,43 @@ void Step1Model::pick(ComboField& combo, Target& target, E value) {
 }
 
 void Step1Model::on_particle_mode_selected(option::ParticleMode mode) {
-  pick(screen_.particle_mode_combo, state().particle_mode_code, mode);
+  pick(screen_.particle_mode_combo, state().step1.particle_mode_code, mode);
   mark_dirty();
 }
 
 void Step1Model::on_lump_behavior_selected(option::LumpBehavior behavior) {
-  pick(screen_.lump_behavior_combo, state().lump_behavior_code, behavior);
+  pick(screen_.lump_behavior_combo, state().step1.lump_behavior_code, behavior);
   mark_dirty();
 }
 
 void Step1Model::on_lump_class_selected(option::LumpClass lump_class) {
-  pick(screen_.lump_class_combo, state().lump_class_code, lump_class);
+  pick(screen_.lump_class_combo, state().step1.lump_class_code, lump_class);
   update_lump_ratio();
   mark_dirty();
 }
 
 void Step1Model::on_density_source_selected(option::DensitySource source) {
-  pick(screen_.density_source_combo, state().density_source_code, source);
+  pick(screen_.density_source_combo, state().step1.density_source_code, source);
   mark_dirty();
 }
 
 void Step1Model::on_flow_selected(option::Flow flow) {
-  pick(screen_.flow_combo, state().flow_code, flow);
+  pick(screen_.flow_combo, state().step1.flow_code, flow);
   mark_dirty();
 }
 
 void Step1Model::on_abrasion_selected(option::Abrasion abrasion) {
-  pick(screen_.abrasion_combo, state().abrasion_code, abrasion);
+  pick(screen_.abrasion_combo, state().step1.abrasion_code, abrasion);
   mark_dirty();
 }
 
 void Step1Model::on_corrosion_selected(option::Corrosion corrosion) {
-  pick(screen_.corrosion_combo, state().corrosion_code, corrosion);
+  pick(screen_.corrosion_combo, state().step1.corrosion_code, corrosion);
   mark_dirty();
 }
 
 void Step1Model::on_trough_selected(option::Trough trough) {
-  pick(screen_.trough_combo, state().trough_code, trough);
+  pick(screen_.trough_combo, state().step1.trough_code, trough);
   if (const double percent = trough_category_percent(trough); percent > 0) {
     LoadingScope loading(state().loading);
     screen_.trough_percent_spin.set_value(percent);
@@ -371,7 +371,7 @@ void Step1Model::on_trough_selected(option::Trough trough) {
 }
 
 void Step1Model::on_mf_source_selected(option::MfSource source) {
-  pick(screen_.mf_source_combo, state().mf_source_code, source);
+  pick(screen_.mf_source_combo, state().step1.mf_source_code, source);
   mark_dirty();
 }
 
@@ -379,10 +379,10 @@ void Step1Model::on_contains_lumps_changed(bool checked) {
   screen_.contains_lumps_check.set_checked(checked);
   set_lump_controls_state();
   if (!checked) {
-    state().lump_behavior_code = option::LumpBehavior::not_applicable;
-    state().lump_class_code.reset();
-    host_.configure_combo(screen_.lump_behavior_combo, state().lump_behavior_code);
-    host_.configure_combo(screen_.lump_class_combo, state().lump_class_code);
+    state().step1.lump_behavior_code = option::LumpBehavior::not_applicable;
+    state().step1.lump_class_code.reset();
+    host_.configure_combo(screen_.lump_behavior_combo, state().step1.lump_behavior_code);
+    host_.configure_combo(screen_.lump_class_combo, state().step1.lump_class_code);
     update_lump_ratio();
   }
   mark_dirty();
@@ -394,7 +394,7 @@ void Step1Model::on_special_review_changed(bool checked) {
 }
 
 void Step1Model::set_lump_controls_state() {
-  const bool on = screen_.contains_lumps_check.checked();
+  const bool on = state().step1.contains_lumps;
   screen_.lump_behavior_combo.set_enabled(on);
   screen_.lump_class_combo.set_enabled(on);
   update_lump_ratio();
@@ -402,7 +402,7 @@ void Step1Model::set_lump_controls_state() {
 
 void Step1Model::update_lump_ratio() {
   const char* ratio = "—";
-  if (const std::optional<option::LumpClass> lump_class = state().lump_class_code) {
+  if (const std::optional<option::LumpClass> lump_class = state().step1.lump_class_code) {
     switch (*lump_class) {
       case option::LumpClass::class1:
         ratio = "1.75";
@@ -438,7 +438,7 @@ std::vector<std::string> ordered_codes(const std::set<std::string>& codes) {
 
 void Step1Model::refresh_special_tags() {
   std::vector<ListRow> rows;
-  for (const auto& code : ordered_codes(state().special_codes)) {
+  for (const auto& code : ordered_codes(state().step1.special_codes)) {
     const SpecialCharacteristic sc = special_characteristic(state().language, code);
     rows.push_back({{code, sc.title, sc.description}, code == "•" ? Tone::error : Tone::neutral});
   }
@@ -446,7 +446,7 @@ void Step1Model::refresh_special_tags() {
 }
 
 void Step1Model::remove_special_code(const std::string& code) {
-  if (state().special_codes.erase(code) == 0) return;
+  if (state().step1.special_codes.erase(code) == 0) return;
   refresh_special_tags();
   mark_dirty();
 }
@@ -455,16 +455,16 @@ std::vector<Step1Model::SpecialDialogRow> Step1Model::special_dialog_rows() cons
   std::vector<SpecialDialogRow> rows;
   for (const auto& code : special_characteristic_codes()) {
     const SpecialCharacteristic sc = special_characteristic(state().language, code);
-    rows.push_back({code, sc.title, sc.description, state().special_codes.count(code) > 0});
+    rows.push_back({code, sc.title, sc.description, state().step1.special_codes.count(code) > 0});
   }
   return rows;
 }
 
 void Step1Model::apply_special_dialog(const std::set<std::string>& ticked) {
-  state().special_codes.clear();
+  state().step1.special_codes.clear();
   // Only codes of the table survive Apply; unknown codes read from a file are dropped.
   for (const auto& code : special_characteristic_codes())
-    if (ticked.count(code)) state().special_codes.insert(code);
+    if (ticked.count(code)) state().step1.special_codes.insert(code);
   refresh_special_tags();
   mark_dirty();
 }

@@ -14,6 +14,13 @@ Step1Model::Step1Model(StepHost& host) : host_(host) {
   screen_.validation_rows = make_validation_rows(
       {"check_material", "check_particle", "check_density", "check_classification", "check_trough",
        "check_mf", "check_special", "check_lumps"});
+  // The fields that only edit an input write it into the step's inputs as they change.
+  DesignStep1& in = host_.state().step1;
+  screen_.contains_lumps_check.bind_value(&in.contains_lumps);
+  screen_.angle_repose_spin.bind_value(&in.angle_repose_deg);
+  screen_.trough_percent_spin.bind_value(&in.trough_percent);
+  screen_.mf_selected_spin.bind_value(&in.material_factor);
+  screen_.special_review_check.bind_value(&in.special_review);
   auto command = [this](void (Step1Model::*handler)()) {
     return [this, handler] { (this->*handler)(); };
   };
@@ -41,7 +48,7 @@ Step1Model::Step1Model(StepHost& host) : host_(host) {
 void Step1Model::activate_manual_entry_mode() {
   state().current_record.reset();
   state().custom_material_mode = true;
-  state().user_modified = true;
+  state().step1.user_modified = true;
   screen_.material_code.set_text(tr("material_code_unavailable"));
   screen_.data_status.set_text(tr("manual_entry_status"));
   screen_.view_table_button.set_enabled(!host_.materials().records().empty());
@@ -70,11 +77,11 @@ void Step1Model::synchronize_material_entry_mode() {
 void Step1Model::capture_displays_to_internal() {
   DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
-  s.internal_particle_mm = screen_.particle_spin.get_value() * (imperial ? MM_PER_IN : 1.0);
+  s.step1.internal_particle_mm = screen_.particle_spin.get_value() * (imperial ? MM_PER_IN : 1.0);
   const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;
-  s.internal_density_min_kg_m3 = screen_.density_min_spin.get_value() * f;
-  s.internal_density_max_kg_m3 = screen_.density_max_spin.get_value() * f;
-  s.internal_density_design_kg_m3 = screen_.density_design_spin.get_value() * f;
+  s.step1.internal_density_min_kg_m3 = screen_.density_min_spin.get_value() * f;
+  s.step1.internal_density_max_kg_m3 = screen_.density_max_spin.get_value() * f;
+  s.step1.internal_density_design_kg_m3 = screen_.density_design_spin.get_value() * f;
 }
 
 void Step1Model::update_numeric_displays() {
@@ -86,12 +93,12 @@ void Step1Model::update_numeric_displays() {
   screen_.density_max_spin.configure(step1_input::density_max.shown(imperial));
   screen_.density_design_spin.configure(step1_input::density_design.shown(imperial));
   screen_.density_unit.set_text(imperial ? "lb/ft³" : "kg/m³");
-  const double particle_mm = s.internal_particle_mm.value_or(0.0);
+  const double particle_mm = s.step1.internal_particle_mm.value_or(0.0);
   screen_.particle_spin.set_value(imperial ? particle_mm / MM_PER_IN : particle_mm);
   const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;
-  screen_.density_min_spin.set_value(s.internal_density_min_kg_m3 / f);
-  screen_.density_max_spin.set_value(s.internal_density_max_kg_m3 / f);
-  screen_.density_design_spin.set_value(s.internal_density_design_kg_m3 / f);
+  screen_.density_min_spin.set_value(s.step1.internal_density_min_kg_m3 / f);
+  screen_.density_max_spin.set_value(s.step1.internal_density_max_kg_m3 / f);
+  screen_.density_design_spin.set_value(s.step1.internal_density_design_kg_m3 / f);
 }
 
 void Step1Model::revert_unreadable_numbers() {
@@ -124,15 +131,15 @@ std::shared_ptr<const ComboField::Entries> Step1Model::all_material_entries() {
 void Step1Model::render_combo_values() {
   const DesignState& s = state();
   screen_.material_combo.set_entries(all_material_entries());
-  host_.configure_combo(screen_.particle_mode_combo, s.particle_mode_code);
-  host_.configure_combo(screen_.lump_behavior_combo, s.lump_behavior_code);
-  host_.configure_combo(screen_.lump_class_combo, s.lump_class_code);
-  host_.configure_combo(screen_.density_source_combo, s.density_source_code);
-  host_.configure_combo(screen_.flow_combo, s.flow_code);
-  host_.configure_combo(screen_.abrasion_combo, s.abrasion_code);
-  host_.configure_combo(screen_.corrosion_combo, s.corrosion_code);
-  host_.configure_combo(screen_.trough_combo, s.trough_code);
-  host_.configure_combo(screen_.mf_source_combo, s.mf_source_code);
+  host_.configure_combo(screen_.particle_mode_combo, s.step1.particle_mode_code);
+  host_.configure_combo(screen_.lump_behavior_combo, s.step1.lump_behavior_code);
+  host_.configure_combo(screen_.lump_class_combo, s.step1.lump_class_code);
+  host_.configure_combo(screen_.density_source_combo, s.step1.density_source_code);
+  host_.configure_combo(screen_.flow_combo, s.step1.flow_code);
+  host_.configure_combo(screen_.abrasion_combo, s.step1.abrasion_code);
+  host_.configure_combo(screen_.corrosion_combo, s.step1.corrosion_code);
+  host_.configure_combo(screen_.trough_combo, s.step1.trough_code);
+  host_.configure_combo(screen_.mf_source_combo, s.step1.mf_source_code);
   update_lump_ratio();
 }
 
@@ -155,10 +162,10 @@ std::string Step1Model::material_name() const {
   return std::string(trim_text(screen_.material_combo.text()));
 }
 
-double Step1Model::selected_material_factor() const { return screen_.mf_selected_spin.get_value(); }
+double Step1Model::selected_material_factor() const { return state().step1.material_factor; }
 
 double Step1Model::trough_loading_percent() const {
-  return screen_.trough_percent_spin.get_value();
+  return state().step1.trough_percent;
 }
 
 }  // namespace orvan

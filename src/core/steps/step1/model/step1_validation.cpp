@@ -67,12 +67,12 @@ void Step1Model::refresh_recommendations() {
   auto [duty, bearing] = component_description(series);
   screen_.component_duty.set_text(duty);
   screen_.bearing_series.set_text(bearing);
-  screen_.vertical_suitability.set_text(tr(state().special_codes.count("V") ? "yes" : "no"));
-  screen_.consult_manufacturer.set_text(tr(state().special_codes.count("•") ? "yes" : "no"));
+  screen_.vertical_suitability.set_text(tr(state().step1.special_codes.count("V") ? "yes" : "no"));
+  screen_.consult_manufacturer.set_text(tr(state().step1.special_codes.count("•") ? "yes" : "no"));
   std::string status;
   if (!state().current_record) {
     status = trim_text(screen_.material_combo.text()).empty() ? "—" : tr("custom_material");
-  } else if (state().user_modified) {
+  } else if (state().step1.user_modified) {
     status = tr("user_modified");
   } else {
     status = tr(state().current_record->source == "custom" ? "custom_material" : "database_value");
@@ -85,21 +85,21 @@ bool Step1Model::validate() {
   capture_displays_to_internal();
 
   const bool material = !trim_text(screen_.material_combo.text()).empty();
-  const bool size_ok = state().internal_particle_mm && *state().internal_particle_mm > 0;
-  const bool numeric = state().particle_mode_code == option::ParticleMode::numeric;
+  const bool size_ok = state().step1.internal_particle_mm && *state().step1.internal_particle_mm > 0;
+  const bool numeric = state().step1.particle_mode_code == option::ParticleMode::numeric;
   const bool particle = !numeric || size_ok;
-  const double dmin = state().internal_density_min_kg_m3, dmax = state().internal_density_max_kg_m3;
-  const bool density = dmin > 0 && dmax >= dmin && state().internal_density_design_kg_m3 > 0;
-  const bool classification = state().flow_code.has_value() && state().abrasion_code.has_value() &&
-                              state().corrosion_code.has_value();
+  const double dmin = state().step1.internal_density_min_kg_m3, dmax = state().step1.internal_density_max_kg_m3;
+  const bool density = dmin > 0 && dmax >= dmin && state().step1.internal_density_design_kg_m3 > 0;
+  const bool classification = state().step1.flow_code.has_value() && state().step1.abrasion_code.has_value() &&
+                              state().step1.corrosion_code.has_value();
   const bool trough =
-      state().trough_code.has_value() && screen_.trough_percent_spin.get_value() > 0;
+      state().step1.trough_code.has_value() && state().step1.trough_percent > 0;
   // The MF source always holds one of its options.
-  const bool mf = screen_.mf_selected_spin.get_value() > 0;
-  const bool lumps_ticked = screen_.contains_lumps_check.checked();
+  const bool mf = state().step1.material_factor > 0;
+  const bool lumps_ticked = state().step1.contains_lumps;
   const bool lumps =
-      !lumps_ticked || (numeric && size_ok && is_lump_behaviour(state().lump_behavior_code) &&
-                        state().lump_class_code.has_value());
+      !lumps_ticked || (numeric && size_ok && is_lump_behaviour(state().step1.lump_behavior_code) &&
+                        state().step1.lump_class_code.has_value());
 
   // Review gate: the review box is only available once everything else passes.
   const bool others = material && particle && density && classification && trough && mf && lumps;
@@ -133,27 +133,27 @@ void Step1Model::update_summary(bool complete) {
   std::string out = complete ? "✓ " : "● ";
   out += name.empty() ? "—" : name;
   line(out, "summary_particle", format_particle_both_units());
-  line(out, "summary_density", format_density_both_units(s.internal_density_design_kg_m3));
-  line(out, "summary_flowability", option_display(s.language, s.flow_code));
-  line(out, "summary_abrasiveness", option_display(s.language, s.abrasion_code));
-  line(out, "summary_trough", to_code(s.trough_code));
-  out += " (" + fixed(screen_.trough_percent_spin.get_value(), 1) + "%)";
-  out += "\nMF: " + fixed(screen_.mf_selected_spin.get_value(), 2);
+  line(out, "summary_density", format_density_both_units(s.step1.internal_density_design_kg_m3));
+  line(out, "summary_flowability", option_display(s.language, s.step1.flow_code));
+  line(out, "summary_abrasiveness", option_display(s.language, s.step1.abrasion_code));
+  line(out, "summary_trough", to_code(s.step1.trough_code));
+  out += " (" + fixed(state().step1.trough_percent, 1) + "%)";
+  out += "\nMF: " + fixed(state().step1.material_factor, 2);
   std::string codes;
-  for (const auto& c : s.special_codes) {
+  for (const auto& c : s.step1.special_codes) {
     if (!codes.empty()) codes += ", ";
     codes += c;
   }
   line(out, "summary_special_codes", codes);
-  const double d = s.internal_density_design_kg_m3;
-  if (d > 0 && !(d >= s.internal_density_min_kg_m3 && d <= s.internal_density_max_kg_m3))
+  const double d = s.step1.internal_density_design_kg_m3;
+  if (d > 0 && !(d >= s.step1.internal_density_min_kg_m3 && d <= s.step1.internal_density_max_kg_m3))
     out += "\n⚠ " + tr("design_outside");
   screen_.summary.set_text(std::move(out));
 }
 
 std::string Step1Model::format_particle_both_units() const {
-  const std::string designation = option_display(state().language, state().particle_mode_code);
-  return orvan::format_particle_both_units(state().particle_mode_code, state().internal_particle_mm,
+  const std::string designation = option_display(state().language, state().step1.particle_mode_code);
+  return orvan::format_particle_both_units(state().step1.particle_mode_code, state().step1.internal_particle_mm,
                                            designation.empty() ? "—" : designation);
 }
 

@@ -43,14 +43,14 @@ void Step2Model::on_input_changed() {
 }
 
 void Step2Model::on_conveyor_type_selected(option::ConveyorType type) {
-  pick(screen_.conveyor_type_combo, state().conveyor_type_code, type);
+  pick(screen_.conveyor_type_combo, state().step2.conveyor_type_code, type);
   mark_dirty();
 }
 
 void Step2Model::on_capacity_basis_selected(option::CapacityBasis basis) {
   capture_displays_to_internal();  // under the basis the field showed until now
-  const option::CapacityBasis old_basis = state().capacity_basis_code;
-  pick(screen_.capacity_basis_combo, state().capacity_basis_code, basis);
+  const option::CapacityBasis old_basis = state().step2.capacity_basis_code;
+  pick(screen_.capacity_basis_combo, state().step2.capacity_basis_code, basis);
   if (basis != old_basis) {
     LoadingScope loading(state().loading);
     update_numeric_displays();
@@ -59,12 +59,12 @@ void Step2Model::on_capacity_basis_selected(option::CapacityBasis basis) {
 }
 
 void Step2Model::on_housing_selected(option::Housing housing) {
-  pick(screen_.housing_combo, state().housing_code, housing);
+  pick(screen_.housing_combo, state().step2.housing_code, housing);
   mark_dirty();
 }
 
 void Step2Model::on_pitch_selected(option::Pitch pitch) {
-  pick(screen_.pitch_combo, state().pitch_code, pitch);
+  pick(screen_.pitch_combo, state().step2.pitch_code, pitch);
   if (const std::optional<double> ratio = pitch_ratio_of(pitch)) {
     LoadingScope loading(state().loading);
     screen_.pitch_ratio_spin.set_value(*ratio);
@@ -75,26 +75,26 @@ void Step2Model::on_pitch_selected(option::Pitch pitch) {
 
 void Step2Model::on_flight_selected(option::Flight flight) {
   // The list shows only the flights on offer, so the text is set without a new list.
-  state().flight_code = flight;
+  state().step2.flight_code = flight;
   screen_.flight_combo.set_text(option_display(state().language, flight));
   mark_dirty();
 }
 
 void Step2Model::on_paddles_selected(int count) {
-  state().paddle_count = count;
+  state().step2.paddle_count = count;
   screen_.paddles_combo.set_text(std::to_string(count));
   mark_dirty();
 }
 
 void Step2Model::on_speed_class_selected(option::SpeedClass speed_class) {
-  pick(screen_.speed_class_combo, state().speed_class_code, speed_class);
+  pick(screen_.speed_class_combo, state().step2.speed_class_code, speed_class);
   mark_dirty();
 }
 
 void Step2Model::on_selection_mode_selected(option::SelectionMode mode) {
-  pick(screen_.selection_mode_combo, state().selection_mode_code, mode);
-  if (mode == option::SelectionMode::manual && state().selected_diameter_in == 0) {
-    state().selected_diameter_in = 6;
+  pick(screen_.selection_mode_combo, state().step2.selection_mode_code, mode);
+  if (mode == option::SelectionMode::manual && state().step2.selected_diameter_in == 0) {
+    state().step2.selected_diameter_in = 6;
     screen_.diameter_combo.set_text(host_.diameter_display(6));
   }
   update_control_states();
@@ -103,7 +103,7 @@ void Step2Model::on_selection_mode_selected(option::SelectionMode mode) {
 
 void Step2Model::on_diameter_selected(int diameter_in) {
   screen_.diameter_combo.set_text(host_.diameter_display(diameter_in));
-  state().selected_diameter_in = diameter_in;
+  state().step2.selected_diameter_in = diameter_in;
   mark_dirty();
 }
 
@@ -130,9 +130,9 @@ void Step2Model::on_review_toggled(bool checked) {
 
 void Step2Model::use_candidate_from_tree(std::optional<std::size_t> row) {
   if (!row || *row >= result_.candidates.size()) return;
-  state().selection_mode_code = option::SelectionMode::manual;
-  state().selected_diameter_in = result_.candidates[*row].diameter_in;
-  host_.configure_combo(screen_.selection_mode_combo, state().selection_mode_code);
+  state().step2.selection_mode_code = option::SelectionMode::manual;
+  state().step2.selected_diameter_in = result_.candidates[*row].diameter_in;
+  host_.configure_combo(screen_.selection_mode_combo, state().step2.selection_mode_code);
   update_control_states();
   mark_dirty();
 }

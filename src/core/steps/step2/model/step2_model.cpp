@@ -26,6 +26,18 @@ Step2Model::Step2Model(StepHost& host, const Step1Model& step1) : host_(host), s
        "check_hanger_deflection2", "check_buildup2", "check_manufacturer2", "check_housing2",
        "check_pitch2", "check_flight2", "check_diameter2", "check_lumps2", "check_speed2",
        "check_review2"});
+  // The fields that only edit an input write it into the step's inputs as they change.
+  DesignStep2& in = host_.state().step2;
+  screen_.design_factor_spin.bind_value(&in.design_factor);
+  screen_.inclination_spin.bind_value(&in.inclination_deg);
+  screen_.pitch_ratio_spin.bind_value(&in.pitch_ratio);
+  screen_.user_rpm_limit_spin.bind_value(&in.user_rpm_limit);
+  screen_.operating_rpm_spin.bind_value(&in.operating_rpm);
+  screen_.incline_close_review.bind_value(&in.incline_close_review);
+  screen_.incline_hanger_review.bind_value(&in.incline_hanger_review);
+  screen_.incline_buildup_review.bind_value(&in.incline_buildup_review);
+  screen_.incline_manufacturer_review.bind_value(&in.incline_manufacturer_review);
+  screen_.review_check.bind_value(&in.review);
   // Initial values before the commands are connected: no handler reacts to them.
   screen_.design_factor_spin.set_value(1.0);
   screen_.pitch_ratio_spin.set_value(1.0);
@@ -81,9 +93,9 @@ Step2Model::Step2Model(StepHost& host, const Step1Model& step1) : host_(host), s
 
 // ---- values later steps read ----
 
-double Step2Model::operating_speed_rpm() const { return screen_.operating_rpm_spin.get_value(); }
-double Step2Model::inclination_deg() const { return screen_.inclination_spin.get_value(); }
-double Step2Model::design_factor() const { return screen_.design_factor_spin.get_value(); }
+double Step2Model::operating_speed_rpm() const { return state().step2.operating_rpm; }
+double Step2Model::inclination_deg() const { return state().step2.inclination_deg; }
+double Step2Model::design_factor() const { return state().step2.design_factor; }
 
 // ---- units ----
 
@@ -101,40 +113,40 @@ void Step2Model::capture_displays_to_internal() {
   auto read = [](const SpinField& spin, double held, double factor) {
     return spin.text() == spin.format_value(held / factor) ? held : spin.get_value() * factor;
   };
-  const double density = s.internal_density_design_kg_m3;
-  if (s.capacity_basis_code == option::CapacityBasis::volume) {
-    s.internal_required_volume_m3_h =
-        read(screen_.required_capacity_spin, s.internal_required_volume_m3_h,
+  const double density = s.step1.internal_density_design_kg_m3;
+  if (s.step2.capacity_basis_code == option::CapacityBasis::volume) {
+    s.step2.internal_required_volume_m3_h =
+        read(screen_.required_capacity_spin, s.step2.internal_required_volume_m3_h,
              imperial ? 1.0 / FT3_PER_M3 : 1.0);
-    s.internal_required_mass_kg_h = s.internal_required_volume_m3_h * density;
+    s.step2.internal_required_mass_kg_h = s.step2.internal_required_volume_m3_h * density;
   } else {
-    s.internal_required_mass_kg_h =
-        read(screen_.required_capacity_spin, s.internal_required_mass_kg_h,
+    s.step2.internal_required_mass_kg_h =
+        read(screen_.required_capacity_spin, s.step2.internal_required_mass_kg_h,
              imperial ? KG_PER_SHORT_TON : 1000.0);
-    if (density > 0) s.internal_required_volume_m3_h = s.internal_required_mass_kg_h / density;
+    if (density > 0) s.step2.internal_required_volume_m3_h = s.step2.internal_required_mass_kg_h / density;
   }
-  s.internal_conveyor_length_m =
-      read(screen_.conveyor_length_spin, s.internal_conveyor_length_m, imperial ? M_PER_FT : 1.0);
-  s.internal_tip_clearance_mm =
-      read(screen_.tip_clearance_spin, s.internal_tip_clearance_mm, imperial ? MM_PER_IN : 1.0);
+  s.step2.internal_conveyor_length_m =
+      read(screen_.conveyor_length_spin, s.step2.internal_conveyor_length_m, imperial ? M_PER_FT : 1.0);
+  s.step2.internal_tip_clearance_mm =
+      read(screen_.tip_clearance_spin, s.step2.internal_tip_clearance_mm, imperial ? MM_PER_IN : 1.0);
 }
 
 void Step2Model::update_numeric_displays() {
   const DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
-  if (s.capacity_basis_code == option::CapacityBasis::volume) {
-    screen_.required_capacity_spin.set_value(imperial ? s.internal_required_volume_m3_h * FT3_PER_M3
-                                                      : s.internal_required_volume_m3_h);
+  if (s.step2.capacity_basis_code == option::CapacityBasis::volume) {
+    screen_.required_capacity_spin.set_value(imperial ? s.step2.internal_required_volume_m3_h * FT3_PER_M3
+                                                      : s.step2.internal_required_volume_m3_h);
     screen_.capacity_unit.set_text(imperial ? "ft³/h" : "m³/h");
   } else {
-    screen_.required_capacity_spin.set_value(s.internal_required_mass_kg_h /
+    screen_.required_capacity_spin.set_value(s.step2.internal_required_mass_kg_h /
                                              (imperial ? KG_PER_SHORT_TON : 1000.0));
     screen_.capacity_unit.set_text(imperial ? "short ton/h" : "t/h");
   }
-  screen_.conveyor_length_spin.set_value(s.internal_conveyor_length_m /
+  screen_.conveyor_length_spin.set_value(s.step2.internal_conveyor_length_m /
                                          (imperial ? M_PER_FT : 1.0));
   screen_.length_unit.set_text(imperial ? "ft" : "m");
-  screen_.tip_clearance_spin.set_value(s.internal_tip_clearance_mm / (imperial ? MM_PER_IN : 1.0));
+  screen_.tip_clearance_spin.set_value(s.step2.internal_tip_clearance_mm / (imperial ? MM_PER_IN : 1.0));
   screen_.clearance_unit.set_text(imperial ? "in" : "mm");
 }
 
@@ -143,12 +155,12 @@ void Step2Model::update_numeric_displays() {
 void Step2Model::sync_from_step1() {
   const std::string name = step1_.material_name();
   screen_.material.set_text(name.empty() ? "—" : name);
-  screen_.design_density.set_text(format_density_both_units(state().internal_density_design_kg_m3));
-  const std::optional<option::Trough> trough = state().trough_code;
+  screen_.design_density.set_text(format_density_both_units(state().step1.internal_density_design_kg_m3));
+  const std::optional<option::Trough> trough = state().step1.trough_code;
   screen_.trough_loading.set_text(fmt::format("{} / {}%", trough ? to_code(*trough) : "—",
                                               fixed(step1_.trough_loading_percent(), 1)));
-  state().speed_class_code = synced_speed_class_code(trough, state().speed_class_code);
-  host_.configure_combo(screen_.speed_class_combo, state().speed_class_code);
+  state().step2.speed_class_code = synced_speed_class_code(trough, state().step2.speed_class_code);
+  host_.configure_combo(screen_.speed_class_combo, state().step2.speed_class_code);
   // The flights on offer depend on the Step 1 loading: refreshed whenever Step 1 arrives,
   // not only on language and unit switches.
   render_flight_combo();
@@ -158,9 +170,9 @@ void Step2Model::sync_from_step1() {
 // ---- control states ----
 
 void Step2Model::update_control_states() {
-  screen_.pitch_ratio_spin.set_enabled(state().pitch_code == option::Pitch::custom);
-  screen_.diameter_combo.set_enabled(state().selection_mode_code == option::SelectionMode::manual);
-  screen_.speed_class_combo.set_enabled(state().trough_code == option::Trough::custom);
+  screen_.pitch_ratio_spin.set_enabled(state().step2.pitch_code == option::Pitch::custom);
+  screen_.diameter_combo.set_enabled(state().step2.selection_mode_code == option::SelectionMode::manual);
+  screen_.speed_class_combo.set_enabled(state().step1.trough_code == option::Trough::custom);
   update_incline_review_controls();
 }
 
@@ -196,34 +208,34 @@ void Step2Model::update_incline_review_controls() {
 void Step2Model::render_flight_combo() {
   DesignState& s = state();
   const double loading =
-      power_loading_percent({s.trough_code, s.speed_class_code, step1_.trough_loading_percent()});
+      power_loading_percent({s.step1.trough_code, s.step2.speed_class_code, step1_.trough_loading_percent()});
   offered_flights_ = applicable_power_flights(loading);
-  if (std::find(offered_flights_.begin(), offered_flights_.end(), s.flight_code) ==
+  if (std::find(offered_flights_.begin(), offered_flights_.end(), s.step2.flight_code) ==
       offered_flights_.end())
-    s.flight_code = option::Flight::standard;
+    s.step2.flight_code = option::Flight::standard;
   ComboField::Entries entries;
   for (const option::Flight flight : offered_flights_)
     entries.push_back(option_display(s.language, flight));
   screen_.flight_combo.set_entries(std::move(entries));
-  screen_.flight_combo.set_text(option_display(s.language, s.flight_code));
+  screen_.flight_combo.set_text(option_display(s.language, s.step2.flight_code));
 }
 
 void Step2Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen_.conveyor_type_combo, s.conveyor_type_code);
-  host_.configure_combo(screen_.capacity_basis_combo, s.capacity_basis_code);
-  host_.configure_combo(screen_.housing_combo, s.housing_code);
-  host_.configure_combo(screen_.pitch_combo, s.pitch_code);
+  host_.configure_combo(screen_.conveyor_type_combo, s.step2.conveyor_type_code);
+  host_.configure_combo(screen_.capacity_basis_combo, s.step2.capacity_basis_code);
+  host_.configure_combo(screen_.housing_combo, s.step2.housing_code);
+  host_.configure_combo(screen_.pitch_combo, s.step2.pitch_code);
   render_flight_combo();
-  host_.configure_combo(screen_.selection_mode_combo, s.selection_mode_code);
-  host_.configure_combo(screen_.speed_class_combo, s.speed_class_code);
+  host_.configure_combo(screen_.selection_mode_combo, s.step2.selection_mode_code);
+  host_.configure_combo(screen_.speed_class_combo, s.step2.speed_class_code);
   ComboField::Entries diameters;
   for (int d : STANDARD_DIAMETERS_IN) diameters.push_back(host_.diameter_display(d));
   screen_.diameter_combo.set_entries(std::move(diameters));
   screen_.diameter_combo.set_text(
-      s.selected_diameter_in != 0 ? host_.diameter_display(s.selected_diameter_in) : "");
+      s.step2.selected_diameter_in != 0 ? host_.diameter_display(s.step2.selected_diameter_in) : "");
   screen_.paddles_combo.set_entries({"0", "1", "2", "3", "4"});
-  screen_.paddles_combo.set_text(std::to_string(s.paddle_count));
+  screen_.paddles_combo.set_text(std::to_string(s.step2.paddle_count));
   update_control_states();
 }
 

@@ -27,37 +27,16 @@ std::string rpm_text(double rpm, int decimals) {
 Step2Inputs Step2Model::gather_inputs(bool reset_operating_speed) const {
   const DesignState& s = state();
   Step2Inputs in;
-  in.conveyor_type_code = s.conveyor_type_code;
-  in.capacity_basis_code = s.capacity_basis_code;
-  in.housing_code = s.housing_code;
-  in.pitch_code = s.pitch_code;
-  in.flight_code = s.flight_code;
-  in.selection_mode_code = s.selection_mode_code;
-  in.speed_class_code = s.speed_class_code;
-  in.paddle_count = s.paddle_count;
-  in.selected_diameter_in = s.selected_diameter_in;
-  in.required_mass_kg_h = s.internal_required_mass_kg_h;
-  in.required_volume_m3_h = s.internal_required_volume_m3_h;
-  in.conveyor_length_m = s.internal_conveyor_length_m;
-  in.tip_clearance_mm = s.internal_tip_clearance_mm;
-  in.design_factor = design_factor();
-  in.inclination_deg = inclination_deg();
-  in.pitch_ratio = screen_.pitch_ratio_spin.get_value();
-  in.user_rpm_limit = screen_.user_rpm_limit_spin.get_value();
-  in.operating_rpm = operating_speed_rpm();
-  in.incline_close_review = screen_.incline_close_review.checked();
-  in.incline_hanger_review = screen_.incline_hanger_review.checked();
-  in.incline_buildup_review = screen_.incline_buildup_review.checked();
-  in.incline_manufacturer_review = screen_.incline_manufacturer_review.checked();
+  in.design = s.step2;
   in.reset_operating_speed = reset_operating_speed;
-  in.step1.density_design_kg_m3 = s.internal_density_design_kg_m3;
-  in.step1.trough_code = s.trough_code;
+  in.step1.density_design_kg_m3 = s.step1.internal_density_design_kg_m3;
+  in.step1.trough_code = s.step1.trough_code;
   in.step1.trough_loading_percent = step1_.trough_loading_percent();
   in.step1.lumps.contains_lumps = step1_.contains_lumps();
-  in.step1.lumps.lump_behavior_code = s.lump_behavior_code;
-  in.step1.lumps.lump_class_code = s.lump_class_code;
-  in.step1.lumps.particle_mm = s.internal_particle_mm;
-  in.step1.special_codes = s.special_codes;
+  in.step1.lumps.lump_behavior_code = s.step1.lump_behavior_code;
+  in.step1.lumps.lump_class_code = s.step1.lump_class_code;
+  in.step1.lumps.particle_mm = s.step1.internal_particle_mm;
+  in.step1.special_codes = s.step1.special_codes;
   return in;
 }
 
@@ -69,12 +48,12 @@ void Step2Model::recalculate(bool reset_operating_speed, bool capture) {
   result_ = calculate_step2(in);
 
   DesignState& s = state();
-  s.speed_class_code = result_.speed_class_code;
-  s.internal_required_mass_kg_h = result_.duty.mass_kg_h;
-  s.internal_required_volume_m3_h = result_.duty.volume_m3_h;
+  s.step2.speed_class_code = result_.speed_class_code;
+  s.step2.internal_required_mass_kg_h = result_.duty.mass_kg_h;
+  s.step2.internal_required_volume_m3_h = result_.duty.volume_m3_h;
   s.step2_candidates = result_.candidates;
   s.selected_candidate = result_.selected_candidate;
-  s.selected_diameter_in = result_.selected_diameter_in;
+  s.step2.selected_diameter_in = result_.selected_diameter_in;
 
   show_calculation_displays();
   update_incline_review_controls();
@@ -82,12 +61,12 @@ void Step2Model::recalculate(bool reset_operating_speed, bool capture) {
   {
     LoadingScope loading(s.loading);
     screen_.diameter_combo.set_text(
-        s.selected_diameter_in != 0 ? host_.diameter_display(s.selected_diameter_in) : "");
+        s.step2.selected_diameter_in != 0 ? host_.diameter_display(s.step2.selected_diameter_in) : "");
     screen_.pipe_od.set_text(result_.selected_candidate
                                  ? host_.pipe_display(result_.selected_candidate->pipe_od_in)
                                  : "—");
     // The engine's speed rule; the field then holds (and clamps) what the run decided.
-    if (reset_operating_speed || (result_.selected_candidate && in.operating_rpm <= 0))
+    if (reset_operating_speed || (result_.selected_candidate && in.design.operating_rpm <= 0))
       screen_.operating_rpm_spin.set_value(result_.operating_rpm);
   }
   update_selected_results();

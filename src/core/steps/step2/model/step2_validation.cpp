@@ -21,31 +21,31 @@ bool Step2Model::validate() {
   const double theta = inclination_deg();
   const bool inclined = theta > 0;
   const double trough_percent = step1_.trough_loading_percent();
-  const std::optional<double> cf1 = pitch_cf1(s.pitch_code, screen_.pitch_ratio_spin.get_value());
-  const std::optional<double> cf2 = flight_cf2(s.flight_code, trough_percent);
-  const std::optional<double> eta = inclination_efficiency(s.pitch_code, s.housing_code, theta);
+  const std::optional<double> cf1 = pitch_cf1(s.step2.pitch_code, state().step2.pitch_ratio);
+  const std::optional<double> cf2 = flight_cf2(s.step2.flight_code, trough_percent);
+  const std::optional<double> eta = inclination_efficiency(s.step2.pitch_code, s.step2.housing_code, theta);
   const std::optional<CandidateResult>& candidate = s.selected_candidate;
   const double rpm = operating_speed_rpm();
   const bool long_or_custom =
-      s.pitch_code == option::Pitch::long_pitch || s.pitch_code == option::Pitch::custom;
+      s.step2.pitch_code == option::Pitch::long_pitch || s.step2.pitch_code == option::Pitch::custom;
 
-  const double entered = s.capacity_basis_code == option::CapacityBasis::volume
-                             ? s.internal_required_volume_m3_h
-                             : s.internal_required_mass_kg_h;
+  const double entered = s.step2.capacity_basis_code == option::CapacityBasis::volume
+                             ? s.step2.internal_required_volume_m3_h
+                             : s.step2.internal_required_mass_kg_h;
   const bool capacity =
-      s.conveyor_type_code == option::ConveyorType::shafted && design_factor() > 0 && entered > 0;
-  const bool density = s.internal_density_design_kg_m3 > 0;
-  const bool volume = s.internal_required_volume_m3_h > 0;
-  const bool length = s.internal_conveyor_length_m > 0;
+      s.step2.conveyor_type_code == option::ConveyorType::shafted && design_factor() > 0 && entered > 0;
+  const bool density = s.step1.internal_density_design_kg_m3 > 0;
+  const bool volume = s.step2.internal_required_volume_m3_h > 0;
+  const bool length = s.step2.internal_conveyor_length_m > 0;
   const bool inclination = theta >= 0 && theta <= 45 && eta && *eta > 0;
   const bool close_clearance =
-      !inclined || (s.internal_tip_clearance_mm > 0 && screen_.incline_close_review.checked());
-  const bool reduced_pitch = theta <= 15 || s.pitch_code == option::Pitch::half_pitch ||
-                             s.pitch_code == option::Pitch::short_pitch;
-  const bool tubular = theta <= 15 || s.housing_code == option::Housing::tubular;
-  const bool hanger = theta <= 15 || screen_.incline_hanger_review.checked();
-  const bool buildup = !inclined || screen_.incline_buildup_review.checked();
-  const bool manufacturer = theta <= 25 || screen_.incline_manufacturer_review.checked();
+      !inclined || (s.step2.internal_tip_clearance_mm > 0 && state().step2.incline_close_review);
+  const bool reduced_pitch = theta <= 15 || s.step2.pitch_code == option::Pitch::half_pitch ||
+                             s.step2.pitch_code == option::Pitch::short_pitch;
+  const bool tubular = theta <= 15 || s.step2.housing_code == option::Housing::tubular;
+  const bool hanger = theta <= 15 || state().step2.incline_hanger_review;
+  const bool buildup = !inclined || state().step2.incline_buildup_review;
+  const bool manufacturer = theta <= 25 || state().step2.incline_manufacturer_review;
   // The housing always holds one of its options; the row stays for the report's list of
   // checks.
   const bool housing = true;
@@ -73,7 +73,7 @@ bool Step2Model::validate() {
   set_advisory_status("check_tubular2", tubular, theta <= 15, theta > 15);
   host_.set_validation_status(rows, "check_hanger_deflection2", hanger, theta <= 15);
   host_.set_validation_status(rows, "check_buildup2", buildup, !inclined);
-  if (inclined && theta <= 25 && !screen_.incline_manufacturer_review.checked())
+  if (inclined && theta <= 25 && !state().step2.incline_manufacturer_review)
     set_advisory_status("check_manufacturer2", false, false, true);
   else
     host_.set_validation_status(rows, "check_manufacturer2", manufacturer, !inclined);

@@ -24,29 +24,29 @@ void Step3Model::recalculate(bool capture, bool keep_motor) {
 
   DesignState& s = state();
   PowerInput in;
-  in.required_volume_m3_h = s.internal_required_volume_m3_h;
+  in.required_volume_m3_h = s.step2.internal_required_volume_m3_h;
   in.design_factor = step2_.design_factor();
-  in.conveyor_length_m = s.internal_conveyor_length_m;
+  in.conveyor_length_m = s.step2.internal_conveyor_length_m;
   in.operating_rpm = step2_.operating_speed_rpm();
   in.diameter_in = s.design_diameter_in();
-  in.flight_code = s.flight_code;
-  in.paddle_count = s.paddle_count;
+  in.flight_code = s.step2.flight_code;
+  in.paddle_count = s.step2.paddle_count;
   in.inclination_deg = step2_.inclination_deg();
-  in.loading = {s.trough_code, s.speed_class_code, step1_.trough_loading_percent()};
+  in.loading = {s.step1.trough_code, s.step2.speed_class_code, step1_.trough_loading_percent()};
   in.material_factor = step1_.selected_material_factor();
-  in.power_density_kg_m3 = s.internal_power_density_kg_m3;
-  in.bearing_code = s.bearing_code;
-  in.efficiency_mode_code = s.efficiency_mode_code;
-  in.drive_mechanisms = s.drive_mechanisms;
-  in.manual_efficiency = screen_.manual_efficiency_spin.get_value();
-  in.motor_mode_code = s.motor_mode_code;
-  in.selected_motor_kw = s.internal_selected_motor_kw;
+  in.power_density_kg_m3 = s.step3.internal_power_density_kg_m3;
+  in.bearing_code = s.step3.bearing_code;
+  in.efficiency_mode_code = s.step3.efficiency_mode_code;
+  in.drive_mechanisms = s.step3.drive_mechanisms;
+  in.manual_efficiency = state().step3.manual_efficiency;
+  in.motor_mode_code = s.step3.motor_mode_code;
+  in.selected_motor_kw = s.step3.internal_selected_motor_kw;
   in.preserve_motor = keep_motor;
   in.units = imperial() ? UnitSystem::imperial : UnitSystem::metric;
   PowerResult r = calculate_power(in);
 
-  s.internal_selected_motor_kw = r.selected_motor_kw;
-  if (s.motor_mode_code != option::MotorMode::manual) {
+  s.step3.internal_selected_motor_kw = r.selected_motor_kw;
+  if (s.step3.motor_mode_code != option::MotorMode::manual) {
     LoadingScope loading(s.loading);
     update_numeric_displays();
   }
@@ -98,7 +98,7 @@ bool Step3Model::validate() {
   const bool capacity = r.q_design_m3_h > 0.0;
   const bool density = r.density_kg_m3 > 0.0;
   const bool geometry =
-      s.internal_conveyor_length_m > 0.0 && step2_.operating_speed_rpm() > 0.0 && candidate;
+      s.step2.internal_conveyor_length_m > 0.0 && step2_.operating_speed_rpm() > 0.0 && candidate;
   const bool bearing = r.fb > 0.0;
   const bool fd = r.fd > 0.0;
   const bool ff = r.ff > 0.0;

@@ -16,21 +16,21 @@ void Step3Model::on_power_density_changed() {
 
 void Step3Model::on_bearing_selected(option::Bearing bearing) {
   if (state().loading) return;
-  state().bearing_code = bearing;
+  state().step3.bearing_code = bearing;
   host_.configure_combo(screen_.bearing_combo, bearing);
   mark_dirty();
 }
 
 void Step3Model::on_efficiency_mode_selected(option::EfficiencyMode mode) {
   if (state().loading) return;
-  state().efficiency_mode_code = mode;
+  state().step3.efficiency_mode_code = mode;
   host_.configure_combo(screen_.efficiency_mode_combo, mode);
   update_control_states();
   mark_dirty();
 }
 
 void Step3Model::on_manual_efficiency_changed() {
-  if (state().loading || state().efficiency_mode_code != option::EfficiencyMode::manual) return;
+  if (state().loading || state().step3.efficiency_mode_code != option::EfficiencyMode::manual) return;
   mark_dirty();
 }
 
@@ -39,10 +39,10 @@ void Step3Model::on_motor_mode_selected(option::MotorMode mode) {
   // Capture under the old mode first, so a manual rating typed but not confirmed stays.
   capture_displays_to_internal();
   DesignState& s = state();
-  s.motor_mode_code = mode;
+  s.step3.motor_mode_code = mode;
   host_.configure_combo(screen_.motor_mode_combo, mode);
-  if (s.motor_mode_code == option::MotorMode::manual && !(s.internal_selected_motor_kw > 0.0)) {
-    s.internal_selected_motor_kw = s.step3_results ? s.step3_results->required_kw : 0.0;
+  if (s.step3.motor_mode_code == option::MotorMode::manual && !(s.step3.internal_selected_motor_kw > 0.0)) {
+    s.step3.internal_selected_motor_kw = s.step3_results ? s.step3_results->required_kw : 0.0;
   }
   // The calculation captures the motor field in manual mode: it has to show the rating
   // the manual mode starts from.
@@ -55,7 +55,7 @@ void Step3Model::on_motor_mode_selected(option::MotorMode mode) {
 }
 
 void Step3Model::on_motor_power_changed() {
-  if (state().loading || state().motor_mode_code != option::MotorMode::manual) return;
+  if (state().loading || state().step3.motor_mode_code != option::MotorMode::manual) return;
   mark_dirty();
 }
 
@@ -74,18 +74,18 @@ void Step3Model::on_review_toggled(bool checked) {
 
 void Step3Model::add_drive_mechanism() {
   DesignState& s = state();
-  if (s.efficiency_mode_code == option::EfficiencyMode::manual) return;
+  if (s.step3.efficiency_mode_code == option::EfficiencyMode::manual) return;
   // The mechanism shown in the list box, the last one added when it shows none.
   if (const auto row = screen_.drive_combo.current_index())
-    s.drive_mechanism_code = option_at<option::Drive>(*row).value_or(s.drive_mechanism_code);
-  s.drive_mechanisms.push_back(s.drive_mechanism_code);
+    s.step3.drive_mechanism_code = option_at<option::Drive>(*row).value_or(s.step3.drive_mechanism_code);
+  s.step3.drive_mechanisms.push_back(s.step3.drive_mechanism_code);
   render_drive_list();
-  screen_.drive_list.set_highlighted(s.drive_mechanisms.size() - 1);
+  screen_.drive_list.set_highlighted(s.step3.drive_mechanisms.size() - 1);
   mark_dirty();
 }
 
 void Step3Model::clear_drive_mechanisms() {
-  state().drive_mechanisms.clear();
+  state().step3.drive_mechanisms.clear();
   render_drive_list();
   mark_dirty();
 }
@@ -109,7 +109,7 @@ void Step3Model::on_drive_row_highlighted(int row) {
 
 void Step3Model::step_standard_motor(int direction) {
   DesignState& s = state();
-  if (s.loading || s.motor_mode_code != option::MotorMode::manual) return;
+  if (s.loading || s.step3.motor_mode_code != option::MotorMode::manual) return;
   const UnitSystem units = imperial() ? UnitSystem::imperial : UnitSystem::metric;
   const MotorStep target =
       orvan::step_standard_motor(screen_.motor_power_spin.get_value(), direction, units);
@@ -117,7 +117,7 @@ void Step3Model::step_standard_motor(int direction) {
     LoadingScope loading(s.loading);
     screen_.motor_power_spin.set_value(target.field_value);
   }
-  s.internal_selected_motor_kw = target.motor_kw;
+  s.step3.internal_selected_motor_kw = target.motor_kw;
   mark_dirty();
 }
 

@@ -31,15 +31,15 @@ int Step4Model::read_count(SpinField& spin, int (*to_count)(double)) {
 void Step4Model::recalculate() {
   sync_from_previous(/*reset_joint=*/false);
   DesignState& s = state();
-  s.bolt_count = read_count(screen_.bolt_count_spin, bolt_count_from_value);
-  s.section_count = read_count(screen_.section_count_spin, section_count_from_value);
+  s.step4.bolt_count = read_count(screen_.bolt_count_spin, bolt_count_from_value);
+  s.step4.section_count = read_count(screen_.section_count_spin, section_count_from_value);
 
   TorqueInput in;
-  in.joint_code = s.joint_code;
-  in.bolt_grade_code = s.bolt_grade_code;
-  in.bolt_count = s.bolt_count;
-  in.removable_key_code = s.removable_key_code;
-  in.shaft_material_code = s.shaft_material_code;
+  in.joint_code = s.step4.joint_code;
+  in.bolt_grade_code = s.step4.bolt_grade_code;
+  in.bolt_count = s.step4.bolt_count;
+  in.removable_key_code = s.step4.removable_key_code;
+  in.shaft_material_code = s.step4.shaft_material_code;
   in.motor_kw = motor_kw();
   in.operating_rpm = operating_rpm();
   const TorqueResult r = calculate_torque(in);
@@ -71,7 +71,7 @@ void Step4Model::render_section_distribution() {
   const double full = s.step4_results ? s.step4_results->required_torque_nm : 0.0;
   const std::string label = tr("section_word") + " ";
   std::vector<ListRow> rows;
-  for (const SectionTorque& section : section_distribution(full, s.section_count)) {
+  for (const SectionTorque& section : section_distribution(full, s.step4.section_count)) {
     std::string text = label;
     text += std::to_string(section.section);
     text += ": ";

@@ -20,6 +20,8 @@ Step4Model::Step4Model(StepHost& host, const Step1Model& step1, const Step2Model
   screen_.validation_rows =
       make_validation_rows({"check_upstream4", "check_torque4", "check_joint4", "check_bolts4",
                             "check_pipe4", "check_shaft4", "check_pass4", "check_review4"});
+  // The review box only edits an input: it writes it into the step's inputs as it changes.
+  screen_.review_check.bind_value(&host_.state().step4.review);
   // Start values before the handlers exist, so setting them reports no change.
   screen_.bolt_count_spin.set_value(2);
   screen_.section_count_spin.set_value(1);
@@ -43,7 +45,7 @@ option::Joint Step4Model::recommended_joint_code() const {
   std::optional<CandidatePipe> pipe;
   if (const auto& c = state().selected_candidate)
     pipe = CandidatePipe{c->diameter_in, c->pipe_od_in};
-  return orvan::recommended_joint_code(pipe, state().selected_diameter_in);
+  return orvan::recommended_joint_code(pipe, state().step2.selected_diameter_in);
 }
 
 void Step4Model::refresh_imported_displays() {
@@ -60,20 +62,20 @@ void Step4Model::refresh_imported_displays() {
 void Step4Model::sync_from_previous(bool reset_joint) {
   DesignState& s = state();
   refresh_imported_displays();
-  if (reset_joint || find_joint(s.joint_code) == nullptr) s.joint_code = recommended_joint_code();
+  if (reset_joint || find_joint(s.step4.joint_code) == nullptr) s.step4.joint_code = recommended_joint_code();
   if (reset_joint) {
-    s.bolt_grade_code = option::BoltGrade::a307;
-    s.bolt_count = 2;
-    s.removable_key_code = option::YesNo::no;
-    s.shaft_material_code = option::ShaftMaterial::c1018;
+    s.step4.bolt_grade_code = option::BoltGrade::a307;
+    s.step4.bolt_count = 2;
+    s.step4.removable_key_code = option::YesNo::no;
+    s.step4.shaft_material_code = option::ShaftMaterial::c1018;
     // A zero length keeps the previous count; a long conveyor may exceed what the field
     // holds, and the field then shows its maximum.
-    if (const auto sections = default_section_count(s.internal_conveyor_length_m))
-      s.section_count = *sections;
+    if (const auto sections = default_section_count(s.step2.internal_conveyor_length_m))
+      s.step4.section_count = *sections;
     std::optional<LoadingScope> loading;
     if (!s.loading) loading.emplace(s.loading);
-    screen_.bolt_count_spin.set_value(s.bolt_count);
-    screen_.section_count_spin.set_value(s.section_count);
+    screen_.bolt_count_spin.set_value(s.step4.bolt_count);
+    screen_.section_count_spin.set_value(s.step4.section_count);
   }
   screen_.motor_torque.set_text(torque_display(full_motor_torque_nm(motor_kw(), operating_rpm())));
   render_combo_values();
@@ -81,35 +83,35 @@ void Step4Model::sync_from_previous(bool reset_joint) {
 
 void Step4Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen_.joint_combo, s.joint_code);
-  host_.configure_combo(screen_.bolt_grade_combo, s.bolt_grade_code);
-  host_.configure_combo(screen_.removable_key_combo, s.removable_key_code);
-  host_.configure_combo(screen_.shaft_material_combo, s.shaft_material_code);
+  host_.configure_combo(screen_.joint_combo, s.step4.joint_code);
+  host_.configure_combo(screen_.bolt_grade_combo, s.step4.bolt_grade_code);
+  host_.configure_combo(screen_.removable_key_combo, s.step4.removable_key_code);
+  host_.configure_combo(screen_.shaft_material_combo, s.step4.shaft_material_code);
   render_section_distribution();
 }
 
 // ---- input handlers ----
 
 void Step4Model::on_joint_selected(option::Joint joint) {
-  state().joint_code = joint;
+  state().step4.joint_code = joint;
   host_.configure_combo(screen_.joint_combo, joint);
   mark_dirty();
 }
 
 void Step4Model::on_bolt_grade_selected(option::BoltGrade grade) {
-  state().bolt_grade_code = grade;
+  state().step4.bolt_grade_code = grade;
   host_.configure_combo(screen_.bolt_grade_combo, grade);
   mark_dirty();
 }
 
 void Step4Model::on_removable_key_selected(option::YesNo removable) {
-  state().removable_key_code = removable;
+  state().step4.removable_key_code = removable;
   host_.configure_combo(screen_.removable_key_combo, removable);
   mark_dirty();
 }
 
 void Step4Model::on_shaft_material_selected(option::ShaftMaterial material) {
-  state().shaft_material_code = material;
+  state().step4.shaft_material_code = material;
   host_.configure_combo(screen_.shaft_material_combo, material);
   mark_dirty();
 }
@@ -126,9 +128,9 @@ void Step4Model::on_recalculate_requested() {
     if (spin->revert_unreadable()) host_.report_rejected_number(typed);
   }
   const DesignState& s = state();
-  const bool typed = bolt_count_from_value(screen_.bolt_count_spin.get_value()) != s.bolt_count ||
+  const bool typed = bolt_count_from_value(screen_.bolt_count_spin.get_value()) != s.step4.bolt_count ||
                      section_count_from_value(screen_.section_count_spin.get_value()) !=
-                         std::min(s.section_count, SECTION_COUNT_MAX);
+                         std::min(s.step4.section_count, SECTION_COUNT_MAX);
   if (typed) {
     mark_dirty();
   } else {

@@ -25,7 +25,7 @@ bool Step4Model::validate() {
 
   const bool torque = r.required_torque_nm > 0;
   const bool upstream = s.step3_completed && torque;
-  const bool joint = find_joint(s.joint_code) != nullptr;
+  const bool joint = find_joint(s.step4.joint_code) != nullptr;
   const bool bolts = r.t1_nm > 0 && r.t2_nm > 0;
   const bool pipe = r.t3_nm > 0;
   const bool shaft = r.shaft_nm > 0;

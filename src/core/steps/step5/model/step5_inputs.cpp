@@ -8,7 +8,7 @@
 namespace orvan {
 
 void Step5Model::on_component_series_selected(option::ComponentSeries series) {
-  state().component_series_code = series;
+  state().step5.component_series_code = series;
   host_.configure_combo(screen_.series_combo, series);
   // A construction the new series does not offer is corrected before the calculation.
   render_screw_construction_options();
@@ -17,7 +17,7 @@ void Step5Model::on_component_series_selected(option::ComponentSeries series) {
 
 void Step5Model::on_screw_construction_selected(option::ScrewConstruction construction) {
   // The list shows only the constructions on offer, so the text is set without a new list.
-  state().screw_construction_code = construction;
+  state().step5.screw_construction_code = construction;
   screen_.construction_combo.set_text(option_display(state().language, construction));
   mark_dirty();
 }
@@ -32,27 +32,27 @@ void Step5Model::pick(ComboField& combo, E& target, E value) {
 }
 
 void Step5Model::on_deflection_mode_selected(option::DeflectionMode mode) {
-  pick(screen_.deflection_mode_combo, state().deflection_mode_code, mode);
+  pick(screen_.deflection_mode_combo, state().step5.deflection_mode_code, mode);
 }
 
 void Step5Model::on_screw_material_selected(option::ExpansionMaterial material) {
-  pick(screen_.screw_material_combo, state().screw_material_code, material);
+  pick(screen_.screw_material_combo, state().step5.screw_material_code, material);
 }
 
 void Step5Model::on_trough_material_selected(option::ExpansionMaterial material) {
-  pick(screen_.trough_material_combo, state().trough_material_code, material);
+  pick(screen_.trough_material_combo, state().step5.trough_material_code, material);
 }
 
 void Step5Model::on_fixed_end_selected(option::FixedEnd end) {
-  pick(screen_.fixed_end_combo, state().fixed_end_code, end);
+  pick(screen_.fixed_end_combo, state().step5.fixed_end_code, end);
 }
 
 void Step5Model::on_enclosure_selected(option::Enclosure enclosure) {
-  pick(screen_.enclosure_combo, state().enclosure_code, enclosure);
+  pick(screen_.enclosure_combo, state().step5.enclosure_code, enclosure);
 }
 
 void Step5Model::on_seal_selected(option::Seal seal) {
-  pick(screen_.seal_combo, state().seal_code, seal);
+  pick(screen_.seal_combo, state().step5.seal_code, seal);
 }
 
 void Step5Model::on_numeric_changed() {
@@ -78,9 +78,9 @@ void Step5Model::on_wear_review_toggled(bool checked) {
 void Step5Model::on_recalculate_requested() {
   const DesignState& s = state();
   const auto inputs = [&s] {
-    return std::array<double, 6>{s.internal_unsupported_span_m, s.internal_screw_weight_kg,
-                                 s.internal_elastic_modulus_pa, s.internal_lower_temp_c,
-                                 s.internal_upper_temp_c,       s.internal_expansion_allowance_m};
+    return std::array<double, 6>{s.step5.internal_unsupported_span_m, s.step5.internal_screw_weight_kg,
+                                 s.step5.internal_elastic_modulus_pa, s.step5.internal_lower_temp_c,
+                                 s.step5.internal_upper_temp_c,       s.step5.internal_expansion_allowance_m};
   };
   const std::array<double, 6> before = inputs();
   capture_displays_to_internal();
@@ -94,7 +94,7 @@ void Step5Model::on_recalculate_requested() {
 void Step5Model::on_review_toggled(bool checked) {
   screen_.review_check.set_checked(checked);
   // Withdrawing the final review withdraws the completion it allowed.
-  if (!checked && state().step5_completed) {
+  if (!checked && state().step5.completed) {
     mark_dirty();
     return;
   }

@@ -16,6 +16,14 @@ Step5Model::Step5Model(StepHost& host, const Step1Model& step1, const Step2Model
   screen_.validation_rows = make_validation_rows(
       {"check_upstream5", "check_component5", "check_series5", "check_deflection5",
        "check_expansion5", "check_wear5", "check_enclosure5", "check_review5"});
+  // The fields that only edit an input write it into the step's inputs as they change.
+  DesignStep5& in = host_.state().step5;
+  screen_.hardfacing_check.bind_value(&in.hardfacing);
+  screen_.liner_check.bind_value(&in.liner);
+  screen_.wide_clearance_check.bind_value(&in.wide_clearance);
+  screen_.rider_bars_check.bind_value(&in.rider_bars);
+  screen_.wear_review_check.bind_value(&in.wear_review);
+  screen_.review_check.bind_value(&in.review);
   // Start-up values, written before any change handler is attached (metric display).
   screen_.span_spin.set_value(0.0);
   screen_.weight_spin.set_value(0.0);
@@ -59,7 +67,7 @@ std::optional<option::ComponentSeries> Step5Model::recommended_series() const {
 
 ComponentTableEntry Step5Model::component_table_entry() const {
   return orvan::component_table_entry(screw_diameter_in(), coupling_shaft_in(),
-                                      state().component_series_code);
+                                      state().step5.component_series_code);
 }
 
 // ---- synchronisation ----
@@ -67,13 +75,13 @@ ComponentTableEntry Step5Model::component_table_entry() const {
 void Step5Model::sync_from_previous(bool reset_defaults) {
   DesignState& s = state();
   const int diameter = screw_diameter_in();
-  const JointData* joint = find_joint(s.joint_code);
+  const JointData* joint = find_joint(s.step4.joint_code);
   const std::optional<option::ComponentSeries> recommended = recommended_series();
 
   const std::string name = step1_.material_name();
   screen_.material.set_text(name.empty() ? "—" : name);
   screen_.diameter.set_text(diameter != 0 ? host_.diameter_display(diameter) : "—");
-  const std::string joint_text = option_display(s.language, s.joint_code);
+  const std::string joint_text = option_display(s.language, s.step4.joint_code);
   screen_.joint.set_text(joint_text.empty() ? "—" : joint_text);
   const bool torque_passes = s.step4_results && s.step4_results->passes;
   screen_.torque_result.set_text(tr(torque_passes ? "torque_pass" : "torque_fail"));
@@ -82,19 +90,19 @@ void Step5Model::sync_from_previous(bool reset_defaults) {
 
   if (reset_defaults) {
     // Without a recommendation the series chosen so far stays.
-    if (recommended) s.component_series_code = *recommended;
-    s.deflection_mode_code = option::DeflectionMode::standard;
-    s.internal_unsupported_span_m = 0.0;
-    s.internal_screw_weight_kg = 0.0;
-    s.internal_elastic_modulus_pa = 2.0e11;
-    s.internal_lower_temp_c = 20.0;
-    s.internal_upper_temp_c = 20.0;
-    s.internal_expansion_allowance_m = 0.0;
-    s.screw_material_code = option::ExpansionMaterial::carbon;
-    s.trough_material_code = option::ExpansionMaterial::carbon;
-    s.fixed_end_code = option::FixedEnd::drive;
-    s.enclosure_code = recommended_enclosure_code(s.special_codes);
-    s.seal_code = recommended_seal_code(s.abrasion_code);
+    if (recommended) s.step5.component_series_code = *recommended;
+    s.step5.deflection_mode_code = option::DeflectionMode::standard;
+    s.step5.internal_unsupported_span_m = 0.0;
+    s.step5.internal_screw_weight_kg = 0.0;
+    s.step5.internal_elastic_modulus_pa = 2.0e11;
+    s.step5.internal_lower_temp_c = 20.0;
+    s.step5.internal_upper_temp_c = 20.0;
+    s.step5.internal_expansion_allowance_m = 0.0;
+    s.step5.screw_material_code = option::ExpansionMaterial::carbon;
+    s.step5.trough_material_code = option::ExpansionMaterial::carbon;
+    s.step5.fixed_end_code = option::FixedEnd::drive;
+    s.step5.enclosure_code = recommended_enclosure_code(s.step1.special_codes);
+    s.step5.seal_code = recommended_seal_code(s.step1.abrasion_code);
     for (CheckField* check : screen_.wear_provision_checks()) check->set_checked(false);
     screen_.wear_review_check.set_checked(false);
     screen_.review_check.set_checked(false);
@@ -125,19 +133,19 @@ void Step5Model::capture_displays_to_internal() {
   }
   DesignState& s = state();
   if (s.unit_system == "imperial") {
-    s.internal_unsupported_span_m = screen_.span_spin.get_value() * M_PER_FT;
-    s.internal_screw_weight_kg = screen_.weight_spin.get_value() * KG_PER_LB;
-    s.internal_elastic_modulus_pa = screen_.modulus_spin.get_value() * 1e6 * PA_PER_PSI;
-    s.internal_lower_temp_c = (screen_.lower_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
-    s.internal_upper_temp_c = (screen_.upper_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
-    s.internal_expansion_allowance_m = screen_.allowance_spin.get_value() * 0.0254;
+    s.step5.internal_unsupported_span_m = screen_.span_spin.get_value() * M_PER_FT;
+    s.step5.internal_screw_weight_kg = screen_.weight_spin.get_value() * KG_PER_LB;
+    s.step5.internal_elastic_modulus_pa = screen_.modulus_spin.get_value() * 1e6 * PA_PER_PSI;
+    s.step5.internal_lower_temp_c = (screen_.lower_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
+    s.step5.internal_upper_temp_c = (screen_.upper_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
+    s.step5.internal_expansion_allowance_m = screen_.allowance_spin.get_value() * 0.0254;
   } else {
-    s.internal_unsupported_span_m = screen_.span_spin.get_value();
-    s.internal_screw_weight_kg = screen_.weight_spin.get_value();
-    s.internal_elastic_modulus_pa = screen_.modulus_spin.get_value() * 1e9;
-    s.internal_lower_temp_c = screen_.lower_temp_spin.get_value();
-    s.internal_upper_temp_c = screen_.upper_temp_spin.get_value();
-    s.internal_expansion_allowance_m = screen_.allowance_spin.get_value() / 1000.0;
+    s.step5.internal_unsupported_span_m = screen_.span_spin.get_value();
+    s.step5.internal_screw_weight_kg = screen_.weight_spin.get_value();
+    s.step5.internal_elastic_modulus_pa = screen_.modulus_spin.get_value() * 1e9;
+    s.step5.internal_lower_temp_c = screen_.lower_temp_spin.get_value();
+    s.step5.internal_upper_temp_c = screen_.upper_temp_spin.get_value();
+    s.step5.internal_expansion_allowance_m = screen_.allowance_spin.get_value() / 1000.0;
   }
 }
 
@@ -145,16 +153,16 @@ void Step5Model::update_numeric_displays() {
   const DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
   const auto temperature = [imperial](double c) { return imperial ? c * 9.0 / 5.0 + 32.0 : c; };
-  screen_.span_spin.set_value(imperial ? s.internal_unsupported_span_m / M_PER_FT
-                                       : s.internal_unsupported_span_m);
-  screen_.weight_spin.set_value(imperial ? s.internal_screw_weight_kg / KG_PER_LB
-                                         : s.internal_screw_weight_kg);
-  screen_.modulus_spin.set_value(imperial ? s.internal_elastic_modulus_pa / PA_PER_PSI / 1e6
-                                          : s.internal_elastic_modulus_pa / 1e9);
-  screen_.lower_temp_spin.set_value(temperature(s.internal_lower_temp_c));
-  screen_.upper_temp_spin.set_value(temperature(s.internal_upper_temp_c));
-  screen_.allowance_spin.set_value(imperial ? s.internal_expansion_allowance_m / 0.0254
-                                            : s.internal_expansion_allowance_m * 1000.0);
+  screen_.span_spin.set_value(imperial ? s.step5.internal_unsupported_span_m / M_PER_FT
+                                       : s.step5.internal_unsupported_span_m);
+  screen_.weight_spin.set_value(imperial ? s.step5.internal_screw_weight_kg / KG_PER_LB
+                                         : s.step5.internal_screw_weight_kg);
+  screen_.modulus_spin.set_value(imperial ? s.step5.internal_elastic_modulus_pa / PA_PER_PSI / 1e6
+                                          : s.step5.internal_elastic_modulus_pa / 1e9);
+  screen_.lower_temp_spin.set_value(temperature(s.step5.internal_lower_temp_c));
+  screen_.upper_temp_spin.set_value(temperature(s.step5.internal_upper_temp_c));
+  screen_.allowance_spin.set_value(imperial ? s.step5.internal_expansion_allowance_m / 0.0254
+                                            : s.step5.internal_expansion_allowance_m * 1000.0);
   screen_.span_unit.set_text(imperial ? "ft" : "m");
   screen_.weight_unit.set_text(imperial ? "lb" : "kg");
   screen_.modulus_unit.set_text(imperial ? "10⁶ psi" : "GPa");
@@ -166,13 +174,13 @@ void Step5Model::update_numeric_displays() {
 
 void Step5Model::render_combo_values() {
   const DesignState& s = state();
-  host_.configure_combo(screen_.series_combo, s.component_series_code);
-  host_.configure_combo(screen_.deflection_mode_combo, s.deflection_mode_code);
-  host_.configure_combo(screen_.screw_material_combo, s.screw_material_code);
-  host_.configure_combo(screen_.trough_material_combo, s.trough_material_code);
-  host_.configure_combo(screen_.fixed_end_combo, s.fixed_end_code);
-  host_.configure_combo(screen_.enclosure_combo, s.enclosure_code);
-  host_.configure_combo(screen_.seal_combo, s.seal_code);
+  host_.configure_combo(screen_.series_combo, s.step5.component_series_code);
+  host_.configure_combo(screen_.deflection_mode_combo, s.step5.deflection_mode_code);
+  host_.configure_combo(screen_.screw_material_combo, s.step5.screw_material_code);
+  host_.configure_combo(screen_.trough_material_combo, s.step5.trough_material_code);
+  host_.configure_combo(screen_.fixed_end_combo, s.step5.fixed_end_code);
+  host_.configure_combo(screen_.enclosure_combo, s.step5.enclosure_code);
+  host_.configure_combo(screen_.seal_combo, s.step5.seal_code);
   render_screw_construction_options();
   update_control_states();
 }
@@ -180,17 +188,17 @@ void Step5Model::render_combo_values() {
 void Step5Model::render_screw_construction_options() {
   DesignState& s = state();
   offered_constructions_ = offered_screw_constructions(component_table_entry().entry);
-  s.screw_construction_code = corrected_screw_construction(
-      s.screw_construction_code, s.component_series_code, offered_constructions_);
+  s.step5.screw_construction_code = corrected_screw_construction(
+      s.step5.screw_construction_code, s.step5.component_series_code, offered_constructions_);
   ComboField::Entries texts;
   for (const option::ScrewConstruction construction : offered_constructions_)
     texts.push_back(option_display(s.language, construction));
   screen_.construction_combo.set_entries(std::move(texts));
-  screen_.construction_combo.set_text(option_display(s.language, s.screw_construction_code));
+  screen_.construction_combo.set_text(option_display(s.language, s.step5.screw_construction_code));
 }
 
 void Step5Model::update_control_states() {
-  const bool calculate = state().deflection_mode_code == option::DeflectionMode::calculate;
+  const bool calculate = state().step5.deflection_mode_code == option::DeflectionMode::calculate;
   screen_.span_spin.set_enabled(calculate);
   screen_.weight_spin.set_enabled(calculate);
   screen_.modulus_spin.set_enabled(calculate);

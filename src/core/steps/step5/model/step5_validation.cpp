@@ -15,29 +15,29 @@ void Step5Model::recalculate(bool capture) {
   DesignState& s = state();
   Step5Input in;
   in.component_bearing_series = s.current_record ? s.current_record->component_bearing_series : "";
-  in.special_codes = s.special_codes;
-  in.abrasion_code = s.abrasion_code;
+  in.special_codes = s.step1.special_codes;
+  in.abrasion_code = s.step1.abrasion_code;
   in.diameter_in = screw_diameter_in();
-  in.conveyor_length_m = s.internal_conveyor_length_m;
+  in.conveyor_length_m = s.step2.internal_conveyor_length_m;
   in.shaft_diameter_in = coupling_shaft_in();
   in.pipe_inertia_in4 = s.step4_results ? s.step4_results->pipe_inertia_in4 : 0.0;
-  in.component_series_code = s.component_series_code;
-  in.screw_construction_code = s.screw_construction_code;
-  in.deflection_mode_code = s.deflection_mode_code;
-  in.unsupported_span_m = s.internal_unsupported_span_m;
-  in.screw_weight_kg = s.internal_screw_weight_kg;
-  in.elastic_modulus_pa = s.internal_elastic_modulus_pa;
-  in.lower_temp_c = s.internal_lower_temp_c;
-  in.upper_temp_c = s.internal_upper_temp_c;
-  in.expansion_allowance_m = s.internal_expansion_allowance_m;
-  in.screw_material_code = s.screw_material_code;
-  in.trough_material_code = s.trough_material_code;
-  in.fixed_end_code = s.fixed_end_code;
-  in.wear_provisions = {screen_.hardfacing_check.checked(), screen_.liner_check.checked(),
-                        screen_.wide_clearance_check.checked(), screen_.rider_bars_check.checked()};
+  in.component_series_code = s.step5.component_series_code;
+  in.screw_construction_code = s.step5.screw_construction_code;
+  in.deflection_mode_code = s.step5.deflection_mode_code;
+  in.unsupported_span_m = s.step5.internal_unsupported_span_m;
+  in.screw_weight_kg = s.step5.internal_screw_weight_kg;
+  in.elastic_modulus_pa = s.step5.internal_elastic_modulus_pa;
+  in.lower_temp_c = s.step5.internal_lower_temp_c;
+  in.upper_temp_c = s.step5.internal_upper_temp_c;
+  in.expansion_allowance_m = s.step5.internal_expansion_allowance_m;
+  in.screw_material_code = s.step5.screw_material_code;
+  in.trough_material_code = s.step5.trough_material_code;
+  in.fixed_end_code = s.step5.fixed_end_code;
+  in.wear_provisions = {state().step5.hardfacing, state().step5.liner,
+                        state().step5.wide_clearance, state().step5.rider_bars};
 
   Step5Results r = calculate_step5(in);
-  s.screw_construction_code = r.screw_construction_code;
+  s.step5.screw_construction_code = r.screw_construction_code;
   write_result_displays(r);
   update_construction_notes(r);
   s.step5_results = std::move(r);
@@ -81,11 +81,11 @@ void Step5Model::update_construction_notes(const Step5Results& r) {
 void Step5Model::update_summary() {
   const DesignState& s = state();
   std::string out = "Series ";
-  out += to_code(s.component_series_code);
+  out += to_code(s.step5.component_series_code);
   out += ": " + screen_.screw_number.text();
   out += "\n" + tr("calculated_deflection") + ": " + screen_.deflection.text();
   out += "\n" + tr("required_expansion_allowance") + ": " + screen_.required_allowance.text();
-  out += "\n" + tr("enclosure_class") + ": " + option_display(s.language, s.enclosure_code);
+  out += "\n" + tr("enclosure_class") + ": " + option_display(s.language, s.step5.enclosure_code);
   out += "\n" + screen_.wear_recommendation.text();
   screen_.summary.set_text(std::move(out));
 }
@@ -99,7 +99,7 @@ bool Step5Model::validate() {
   const bool series = r != nullptr && r->series_ok;
   const bool deflection = r != nullptr && r->deflection_ok;
   const bool expansion = r != nullptr && r->expansion_ok;
-  const bool wear = screen_.wear_review_check.checked();
+  const bool wear = state().step5.wear_review;
   // Both always hold one of their options; the row stays for the report's list of checks.
   const bool enclosure = true;
 
