@@ -12,6 +12,7 @@
 #include "batch/batch_results.h"
 #include "core/design/design_json.h"
 #include "core/design/design_session.h"
+#include "core/explorer/sweep/explorer_json.h"
 #include "core/materials/material_table.h"
 
 namespace orvan {
@@ -74,7 +75,15 @@ int DescriptorBuffer::sync() { return drain() ? 0 : -1; }
 
 BatchRunner::BatchRunner(BatchOutput mode, std::ostream& out, std::ostream& err,
                          StartupOptions options)
-    : mode_(mode), out_(out), err_(err), app_(std::move(options)) {}
+    : mode_(mode), out_(out), err_(err), app_(std::move(options)) {
+  app_.set_alternatives_source([this] {
+    if (!alternatives_app_) {
+      alternatives_app_ = std::make_unique<ScrewConveyorApp>(app_.startup_options());
+      alternatives_explorer_ = std::make_unique<DesignExplorer>(*alternatives_app_);
+    }
+    return alternatives_explorer_->sweep(capture_design(app_));
+  });
+}
 
 void BatchRunner::invalid(const std::string& source, int line, const std::string& problem) {
   ++counts_.invalid;
@@ -110,6 +119,10 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
     return;
   }
   const DesignDocument& doc = std::get<DesignDocument>(read);
+  if (mode_ == BatchOutput::explore) {
+    explore(doc, source, line);
+    return;
+  }
   fresh_starts_.start(app_, doc.language, doc.unit_system);
   replay_design_steps(app_, doc);
   for (const ReplacedOption& r : replaced_options(doc, capture_design(app_))) {
@@ -141,6 +154,26 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
     for (const ValidationRow& row : *rows[stop - 1])
       if (row.status.status() == CheckStatus::required) err_ << ' ' << row.key;
     err_ << '\n';
+  }
+}
+
+void BatchRunner::explore(const DesignDocument& doc, const std::string& source, int line) {
+  const std::vector<ExplorerRow> rows = explorer_.sweep(doc);
+  if (rows.empty()) {
+    invalid(source, line,
+            "the design cannot be explored: its Step 1 does not validate or it has no Step 2.");
+    return;
+  }
+  bool any_feasible = false;
+  for (const ExplorerRow& row : rows) {
+    out_ << explorer_row_json(row, source, line) << '\n';
+    any_feasible = any_feasible || row.feasible;
+  }
+  if (any_feasible) {
+    ++counts_.complete;
+  } else {
+    ++counts_.stopped;
+    err_ << where(source, line) << ": no alternative passes every check\n";
   }
 }
 

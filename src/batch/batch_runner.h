@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -14,10 +15,13 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/design/design_session.h"
+#include "core/explorer/sweep/design_explorer.h"
 
 namespace orvan {
 
-enum class BatchOutput { report, json };
+// report: the report text; json: one results object per design; explore: one object per
+// alternative of each design (the design explorer's rows).
+enum class BatchOutput { report, json, explore };
 
 // Standard output as a stream that remembers why a write failed (the system's error
 // number), which an ordinary stream forgets.
@@ -47,7 +51,8 @@ struct BatchCounts {
   int invalid = 0;
   bool write_failed = false;
   // 0: every design completed; 1: some stopped before the end; 2: some input was bad;
-  // 3: the results could not be written.
+  // 3: the results could not be written. Exploring, a design with a feasible alternative
+  // counts as complete, one without as stopped.
   int exit_code() const { return write_failed ? 3 : invalid > 0 ? 2 : stopped > 0 ? 1 : 0; }
 };
 
@@ -82,6 +87,7 @@ class BatchRunner {
  private:
   void invalid(const std::string& source, int line, const std::string& problem);
   void run_line(std::string_view line, const std::string& source, int number);
+  void explore(const DesignDocument& doc, const std::string& source, int line);
 
   BatchOutput mode_;
   std::ostream& out_;
@@ -94,6 +100,10 @@ class BatchRunner {
   // Each fresh start is the same whatever design came before: it is made once per
   // language and unit system, and copied back for every later design.
   FreshStarts fresh_starts_;
+  DesignExplorer explorer_{app_};
+  // The report's alternatives are swept on a program of their own, made when first asked.
+  std::unique_ptr<ScrewConveyorApp> alternatives_app_;
+  std::unique_ptr<DesignExplorer> alternatives_explorer_;
 };
 
 }  // namespace orvan

@@ -1,7 +1,8 @@
 // orvan-batch: computes screw conveyor designs from design documents without a window.
-//   orvan-batch [--report | --json] [--pdf DIR] FILE...   (no FILE, or "-": JSON lines on stdin)
-// Exit code 0 when every design completed, 1 when some stopped, 2 on bad input, 3 when a PDF
-// or the results could not be written.
+//   orvan-batch [--report | --json | --explore] [--pdf DIR] FILE...
+// (no FILE, or "-": JSON lines on stdin). Exit code 0 when every design completed (with
+// --explore: had a feasible alternative), 1 when some stopped (had none), 2 on bad input, 3
+// when a PDF or the results could not be written.
 
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"Computes screw conveyor designs (design documents, JSON) without the window."};
   bool report = false;
   bool json = false;
+  bool explore = false;
   std::string pdf_folder;
   std::vector<std::string> files;
   auto* report_flag = cli.add_flag("--report", report,
@@ -29,6 +31,13 @@ int main(int argc, char** argv) {
                                  "print one JSON object per design: results, candidate rows, "
                                  "validation rows, where it stopped");
   report_flag->excludes(json_flag);
+  auto* explore_flag =
+      cli.add_flag("--explore", explore,
+                   "print one JSON object per alternative of each design (every diameter, "
+                   "pitch, flight, trough loading and housing through Steps 2 to 5), with a "
+                   "frontier flag; exit code 0 when some alternative passes every check, 1 when "
+                   "none does");
+  explore_flag->excludes(report_flag)->excludes(json_flag);
   auto* pdf_option =
       cli.add_option("--pdf", pdf_folder,
                      "write each design's PDF report into DIR (created when missing), named after "
@@ -53,7 +62,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<QGuiApplication> gui;
   std::optional<orvan::BatchPdfWriter> pdf;
   std::ostream quiet(nullptr);
-  const bool pdf_only = !pdf_folder.empty() && !report && !json;
+  const bool pdf_only = !pdf_folder.empty() && !report && !json && !explore;
   if (!pdf_folder.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(pdf_folder, ec);
@@ -68,8 +77,10 @@ int main(int argc, char** argv) {
   // Standard output through a buffer that keeps the reason of a failed write.
   orvan::DescriptorBuffer stdout_buffer(STDOUT_FILENO);
   std::ostream results(&stdout_buffer);
-  orvan::BatchRunner runner(json ? orvan::BatchOutput::json : orvan::BatchOutput::report,
-                            pdf_only ? quiet : results, std::cerr);
+  const orvan::BatchOutput mode = explore ? orvan::BatchOutput::explore
+                                  : json  ? orvan::BatchOutput::json
+                                          : orvan::BatchOutput::report;
+  orvan::BatchRunner runner(mode, pdf_only ? quiet : results, std::cerr);
   if (pdf) {
     runner.set_design_hook([&pdf](orvan::ScrewConveyorApp& app, const std::string& source,
                                   int line) { pdf->write(app, source, line); });

@@ -9,7 +9,9 @@
 namespace orvan {
 
 ReportDocument ScrewConveyorApp::build_report_document() const {
-  return orvan::build_report_document({state_, step1, step2, step3, step4, step5});
+  const std::optional<std::vector<ExplorerRow>> alternatives = report_alternatives();
+  return orvan::build_report_document(
+      {state_, step1, step2, step3, step4, step5, alternatives ? &*alternatives : nullptr});
 }
 
 void ScrewConveyorApp::export_pdf(const ReportRenderer& renderer) {

@@ -6,8 +6,15 @@
 
 namespace orvan {
 
+std::optional<std::vector<ExplorerRow>> ScrewConveyorApp::report_alternatives() const {
+  if (!state_.include_alternatives || !alternatives_source_) return std::nullopt;
+  return alternatives_source_();
+}
+
 std::string ScrewConveyorApp::build_report_text() const {
-  return orvan::build_report_text({state_, step1, step2, step3, step4, step5});
+  const std::optional<std::vector<ExplorerRow>> alternatives = report_alternatives();
+  return orvan::build_report_text(
+      {state_, step1, step2, step3, step4, step5, alternatives ? &*alternatives : nullptr});
 }
 
 void ScrewConveyorApp::export_report() {

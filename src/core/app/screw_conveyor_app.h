@@ -7,12 +7,14 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/base/paths.h"
+#include "core/explorer/explorer_row.h"
 #include "core/materials/material_database.h"
 #include "core/report/report_document.h"
 #include "core/state/design_state.h"
@@ -47,6 +49,9 @@ struct StartupOptions {
 struct HeaderFields {
   ComboField unit_combo;  // entries: metric, imperial texts
 };
+
+// The design explorer's alternatives of the design as it stands, for the report.
+using AlternativesSource = std::function<std::vector<ExplorerRow>()>;
 
 // One row of the material table window.
 struct MaterialTableRow {
@@ -92,6 +97,9 @@ class ScrewConveyorApp final : private StepHost {
   Prompts* prompts_;
   SilentPrompts silent_prompts_;
   StartupOptions options_;
+  AlternativesSource alternatives_source_;
+  // The explorer's rows for the report when the engineer included them, else none.
+  std::optional<std::vector<ExplorerRow>> report_alternatives() const;
 
  public:
   explicit ScrewConveyorApp(StartupOptions options = {}, Prompts* prompts = nullptr);
@@ -151,6 +159,14 @@ class ScrewConveyorApp final : private StepHost {
   void export_pdf(const ReportRenderer& renderer);
   // The project dialog's Apply.
   void set_project_info(const ProjectInfo& project);
+  // Where the report's "Alternatives considered" come from: a design explorer working on a
+  // program of its own. Without one the report has no such section.
+  void set_alternatives_source(AlternativesSource source) {
+    alternatives_source_ = std::move(source);
+  }
+  // Where this program looks for things: another program for the same user (the
+  // explorer's) starts with the same.
+  const StartupOptions& startup_options() const { return options_; }
 
   // ---- gating ----
   // Confirms, as Return would, a numeric field whose typed text is not confirmed yet, so

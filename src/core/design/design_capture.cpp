@@ -10,6 +10,7 @@ DesignDocument capture_design(ScrewConveyorApp& app) {
   d.language = app.state().language;
   d.unit_system = app.state().unit_system;
   d.project = app.state().project;
+  d.include_alternatives = app.state().include_alternatives;
   d.step1 = app.step1.capture();
   // A later step belongs to the design once the design has reached it.
   if (app.reached(2)) d.step2 = app.step2.capture();

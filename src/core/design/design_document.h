@@ -29,6 +29,9 @@ struct DesignDocument {
   std::string language = "en";
   std::string unit_system = "metric";
   ProjectInfo project;
+  // The report lists the best alternatives of the design explorer; written only when set,
+  // so that older documents read and write as before.
+  bool include_alternatives = false;
   DesignStep1 step1;
   std::optional<DesignStep2> step2;
   std::optional<DesignStep3> step3;

@@ -157,6 +157,7 @@ Json document_json(const DesignDocument& d) {
   j["language"] = d.language;
   j["unit_system"] = d.unit_system;
   if (!d.project.empty()) j["project"] = project_json(d.project);
+  if (d.include_alternatives) j["include_alternatives"] = true;
   j["step1"] = step1_json(d.step1);
   if (d.step2) j["step2"] = step2_json(*d.step2);
   if (d.step3) j["step3"] = step3_json(*d.step3);
@@ -522,6 +523,7 @@ DesignDocument read_document(Value j) {
     d.project = read_project(r);
     r.finish();
   }
+  if (doc.has("include_alternatives")) d.include_alternatives = doc.boolean("include_alternatives");
   {
     ObjectReader r(doc.get("step1"), "step1");
     d.step1 = read_step1(r);

@@ -17,6 +17,8 @@ void reset_design(ScrewConveyorApp& app) {
   app.step5.apply(DesignStep5{});
 }
 
+}  // namespace
+
 bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s) {
   app.step1.apply(s);
   return app.step1.validate();
@@ -49,8 +51,6 @@ void replay_step5(ScrewConveyorApp& app, const DesignStep5& s) {
   if (s.completed && app.step5.validate()) app.complete_step5();
 }
 
-}  // namespace
-
 void start_design(ScrewConveyorApp& app, const std::string& language,
                   const std::string& unit_system) {
   reset_design(app);
@@ -74,6 +74,7 @@ void FreshStarts::start(ScrewConveyorApp& app, const std::string& language,
 
 void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
   app.state().project = doc.project;  // read by no step: set as it stands
+  app.state().include_alternatives = doc.include_alternatives;
   // Forward only as far as the document went and each step validates; a step that does
   // not validate stays selected with its rows showing why. Each step opened is
   // recalculated once, after its inputs are written.

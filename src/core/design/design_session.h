@@ -30,6 +30,14 @@ void replay_design(ScrewConveyorApp& app, const DesignDocument& doc);
 void start_design(ScrewConveyorApp& app, const std::string& language,
                   const std::string& unit_system);
 void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc);
+// One step of the replay: its inputs written, the step recalculated and validated (true
+// when it validates). The step must be open; opening the next one is the caller's.
+bool replay_step1(ScrewConveyorApp& app, const DesignStep1& s);
+bool replay_step2(ScrewConveyorApp& app, const DesignStep2& s);
+bool replay_step3(ScrewConveyorApp& app, const DesignStep3& s);
+bool replay_step4(ScrewConveyorApp& app, const DesignStep4& s);
+// Completes the design too when `s` says it was completed and the step validates.
+void replay_step5(ScrewConveyorApp& app, const DesignStep5& s);
 
 // The fresh starts of one program, each made once and copied back for every later design
 // in that language and unit system (see SavedSession: for a program without a display).

@@ -13,7 +13,8 @@
 
 namespace orvan {
 
-// One validation row of one step, as the step's own check decided it for this alternative.
+// One validation row of one step, as the step's own check decided it for this alternative
+// (pending: the alternative stopped at an earlier step).
 struct ExplorerCheck {
   int step = 0;
   std::string key;  // the validation row's catalogue key
@@ -22,25 +23,39 @@ struct ExplorerCheck {
 };
 
 struct ExplorerRow {
+  // ---- the combination ----
   int diameter_in = 0;
   option::Pitch pitch = option::Pitch::standard;
   option::Flight flight = option::Flight::standard;
-  option::SpeedClass loading = option::SpeedClass::c30A;  // trough loading
+  option::Trough loading = option::Trough::c30A;  // Step 1's trough loading
+  double loading_percent = 30.0;
   option::Housing housing = option::Housing::u;
-  double operating_rpm = 0.0;
-  double percent_of_allowable_speed = 0.0;  // operating speed / maximum recommended, %
-  double capacity_margin_percent = 0.0;     // capacity at the operating speed over the duty, −1, %
-  double required_power_kw = 0.0;
-  double motor_kw = 0.0;
-  double torque_margin_percent = 0.0;  // allowable torque over the full-motor torque, −1, %
+
+  // ---- what the steps chose for it: their recommendations ----
+  option::Joint joint = option::Joint::j1_5;
   option::ComponentSeries series = option::ComponentSeries::a;
+  option::Enclosure enclosure = option::Enclosure::ie;
+  option::Seal seal = option::Seal::lip;
+
+  // ---- figures; unset when the alternative stopped before the step that gives them ----
+  std::optional<double> operating_rpm;
+  std::optional<double> allowable_speed_percent;  // operating speed over the maximum, %
+  std::optional<double> capacity_margin_percent;  // Noper / Ncalc − 1, %
+  std::optional<double> required_power_kw;
+  std::optional<double> motor_kw;
+  std::optional<double> torque_margin_percent;  // allowable over full-motor torque, %
+
+  int reached_step = 1;               // the last step the alternative got to (1 to 5)
   std::vector<ExplorerCheck> checks;  // every check of Steps 2 to 5, in step order
   bool feasible = false;              // every check passes
   // The first check that does not pass; unset when feasible.
   std::optional<ExplorerCheck> first_failing;
-  // Feasible, and no other feasible row has both a smaller motor and a smaller diameter.
+  // Feasible, and no other feasible row has a smaller motor and a diameter no larger, or a
+  // smaller diameter and a motor no larger.
   bool frontier = false;
   bool current = false;  // the design's own current choice
+
+  bool operator==(const ExplorerRow&) const = default;
 };
 
 }  // namespace orvan

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/base/units.h"
+#include "core/explorer/explorer_table.h"
 #include "core/i18n/catalogue.h"
 #include "core/i18n/options.h"
 #include "core/materials/text.h"
@@ -105,7 +106,8 @@ ReportSection step1_section(const ReportSources& s) {
   out.value("report_clearance_ratio", f.lump_ratio.text());
   out.both("report_density_min", format_density_both_units(st.step1.internal_density_min_kg_m3));
   out.both("report_density_max", format_density_both_units(st.step1.internal_density_max_kg_m3));
-  out.both("report_density_design", format_density_both_units(st.step1.internal_density_design_kg_m3));
+  out.both("report_density_design",
+           format_density_both_units(st.step1.internal_density_design_kg_m3));
   out.value("report_density_source", out.option(st.step1.density_source_code));
   out.value("report_flowability", out.option(st.step1.flow_code));
   out.value("report_angle_repose",
@@ -196,7 +198,8 @@ ReportSection step2_section(const ReportSources& s) {
   } else if (angle > 25) {
     out.note(out.text("incline_25_45_warning"));
   }
-  if (angle > 15 && st.step2.housing_code == option::Housing::u) out.note(out.text("u_trough_warning"));
+  if (angle > 15 && st.step2.housing_code == option::Housing::u)
+    out.note(out.text("u_trough_warning"));
   if (angle > 15 && st.step2.pitch_code == option::Pitch::standard)
     out.note(out.text("standard_pitch_incline_warning"));
   if (angle > 0 && material_has_buildup_risk(st.step1.special_codes))
@@ -321,18 +324,21 @@ ReportSection step5_section(const ReportSources& s) {
   // language, in both scales.
   const std::string to = " " + out.text("report_range_to") + " ";
   const auto fahrenheit = [](double c) { return fixed(c * 9.0 / 5.0 + 32.0, 2); };
-  out.value_for_pdf(
-      "report_temperature_range",
-      fixed(st.step5.internal_lower_temp_c, 2) + " to " + fixed(st.step5.internal_upper_temp_c, 2) + " °C",
-      fixed(st.step5.internal_lower_temp_c, 2) + to + fixed(st.step5.internal_upper_temp_c, 2) + " °C / " +
-          fahrenheit(st.step5.internal_lower_temp_c) + to + fahrenheit(st.step5.internal_upper_temp_c) + " °F");
+  out.value_for_pdf("report_temperature_range",
+                    fixed(st.step5.internal_lower_temp_c, 2) + " to " +
+                        fixed(st.step5.internal_upper_temp_c, 2) + " °C",
+                    fixed(st.step5.internal_lower_temp_c, 2) + to +
+                        fixed(st.step5.internal_upper_temp_c, 2) + " °C / " +
+                        fahrenheit(st.step5.internal_lower_temp_c) + to +
+                        fahrenheit(st.step5.internal_upper_temp_c) + " °F");
   out.value("report_screw_material", out.option(st.step5.screw_material_code));
   out.value("report_trough_material", out.option(st.step5.trough_material_code));
   out.both("report_screw_expansion", f.screw_expansion.text());
   out.both("report_trough_expansion", f.trough_expansion.text());
   out.both("report_differential", f.differential_expansion.text());
   out.both("report_required_allowance", f.required_allowance.text());
-  out.both("report_available_allowance", length_small_display(st.step5.internal_expansion_allowance_m));
+  out.both("report_available_allowance",
+           length_small_display(st.step5.internal_expansion_allowance_m));
   out.value("report_fixed_end", out.option(st.step5.fixed_end_code));
   out.value("report_wear", f.wear_recommendation.text());
   const std::pair<bool, const char*> provisions[] = {{in.hardfacing, "hardfacing"},
@@ -350,6 +356,31 @@ ReportSection step5_section(const ReportSources& s) {
   out.note(out.text("maintenance_wear_note"));
   out.note(out.text("expansion_note"));
   out.fixed_note("report_ref_step5");
+  return out.take();
+}
+
+// "Alternatives considered": the best feasible alternatives, the chosen design marked.
+ReportSection alternatives_section(const ReportSources& s) {
+  Rows out(s, "report_alternatives", 6);
+  out.fixed_note("report_alternatives_note");
+  const UnitSystem u = unit_system_from_code(s.state.unit_system);
+  const std::vector<const ExplorerRow*> best = best_feasible_rows(*s.alternatives, 5);
+  if (best.empty()) out.note(out.text("explorer_none_feasible"));
+  for (const ExplorerRow* row : best) {
+    auto cell = [&](ExplorerColumn c) { return explorer_cell(out.language(), u, *row, c); };
+    auto labelled = [&](ExplorerColumn c) {
+      return explorer_heading(out.language(), u, c) + ": " + cell(c);
+    };
+    std::string item =
+        explorer_heading(out.language(), u, ExplorerColumn::diameter) + ": " +
+        cell(ExplorerColumn::diameter) + "; " + cell(ExplorerColumn::pitch) + ", " +
+        cell(ExplorerColumn::flight) + ", " + cell(ExplorerColumn::loading) + ", " +
+        cell(ExplorerColumn::housing) + "; " + labelled(ExplorerColumn::operating_rpm) + "; " +
+        labelled(ExplorerColumn::required_power) + "; " + labelled(ExplorerColumn::motor) + "; " +
+        labelled(ExplorerColumn::torque_margin) + "; " + labelled(ExplorerColumn::series);
+    if (row->current) item += " * (" + out.text("report_alternatives_chosen") + ")";
+    out.item(std::move(item));
+  }
   return out.take();
 }
 
@@ -379,6 +410,8 @@ ReportDocument build_document(const ReportSources& s, Reach reach, bool with_cha
       [](const DesignState&) { return std::optional<ReportChart>(); });
   add(st.step3_completed || (text && st.step4_results.has_value()), step4_section, step4_chart);
   add(st.step4_completed || (text && st.step5_results.has_value()), step5_section, step5_chart);
+  if (st.include_alternatives && s.alternatives != nullptr)
+    doc.sections.push_back(alternatives_section(s));
   doc.basis = tr(st.language, "source_body");
   return doc;
 }

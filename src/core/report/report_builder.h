@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include <vector>
+
+#include "core/explorer/explorer_row.h"
 #include "core/report/report_document.h"
 
 namespace orvan {
@@ -26,6 +29,8 @@ struct ReportSources {
   const Step3Model& step3;
   const Step4Model& step4;
   const Step5Model& step5;
+  // The design explorer's alternatives when the engineer included them; null: no section.
+  const std::vector<ExplorerRow>* alternatives = nullptr;
 };
 
 inline constexpr const char* REPORT_FILE_NAME = "Orvan_Screw_Conveyor_Calculation_Report.txt";

@@ -37,6 +37,8 @@ struct DesignState {
 
   // Project information for the title block; no step reads it.
   ProjectInfo project;
+  // "Include alternatives": the report gains the explorer's best alternatives.
+  bool include_alternatives = false;
 
   // The completion flag of step 1..5.
   bool& completed(int step);

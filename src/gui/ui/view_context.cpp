@@ -34,6 +34,17 @@ void ViewContext::run(const std::function<void()>& action) {
   refresh();
 }
 
-void ViewContext::refresh(bool force) { binders_.refresh(force); }
+void ViewContext::refresh(bool force) {
+  binders_.refresh(force);
+  std::erase_if(refresh_listeners_, [](const RefreshListener& l) { return l.owner.isNull(); });
+  // A copy: a listener may add another.
+  const std::vector<RefreshListener> listeners = refresh_listeners_;
+  for (const RefreshListener& listener : listeners)
+    if (!listener.owner.isNull()) listener.run();
+}
+
+void ViewContext::add_refresh_listener(QObject* owner, std::function<void()> listener) {
+  refresh_listeners_.push_back({owner, std::move(listener)});
+}
 
 }  // namespace orvan

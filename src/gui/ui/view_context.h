@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gui/ui/binders.h"
 #include "gui/ui/captions.h"
@@ -30,6 +31,9 @@ class ViewContext {
   void run(const std::function<void()>& action);
   // Redraws what moved (everything when forced).
   void refresh(bool force = false);
+  // Runs `listener` after every redraw while `owner` lives: a secondary window that shows
+  // something of the design (the design explorer) follows it there.
+  void add_refresh_listener(QObject* owner, std::function<void()> listener);
 
   QString tr(const std::string& key) const;
 
@@ -50,6 +54,11 @@ class ViewContext {
   int depth_ = 0;
   std::function<void()> after_action_;
   std::function<bool()> settle_changes_;
+  struct RefreshListener {
+    QPointer<QObject> owner;
+    std::function<void()> run;
+  };
+  std::vector<RefreshListener> refresh_listeners_;
 };
 
 }  // namespace orvan

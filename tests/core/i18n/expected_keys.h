@@ -84,6 +84,8 @@ inline const std::vector<std::string_view> STEP2_KEYS{
     "hanger_review_required_warning", "buildup_incline_warning", "manufacturer_required_warning",
     "recommended", "advisory", "feeder_scope_warning", "custom_loading_note", "bearing_pending",
     "back_step2",
+    // The design explorer
+    "explore_designs", "explorer_title", "explorer_intro", "explorer_feasible_only", "explorer_use", "explorer_export_csv", "explorer_include", "explorer_needs_duty", "explorer_none_feasible", "explorer_current", "explorer_feasible_point", "explorer_infeasible_point", "explorer_chart_x", "explorer_chart_y", "explorer_csv_saved", "explorer_csv_failed", "explorer_used", "explorer_col_diameter", "explorer_col_pitch", "explorer_col_flight", "explorer_col_loading", "explorer_col_housing", "explorer_col_rpm", "explorer_col_allowable", "explorer_col_capacity_margin", "explorer_col_power", "explorer_col_motor", "explorer_col_torque_margin", "explorer_col_series", "explorer_col_result", "explorer_feasible", "explorer_csv_files", "explorer_frontier_point"
 };
 
 inline const std::vector<std::string_view> STEP3_KEYS{
@@ -196,6 +198,8 @@ inline const std::vector<std::string_view> REPORT_KEYS{
     "report_chart_margin", "report_chart_checks", "report_chart_calculated", "report_chart_limit",
     "report_chart_deflection", "report_chart_expansion", "report_chart_not_calculated",
     "report_chart_passes", "report_chart_fails", "report_range_to", "report_per",
+    // The design explorer
+    "report_alternatives", "report_alternatives_note", "report_alternatives_chosen"
 };
 
 inline const std::vector<std::string_view> ABOUT_KEYS{

@@ -180,13 +180,14 @@ TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
       "custom_write_failed", "file_line",         "database_unreadable", "database_unreadable_file",
       "design_open_failed",  "pdf_render_failed", "report_continued",    "report_units",
       "report_chart_margin", "report_version",    "database_not_file",   "choices_reset",
-      "options_replaced",    "unsaved_changes",   "shortcut_tip"};
+      "options_replaced",    "unsaved_changes",   "shortcut_tip",        "explorer_csv_failed"};
   const std::set<std::string_view> with_path = {
       "report_saved",         "material_storage",      "file_line",
       "custom_open_quote",    "custom_bad_text",       "custom_bad_header",
       "custom_not_read_back", "database_unreadable",   "database_unreadable_file",
       "design_saved",         "design_opened",         "design_open_failed",
-      "file_read_only",       "custom_fragment_moved", "database_not_file"};
+      "file_read_only",       "custom_fragment_moved", "database_not_file",
+      "explorer_csv_saved",   "explorer_csv_failed"};
   for (const char* language : {"en", "pt"}) {
     for (const std::string_view key : catalogue_keys(language)) {
       const std::string text = tr(language, key);

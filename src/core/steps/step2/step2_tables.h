@@ -38,6 +38,23 @@ constexpr std::optional<option::SpeedClass> speed_class_of(option::Trough trough
   return std::nullopt;
 }
 
+// The percentage that belongs to a CEMA trough category; 0 for a custom loading or none.
+constexpr double trough_category_percent(std::optional<option::Trough> trough) {
+  if (!trough) return 0;
+  switch (*trough) {
+    case option::Trough::c15:
+      return 15;
+    case option::Trough::c30A:
+    case option::Trough::c30B:
+      return 30;
+    case option::Trough::c45:
+      return 45;
+    case option::Trough::custom:
+      return 0;
+  }
+  return 0;
+}
+
 // One value per speed class, in the column order of the CEMA tables.
 struct SpeedClassValues {
   double c45;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
+#include "gui/explorer/explorer_window.h"
 #include "gui/steps/step2/step2_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/language_hub.h"
@@ -88,7 +89,7 @@ Step2Page::Step2Page(ViewContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
 
 QWidget* Step2Page::build_action_row() {
   ScrewConveyorApp& app = ctx_.app();
-  return build_step_action_row(
+  QWidget* row = build_step_action_row(
       ctx_, this, QStringLiteral("step2_actions"),
       {"back_step1", QStringLiteral("step2_back_button"),
        [](ScrewConveyorApp& a) { a.go_back(0); }},
@@ -99,6 +100,12 @@ QWidget* Step2Page::build_action_row() {
        &app.step2.view_fields().recalculate_button},
       {"next_power", QStringLiteral("step2_next_button"),
        [](ScrewConveyorApp& a) { a.go_to_step3(); }, &app.step2.view_fields().next_button});
+  // "Explore designs…" beside the recalculation: every alternative of this duty at once.
+  QPushButton* explore = ctx_.captions().button(
+      row, "explore_designs", [this] { ctx_.run([this] { show_explorer(ctx_); }); }, 20,
+      QStringLiteral("explore_designs_button"));
+  static_cast<QHBoxLayout*>(row->layout())->insertWidget(2, explore);
+  return row;
 }
 
 }  // namespace orvan

@@ -46,23 +46,6 @@ std::string reference_particle_text(const MaterialRecord& r) {
   return out.empty() ? "—" : out;
 }
 
-// The percentage that belongs to a CEMA trough category; 0 for a custom loading or none.
-double trough_category_percent(std::optional<option::Trough> trough) {
-  if (!trough) return 0;
-  switch (*trough) {
-    case option::Trough::c15:
-      return 15;
-    case option::Trough::c30A:
-    case option::Trough::c30B:
-      return 30;
-    case option::Trough::c45:
-      return 45;
-    case option::Trough::custom:
-      return 0;
-  }
-  return 0;
-}
-
 // The trough category a table's loading text names; a loading that is no category is a
 // custom one, and an empty text names none.
 std::optional<option::Trough> trough_from_text(const std::string& loading_text) {

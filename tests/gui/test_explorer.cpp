@@ -1,0 +1,210 @@
+// The design explorer window: opened from Step 2, its table sorted and filtered, a point
+// of its chart clicked, a row used, the table exported, and the window following the
+// design's duty, language and units.
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <fstream>
+
+#include "core/design/design_history.h"
+#include "core/explorer/explorer_table.h"
+#include "gui/explorer/explorer_chart.h"
+#include "gui/explorer/explorer_window.h"
+#include "gui/ui/view_context.h"
+#include "gui_fixture.h"
+
+using namespace orvan;
+using namespace orvan::test;
+
+namespace {
+
+void settle() {
+  for (int pass = 0; pass < 4; ++pass) QApplication::processEvents();
+}
+
+// Cement accepted in Step 1, 20 t/h over 10 m in Step 2, then "Explore designs…".
+ExplorerWindow* open_explorer(Workbench& wb) {
+  wb.window->context().run([&wb] {
+    wb.app->step1.view_fields().material_combo.set_text("Cement, Portland");
+    wb.app->step1.load_selected_material();
+  });
+  settle();
+  QTest::mouseClick(wb.find<QAbstractButton>("special_review_check"), Qt::LeftButton);
+  QTest::mouseClick(wb.find<QAbstractButton>("next_button"), Qt::LeftButton);
+  settle();
+  wb.window->context().run([&wb] {
+    wb.app->step2.view_fields().required_capacity_spin.set_value(20.0);
+    wb.app->step2.view_fields().conveyor_length_spin.set_value(10.0);
+  });
+  settle();
+  auto* button = wb.find<QPushButton>("explore_designs_button");
+  if (button == nullptr || !button->isVisible()) return nullptr;
+  QTest::mouseClick(button, Qt::LeftButton);
+  settle();
+  return wb.window->findChild<ExplorerWindow*>(QStringLiteral("explorer_window"));
+}
+
+int column_of(ExplorerColumn column) {
+  for (std::size_t i = 0; i < EXPLORER_COLUMNS.size(); ++i)
+    if (EXPLORER_COLUMNS[i].column == column) return static_cast<int>(i);
+  return -1;
+}
+
+double cell_number(QTableView* table, int row, ExplorerColumn column) {
+  return table->model()->index(row, column_of(column)).data().toString().toDouble();
+}
+
+}  // namespace
+
+class TestExplorer : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensSortsAndFilters() {
+    Workbench wb;
+    ExplorerWindow* window = open_explorer(wb);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QTableView* table = window->table();
+    const int all = table->model()->rowCount();
+    QCOMPARE(all, static_cast<int>(window->rows().size()));
+    QVERIFY(all > 100);
+    QCOMPARE(window->windowTitle(), u8("Design explorer"));
+
+    // The design's own choice is marked, and only it.
+    int current = 0;
+    for (const ExplorerRow& r : window->rows()) current += r.current;
+    QCOMPARE(current, 1);
+
+    // Sorting by required power, both ways; alternatives without one go last.
+    table->sortByColumn(column_of(ExplorerColumn::required_power), Qt::AscendingOrder);
+    double last = 0;
+    for (int row = 0; row < all; ++row) {
+      const QString text =
+          table->model()->index(row, column_of(ExplorerColumn::required_power)).data().toString();
+      if (text == u8("—")) {
+        for (int rest = row; rest < all; ++rest)
+          QCOMPARE(table->model()
+                       ->index(rest, column_of(ExplorerColumn::required_power))
+                       .data()
+                       .toString(),
+                   u8("—"));
+        break;
+      }
+      QVERIFY(text.toDouble() >= last);
+      last = text.toDouble();
+    }
+    table->sortByColumn(column_of(ExplorerColumn::motor), Qt::DescendingOrder);
+    QVERIFY(cell_number(table, 0, ExplorerColumn::motor) >=
+            cell_number(table, 1, ExplorerColumn::motor));
+
+    // "Feasible only" keeps the feasible rows, each saying so.
+    QTest::mouseClick(window->findChild<QCheckBox*>("explorer_feasible_only"), Qt::LeftButton);
+    settle();
+    int feasible = 0;
+    for (const ExplorerRow& r : window->rows()) feasible += r.feasible;
+    QCOMPARE(table->model()->rowCount(), feasible);
+    QVERIFY(feasible > 0 && feasible < all);
+    for (int row = 0; row < feasible; ++row)
+      QCOMPARE(table->model()->index(row, column_of(ExplorerColumn::result)).data().toString(),
+               u8("Feasible"));
+
+    // A second click on the button raises the same window.
+    QTest::mouseClick(wb.find<QPushButton>("explore_designs_button"), Qt::LeftButton);
+    settle();
+    QCOMPARE(wb.window->findChildren<ExplorerWindow*>().size(), 1);
+  }
+
+  void clickingAPointSelectsItsRowAndUsingItAppliesIt() {
+    Workbench wb;
+    ExplorerWindow* window = open_explorer(wb);
+    QVERIFY(window != nullptr);
+    window->resize(1280, 720);
+    settle();
+    // The cheapest feasible alternative that is not the design's own choice.
+    std::optional<std::size_t> pick;
+    for (std::size_t i = 0; i < window->rows().size(); ++i) {
+      const ExplorerRow& r = window->rows()[i];
+      if (r.feasible && !r.current && (!pick || *r.motor_kw < *window->rows()[*pick].motor_kw))
+        pick = i;
+    }
+    QVERIFY(pick.has_value());
+    const ExplorerRow chosen = window->rows()[*pick];
+    const std::optional<QPointF> at = window->chart()->point_of(*pick);
+    QVERIFY(at.has_value());
+    // Several alternatives may share a point: the click selects the one drawn there.
+    QTest::mouseClick(window->chart(), Qt::LeftButton, {}, at->toPoint());
+    settle();
+    const std::optional<std::size_t> selected = window->selected_row();
+    QVERIFY(selected.has_value());
+    QVERIFY(window->chart()->point_of(*selected).has_value());
+    QVERIFY(std::hypot(window->chart()->point_of(*selected)->x() - at->x(),
+                       window->chart()->point_of(*selected)->y() - at->y()) < 8);
+
+    // Using the chosen row: Steps 2 to 5 show its figures.
+    window->select_row(*pick);
+    settle();
+    QVERIFY(window->findChild<QPushButton*>("explorer_use")->isEnabled());
+    QTest::mouseClick(window->findChild<QPushButton*>("explorer_use"), Qt::LeftButton);
+    settle();
+    const DesignState& s = wb.app->state();
+    QCOMPARE(s.design_diameter_in(), chosen.diameter_in);
+    QVERIFY(s.step2.pitch_code == chosen.pitch);
+    QVERIFY(s.step2.flight_code == chosen.flight);
+    QVERIFY(s.step2.housing_code == chosen.housing);
+    QVERIFY(s.step3_results && s.step3_results->selected_motor_kw == *chosen.motor_kw);
+    QVERIFY(wb.app->reached(5));
+    // The window followed: the used row is now the design's own choice, still selected.
+    const std::optional<std::size_t> now = window->selected_row();
+    QVERIFY(now.has_value());
+    QVERIFY(window->rows()[*now].current);
+    // And it can be undone like any other change.
+    QVERIFY(wb.window->history().can_undo());
+  }
+
+  void exportsCsvAndFollowsTheDesign() {
+    Workbench wb;
+    ExplorerWindow* window = open_explorer(wb);
+    QVERIFY(window != nullptr);
+    const std::size_t rows = window->rows().size();
+    const QString path = wb.dir.filePath(QStringLiteral("alternatives"));
+    wb.prompts.save_path = path.toStdString();
+    QTest::mouseClick(window->findChild<QPushButton*>("explorer_export_csv"), Qt::LeftButton);
+    settle();
+    std::ifstream in((path + QStringLiteral(".csv")).toStdString());
+    QVERIFY(in.good());
+    std::string line;
+    std::getline(in, line);
+    QVERIFY(line.find("Diameter (mm)") != std::string::npos);
+    std::size_t lines = 0;
+    while (std::getline(in, line)) ++lines;
+    QCOMPARE(lines, rows);
+    QVERIFY(wb.app->status.text().find("alternatives.csv") != std::string::npos);
+
+    // "Include alternatives" is the design's: the report gains the section.
+    QTest::mouseClick(window->findChild<QCheckBox*>("explorer_include"), Qt::LeftButton);
+    settle();
+    QVERIFY(wb.app->state().include_alternatives);
+
+    // A new duty sweeps again; imperial units and Portuguese follow too.
+    const auto before = window->rows();
+    wb.window->context().run(
+        [&wb] { wb.app->step2.view_fields().required_capacity_spin.set_value(60.0); });
+    settle();
+    QVERIFY(window->rows() != before);
+    wb.window->set_language("pt");
+    settle();
+    QCOMPARE(window->windowTitle(), u8("Explorador de projetos"));
+    QCOMPARE(
+        window->table()->model()->headerData(column_of(ExplorerColumn::diameter), Qt::Horizontal),
+        QVariant(u8("Diâmetro (mm)")));
+  }
+};
+
+ORVAN_GUI_TEST_MAIN(TestExplorer)
+#include "test_explorer.moc"
