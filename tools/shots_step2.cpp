@@ -1,9 +1,12 @@
-// Screenshots of the Step 2 tab: metric and imperial, English and Portuguese, an inclined
-// conveyor with its warnings, the lower part of the results panel, and the smallest window.
+// Screenshots of the Step 2 tab: metric and imperial, English and Portuguese, the design
+// explorer, an inclined conveyor with its warnings, the lower part of the results panel,
+// and the smallest window.
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 #include "core/app/screw_conveyor_app.h"
+#include "gui/explorer/explorer_window.h"
 #include "gui/steps/step2/step2_page.h"
 #include "gui/ui/main_window.h"
 #include "gui/ui/scrollable_frame.h"
@@ -57,6 +60,27 @@ bool shoot_step2(MainWindow& window, ScrewConveyorApp& app, const QDir& out) {
   ok &= save_shot(&window, out, QStringLiteral("main_step2_pt_lower"));
   scroll_panels(page, false);
   window.set_language("en");
+
+  // The design explorer over this duty, in both languages and unit systems; one row
+  // selected, so that the chart shows its highlight.
+  ExplorerWindow* explorer = show_explorer(ctx);
+  explorer->resize(1280, 720);
+  for (std::size_t i = 0; i < explorer->rows().size(); ++i)
+    if (explorer->rows()[i].frontier) {
+      explorer->select_row(i);
+      break;
+    }
+  ok &= save_shot(explorer, out, QStringLiteral("explorer_metric_en"));
+  window.set_language("pt");
+  ok &= save_shot(explorer, out, QStringLiteral("explorer_metric_pt"));
+  choose_units(ctx, app, "imperial");
+  ok &= save_shot(explorer, out, QStringLiteral("explorer_imperial_pt"));
+  window.set_language("en");
+  explorer->set_feasible_only(true);
+  ok &= save_shot(explorer, out, QStringLiteral("explorer_imperial_en_feasible"));
+  choose_units(ctx, app, "metric");
+  explorer->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   // 20° in a U-trough with standard pitch: warnings, advice and two boxes still open.
   ctx.run([&] {

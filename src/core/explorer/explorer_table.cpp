@@ -73,8 +73,9 @@ std::string explorer_cell(std::string_view language, UnitSystem unit_system, con
     case ExplorerColumn::flight:
       return option_display(language, row.flight);
     case ExplorerColumn::loading:
-      return row.loading == option::Trough::custom ? fixed(row.loading_percent, 1) + " %"
-                                                   : option_display(language, row.loading);
+      // The category as Step 1 names it in short ("30A%"), or a custom percentage.
+      return row.loading == option::Trough::custom ? fixed(row.loading_percent, 1) + "%"
+                                                   : std::string(to_code(row.loading)) + "%";
     case ExplorerColumn::housing:
       return option_display(language, row.housing);
     case ExplorerColumn::operating_rpm:

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/screw_conveyor_app.h"
+#include "core/explorer/explorer_table.h"
 #include "core/explorer/sweep/design_explorer.h"
 #include "gui/explorer/explorer_chart.h"
 #include "gui/explorer/explorer_table_model.h"
@@ -79,6 +80,8 @@ ExplorerWindow::ExplorerWindow(ViewContext& ctx, QWidget* main_window)
   table_ = new QTableView(splitter);
   table_->setObjectName(QStringLiteral("explorer_table"));
   table_->setModel(filter_);
+  // The smallest motors first: where the engineer starts looking.
+  table_->sortByColumn(static_cast<int>(ExplorerColumn::motor), Qt::AscendingOrder);
   table_->setSortingEnabled(true);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -93,6 +96,7 @@ ExplorerWindow::ExplorerWindow(ViewContext& ctx, QWidget* main_window)
   splitter->addWidget(chart_);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
+  splitter->setSizes({760, 500});
   layout->addWidget(splitter, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -174,7 +178,13 @@ void ExplorerWindow::show_rows() {
   const UnitSystem units = unit_system_from_code(design_.unit_system);
   model_->set_rows(&rows_, design_.language, units);
   chart_->set_rows(&rows_, design_.language, units);
-  table_->resizeColumnsToContents();
+  // Measuring every cell is the slowest part of a new sweep: the widths are measured again
+  // only when the texts change (language or units), not for a new duty.
+  const std::string sized_for = design_.language + "/" + design_.unit_system;
+  if (sized_for != sized_for_) {
+    table_->resizeColumnsToContents();
+    sized_for_ = sized_for;
+  }
   show_summary();
   selection_changed();
 }

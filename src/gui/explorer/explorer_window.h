@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/design/design_document.h"
@@ -73,6 +74,7 @@ class ExplorerWindow : public QWidget {
   QCheckBox* feasible_only_ = nullptr;
   QCheckBox* include_ = nullptr;
   QPushButton* use_ = nullptr;
+  std::string sized_for_;  // the language and units the column widths were measured for
 };
 
 // Opens the explorer over the main window, or raises the one already open; returns it.
