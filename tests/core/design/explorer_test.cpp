@@ -108,6 +108,34 @@ TEST_F(ExplorerTest, FeasibleMeansEveryCheckPassesAndTheFirstFailureIsNamed) {
   EXPECT_EQ(six->first_failing->key, "check_diameter2");
 }
 
+// The README example, a completed design: its own choice is a feasible row with the
+// figures the design shows, and the best feasible alternatives are the 12 in screws on the
+// 3 kW motor, the design's own choice first.
+TEST_F(ExplorerTest, TheReadmeExamplesBestAlternatives) {
+  const auto read = design_from_json(read_text(DESIGN_DATA / "example_design.json"));
+  ASSERT_TRUE(std::holds_alternative<DesignDocument>(read));
+  const DesignDocument design = std::get<DesignDocument>(read);
+  replay_design(*app, design);
+  ASSERT_EQ(design_stop_step(*app), 6);
+  auto explorer_app = second_app();
+  const std::vector<ExplorerRow> rows = DesignExplorer(*explorer_app).sweep(design);
+  const auto current = std::find_if(rows.begin(), rows.end(), [](auto& r) { return r.current; });
+  ASSERT_NE(current, rows.end());
+  EXPECT_TRUE(current->feasible);
+  EXPECT_EQ(current->diameter_in, app->state().design_diameter_in());
+  EXPECT_EQ(*current->motor_kw, app->state().step3_results->selected_motor_kw);
+  EXPECT_EQ(*current->required_power_kw, app->state().step3_results->required_kw);
+
+  const std::vector<const ExplorerRow*> best = best_feasible_rows(rows, 5);
+  ASSERT_EQ(best.size(), 5u);
+  EXPECT_EQ(best.front(), &*current);
+  for (const ExplorerRow* r : best) {
+    EXPECT_EQ(r->diameter_in, 12);
+    EXPECT_EQ(*r->motor_kw, 3.0);
+    EXPECT_TRUE(r->frontier);
+  }
+}
+
 // "Use this design" on every row of three sweeps: the program the engineer works in then
 // shows each row's figures and statuses.
 struct RoundTripCase {
