@@ -163,7 +163,9 @@ TEST_P(ExplorerRoundTrip, UsingARowShowsTheRowsFigures) {
     EXPECT_EQ(s.step2.flight_code, r.flight);
     EXPECT_EQ(s.step2.housing_code, r.housing);
     EXPECT_EQ(s.step1.trough_code, r.loading);
-    if (r.operating_rpm) EXPECT_EQ(s.step2.operating_rpm, *r.operating_rpm);
+    if (r.operating_rpm) {
+      EXPECT_EQ(s.step2.operating_rpm, *r.operating_rpm);
+    }
     if (r.required_power_kw) {
       ASSERT_TRUE(s.step3_results);
       EXPECT_EQ(s.step3_results->required_kw, *r.required_power_kw);
@@ -175,8 +177,12 @@ TEST_P(ExplorerRoundTrip, UsingARowShowsTheRowsFigures) {
       EXPECT_EQ(s.step4.joint_code, r.joint);
     }
     EXPECT_EQ(app->reached(r.reached_step), true);
-    if (r.reached_step < 5) EXPECT_FALSE(app->reached(r.reached_step + 1));
-    if (r.reached_step == 5) EXPECT_EQ(s.step5.component_series_code, r.series);
+    if (r.reached_step < 5) {
+      EXPECT_FALSE(app->reached(r.reached_step + 1));
+    }
+    if (r.reached_step == 5) {
+      EXPECT_EQ(s.step5.component_series_code, r.series);
+    }
   }
 }
 
@@ -255,8 +261,12 @@ TEST_F(ExplorerTest, BatchExploresTheReadmeExample) {
     feasible += j["feasible"].get<bool>();
     frontier += j["frontier"].get<bool>();
     current += j["current"].get<bool>();
-    if (j["frontier"].get<bool>()) EXPECT_TRUE(j["feasible"].get<bool>());
-    if (!j["feasible"].get<bool>()) EXPECT_TRUE(j["first_failing"].is_string());
+    if (j["frontier"].get<bool>()) {
+      EXPECT_TRUE(j["feasible"].get<bool>());
+    }
+    if (!j["feasible"].get<bool>()) {
+      EXPECT_TRUE(j["first_failing"].is_string());
+    }
   }
   EXPECT_GT(rows, 100);
   EXPECT_GT(feasible, 0);
