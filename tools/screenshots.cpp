@@ -21,6 +21,7 @@
 #include "core/design/design_history.h"
 #include "core/state/prompts.h"
 #include "gui/about/about_window.h"
+#include "gui/explorer/explorer_window.h"
 #include "gui/materials/characteristics_dialog.h"
 #include "gui/materials/material_table_window.h"
 #include "gui/project/project_dialog.h"
@@ -114,6 +115,14 @@ bool shoot_scaled(MainWindow& main_window, ScrewConveyorApp& app, const QDir& ou
   ok &= save_shot(&main_window, out, QStringLiteral("scale%1_step2_pt").arg(scale));
   main_window.set_language("en");
   ok &= save_shot(&main_window, out, QStringLiteral("scale%1_step2_en").arg(scale));
+  // The design explorer on the scaled screen: it opens no larger than the screen.
+  ctx.run([&] {
+    app.step2.view_fields().required_capacity_spin.set_value(10.0);
+    app.step2.view_fields().conveyor_length_spin.set_value(12.0);
+  });
+  ExplorerWindow* explorer = show_explorer(ctx);
+  ok &= save_shot(explorer, out, QStringLiteral("scale%1_explorer_en").arg(scale));
+  explorer->close();
   return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "core/explorer/explorer_table.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/i18n/catalogue.h"
 
@@ -161,16 +162,22 @@ void mark_frontier(std::span<ExplorerRow> rows) {
   }
 }
 
+bool explorer_better(const ExplorerRow& a, const ExplorerRow& b) {
+  constexpr double UNKNOWN = std::numeric_limits<double>::infinity();
+  if (a.feasible != b.feasible) return a.feasible;
+  const double am = a.motor_kw.value_or(UNKNOWN), bm = b.motor_kw.value_or(UNKNOWN);
+  if (am != bm) return am < bm;
+  if (a.diameter_in != b.diameter_in) return a.diameter_in < b.diameter_in;
+  return a.required_power_kw.value_or(UNKNOWN) < b.required_power_kw.value_or(UNKNOWN);
+}
+
 std::vector<const ExplorerRow*> best_feasible_rows(std::span<const ExplorerRow> rows,
                                                    std::size_t count) {
   std::vector<const ExplorerRow*> out;
   for (const ExplorerRow& row : rows)
     if (row.feasible) out.push_back(&row);
   std::stable_sort(out.begin(), out.end(), [](const ExplorerRow* a, const ExplorerRow* b) {
-    const double am = a->motor_kw.value_or(0.0), bm = b->motor_kw.value_or(0.0);
-    if (am != bm) return am < bm;
-    if (a->diameter_in != b->diameter_in) return a->diameter_in < b->diameter_in;
-    return a->required_power_kw.value_or(0.0) < b->required_power_kw.value_or(0.0);
+    return explorer_better(*a, *b);
   });
   if (out.size() > count) out.resize(count);
   return out;

@@ -92,6 +92,10 @@ std::string explorer_csv(std::string_view language, UnitSystem unit_system,
 // diameter (smaller in one, no larger in the other).
 void mark_frontier(std::span<ExplorerRow> rows);
 
+// The order of rows, best first: feasible before the others, then the smallest motor, the
+// smallest diameter and the least required power (unknown values last).
+bool explorer_better(const ExplorerRow& a, const ExplorerRow& b);
+
 // The feasible rows, best first: the smallest motor, then the smallest diameter, then the
 // least required power; at most `count`.
 std::vector<const ExplorerRow*> best_feasible_rows(std::span<const ExplorerRow> rows,

@@ -16,7 +16,10 @@ namespace orvan {
 namespace {
 
 constexpr double POINT_RADIUS = 4.0;
+constexpr const char* LEGEND_KEYS[] = {"explorer_feasible_point", "explorer_infeasible_point",
+                                       "explorer_frontier_point", "explorer_current"};
 constexpr double PICK_DISTANCE = 7.0;
+constexpr double LEGEND_LEFT = 8.0;
 
 // A round step for about `count` ticks over [0, top].
 double tick_step(double top, int count) {
@@ -65,6 +68,26 @@ double ExplorerChart::power_shown(double kw) const {
   return unit_system_ == UnitSystem::imperial ? kw * KW_TO_HP : kw;
 }
 
+double ExplorerChart::legend_entry_width(const char* key) const {
+  return 2 * POINT_RADIUS + 6 +
+         QFontMetrics(font()).horizontalAdvance(QString::fromStdString(orvan::tr(language_, key))) +
+         16;
+}
+
+int ExplorerChart::legend_lines() const {
+  int lines = 1;
+  double x = LEGEND_LEFT;
+  for (const char* key : LEGEND_KEYS) {
+    const double w = legend_entry_width(key);
+    if (x > LEGEND_LEFT && x + w > width()) {
+      ++lines;
+      x = LEGEND_LEFT;
+    }
+    x += w;
+  }
+  return lines;
+}
+
 bool ExplorerChart::shown(const ExplorerRow& row) const {
   return row.operating_rpm && row.required_power_kw && (row.feasible || !feasible_only_);
 }
@@ -79,7 +102,7 @@ ExplorerChart::Scale ExplorerChart::scale() const {
   const QFontMetrics metrics(font());
   const double left = metrics.horizontalAdvance(QStringLiteral("00000.0")) + 2.0 * metrics.height();
   const double bottom = 2.5 * metrics.height();
-  const double top = 2.2 * metrics.height();  // the legend
+  const double top = (legend_lines() + 1.2) * metrics.height();  // the legend
   s.plot = QRectF(left, top, std::max(10.0, width() - left - 14.0),
                   std::max(10.0, height() - top - bottom));
   double max_x = 0, max_y = 0;
@@ -187,39 +210,46 @@ void ExplorerChart::paintEvent(QPaintEvent*) {
   p.drawText(QPointF(0, 0), y_title);
   p.restore();
 
-  // The legend above the plot.
+  // The legend above the plot, on as many lines as the width needs.
   {
-    double x = s.plot.left();
-    const double y = metrics.height() * 1.1;
-    auto entry = [&](const char* key, auto draw_mark) {
-      draw_mark(QPointF(x + POINT_RADIUS + 1, y - metrics.ascent() / 2.0 + 1));
-      x += 2 * POINT_RADIUS + 6;
-      p.setPen(text);
-      const QString label = QString::fromStdString(orvan::tr(language_, key));
-      p.drawText(QPointF(x, y), label);
-      x += metrics.horizontalAdvance(label) + 16;
+    double x = LEGEND_LEFT;
+    double y = metrics.height() * 1.1;
+    std::size_t index = 0;
+    auto draw_mark = [&](std::size_t which, QPointF c) {
+      p.setBrush(Qt::NoBrush);
+      switch (which) {
+        case 0:
+          p.setPen(Qt::NoPen);
+          p.setBrush(feasible);
+          p.drawEllipse(c, POINT_RADIUS, POINT_RADIUS);
+          break;
+        case 1:
+          p.setPen(QPen(failing, 1.2));
+          p.drawEllipse(c, POINT_RADIUS, POINT_RADIUS);
+          break;
+        case 2:
+          p.setPen(QPen(frontier, 1.6));
+          p.drawEllipse(c, POINT_RADIUS + 2.5, POINT_RADIUS + 2.5);
+          break;
+        default:
+          p.setPen(QPen(text, 1.4));
+          p.drawRect(QRectF(c.x() - POINT_RADIUS - 2, c.y() - POINT_RADIUS - 2,
+                            2 * POINT_RADIUS + 4, 2 * POINT_RADIUS + 4));
+          break;
+      }
     };
-    entry("explorer_feasible_point", [&](QPointF c) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(feasible);
-      p.drawEllipse(c, POINT_RADIUS, POINT_RADIUS);
-    });
-    entry("explorer_infeasible_point", [&](QPointF c) {
-      p.setPen(QPen(failing, 1.2));
-      p.setBrush(Qt::NoBrush);
-      p.drawEllipse(c, POINT_RADIUS, POINT_RADIUS);
-    });
-    entry("explorer_frontier_point", [&](QPointF c) {
-      p.setPen(QPen(frontier, 1.6));
-      p.setBrush(Qt::NoBrush);
-      p.drawEllipse(c, POINT_RADIUS + 2.5, POINT_RADIUS + 2.5);
-    });
-    entry("explorer_current", [&](QPointF c) {
-      p.setPen(QPen(text, 1.4));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(c.x() - POINT_RADIUS - 2, c.y() - POINT_RADIUS - 2, 2 * POINT_RADIUS + 4,
-                        2 * POINT_RADIUS + 4));
-    });
+    for (const char* key : LEGEND_KEYS) {
+      const double w = legend_entry_width(key);
+      if (x > LEGEND_LEFT && x + w > width()) {
+        x = LEGEND_LEFT;
+        y += metrics.height();
+      }
+      draw_mark(index++, QPointF(x + POINT_RADIUS + 1, y - metrics.ascent() / 2.0 + 1));
+      p.setPen(text);
+      p.drawText(QPointF(x + 2 * POINT_RADIUS + 6, y),
+                 QString::fromStdString(orvan::tr(language_, key)));
+      x += w;
+    }
   }
   if (rows_ == nullptr) return;
 

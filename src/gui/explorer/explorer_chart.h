@@ -50,6 +50,9 @@ class ExplorerChart : public QWidget {
     QPointF map(double x, double y) const;
   };
   Scale scale() const;
+  // The legend's entries wrap onto more lines in a narrow chart.
+  double legend_entry_width(const char* key) const;
+  int legend_lines() const;
   bool shown(const ExplorerRow& row) const;
   double power_shown(double kw) const;
 

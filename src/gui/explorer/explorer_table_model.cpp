@@ -65,9 +65,12 @@ QVariant ExplorerTableModel::data(const QModelIndex& index, int role) const {
       if (row->current) return orvan_font(9, true);
       return {};
     case Qt::ForegroundRole:
+      // The design's own choice stands out whatever its result; the others that fail a
+      // check are greyed.
+      if (row->current) return colour(TEXT_COLOR);
       return row->feasible ? QVariant() : QVariant(colour(DISABLED_TAB_COLOR));
     case Qt::BackgroundRole:
-      if (row->current) return colour(LIGHT_GREEN);
+      if (row->current) return colour(ACCENT_COLOR);
       return {};
     case Qt::ToolTipRole:
       return checks_tooltip(*row);

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/explorer/explorer_table.h"
@@ -46,7 +48,7 @@ QPointer<ExplorerWindow>& open_window() {
 }  // namespace
 
 ExplorerWindow::ExplorerWindow(ViewContext& ctx, QWidget* main_window)
-    : QWidget(main_window, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QWidget(main_window, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
       app_(ctx.app()),
       sweep_app_(std::make_unique<ScrewConveyorApp>(ctx.app().startup_options())),
@@ -80,8 +82,8 @@ ExplorerWindow::ExplorerWindow(ViewContext& ctx, QWidget* main_window)
   table_ = new QTableView(splitter);
   table_->setObjectName(QStringLiteral("explorer_table"));
   table_->setModel(filter_);
-  // The smallest motors first: where the engineer starts looking.
-  table_->sortByColumn(static_cast<int>(ExplorerColumn::motor), Qt::AscendingOrder);
+  // Rows come best first (see sweep()); a click on a heading sorts by that column.
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table_->setSortingEnabled(true);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -159,6 +161,9 @@ void ExplorerWindow::sweep() {
   std::optional<ExplorerRow> kept;
   if (const std::optional<std::size_t> row = selected_row()) kept = rows_[*row];
   rows_ = explorer_->sweep(design_);
+  // Best first, where the engineer starts looking: the feasible rows by motor, diameter and
+  // power (as the report ranks them), then the others.
+  std::stable_sort(rows_.begin(), rows_.end(), explorer_better);
   show_rows();
   if (kept)
     for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -255,6 +260,9 @@ ExplorerWindow* show_explorer(ViewContext& ctx) {
   QPointer<ExplorerWindow>& window = open_window();
   if (window.isNull() || window->parent() != ctx.main_window()) {
     window = new ExplorerWindow(ctx, ctx.main_window());
+    // Never larger than the screen it opens on (a small or scaled one).
+    if (const QScreen* screen = ctx.main_window()->screen())
+      window->resize(window->size().boundedTo(screen->availableGeometry().size() * 0.95));
     centre_over(window, ctx.main_window());
   } else {
     window->follow_design();
