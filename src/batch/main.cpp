@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
                      "write each design's PDF report into DIR (created when missing), named after "
                      "the input file and line; prints nothing else unless --report or --json")
           ->type_name("DIR");
+  // The alternatives have no report of their own.
+  explore_flag->excludes(pdf_option);
   cli.add_option("FILE", files,
                  "design documents; *.jsonl and *.ndjson hold one design per line; "
                  "\"-\" or none: JSON lines on standard input");

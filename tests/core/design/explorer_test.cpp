@@ -278,6 +278,7 @@ TEST_F(ExplorerTest, BatchExploresTheReadmeExample) {
             std::string::npos);
   EXPECT_EQ(status("--explore example.orvan bad.orvan"), 2);
   EXPECT_EQ(status("--explore --json example.orvan"), 2);
+  EXPECT_EQ(status("--explore --pdf out example.orvan"), 2);
 }
 
 TEST(ExplorerLoadings, OwnThenTheLowerCategories) {
