@@ -291,6 +291,9 @@ TEST(ExplorerLoadings, OwnThenTheLowerCategories) {
   const Case cases[] = {
       {T::c45, 45, {{T::c45, 45}, {T::c30A, 30}, {T::c30B, 30}, {T::c15, 15}}},
       {T::c30A, 30, {{T::c30A, 30}, {T::c15, 15}}},
+      // A category whose percentage the engineer changed keeps it; the lower ones are
+      // those below the category.
+      {T::c30A, 25, {{T::c30A, 25}, {T::c15, 15}}},
       {T::c30B, 30, {{T::c30B, 30}, {T::c15, 15}}},
       {T::c15, 15, {{T::c15, 15}}},
       {T::custom, 20, {{T::custom, 20}, {T::c15, 15}}},

@@ -48,7 +48,8 @@ std::vector<std::pair<option::Trough, double>> explorer_loadings(std::optional<o
   std::vector<std::pair<option::Trough, double>> out;
   const double own_category = trough_category_percent(own);
   const double limit = own_category > 0 ? own_category : own_percent;
-  if (own) out.emplace_back(*own, own_category > 0 ? own_category : own_percent);
+  // The design's own loading keeps its own percentage, as Step 1 holds it.
+  if (own) out.emplace_back(*own, own_percent);
   // Highest first: 45, 30A, 30B, 15.
   for (const option::Trough t :
        {option::Trough::c45, option::Trough::c30A, option::Trough::c30B, option::Trough::c15}) {

@@ -50,8 +50,9 @@ inline constexpr const char* EXPLORER_CSV_FILE_NAME = "Orvan_Screw_Conveyor_Alte
 // language and units written atomically; the status bar says where. True when written.
 bool export_explorer_csv(ScrewConveyorApp& app, std::span<const ExplorerRow> rows);
 
-// The trough loadings a design may be explored with: its own, then the CEMA categories of
-// a lower percentage, highest first.
+// The trough loadings a design may be explored with: its own (with the percentage it has),
+// then the CEMA categories of a lower percentage than its category's (or its custom
+// percentage), highest first.
 std::vector<std::pair<option::Trough, double>> explorer_loadings(std::optional<option::Trough> own,
                                                                  double own_percent);
 
