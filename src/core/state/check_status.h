@@ -23,6 +23,12 @@ inline constexpr CheckStatus CHECK_STATUSES[] = {CheckStatus::pending, CheckStat
                                                  CheckStatus::required, CheckStatus::recommended,
                                                  CheckStatus::not_required};
 
+// Whether the row lets its step go on: complete, not required, or advice only. A pending
+// row has not been decided (its step was not reached).
+constexpr bool passes(CheckStatus status) {
+  return status == CheckStatus::complete || status == CheckStatus::not_required ||
+         status == CheckStatus::recommended;
+}
 // "pending", "complete", "required", "recommended" or "not_required": the batch results'
 // code for the status.
 std::string_view to_code(CheckStatus status);

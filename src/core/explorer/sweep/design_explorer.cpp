@@ -12,11 +12,6 @@ namespace orvan {
 
 namespace {
 
-bool passes(CheckStatus status) {
-  return status == CheckStatus::complete || status == CheckStatus::not_required ||
-         status == CheckStatus::recommended;
-}
-
 template <typename Model>
 void add_checks(const Model& model, int step, std::vector<ExplorerCheck>& out) {
   for (const ValidationRow& row : model.screen().validation_rows)
@@ -154,12 +149,11 @@ void DesignExplorer::evaluate(const DesignDocument& design, const SavedSession& 
 std::vector<ExplorerRow> DesignExplorer::sweep(const DesignDocument& design) {
   std::vector<ExplorerRow> rows;
   if (!design.step2) return rows;
-  // The rest of each step as the design has it; the later steps need not be reached.
-  const int design_diameter = [&] {
-    const DesignStep2& s2 = *design.step2;
-    return s2.selection_mode_code == option::SelectionMode::manual ? s2.selected_diameter_in : 0;
-  }();
-  int current_diameter = design_diameter;
+  // The design's own diameter: the one chosen by hand, else the one automatic selection
+  // picks (found below, with the design's own loading).
+  int current_diameter = design.step2->selection_mode_code == option::SelectionMode::manual
+                             ? design.step2->selected_diameter_in
+                             : 0;
 
   const std::vector<option::Pitch> pitches = all_options<option::Pitch>({option::Pitch::custom});
   const std::vector<option::Housing> housings = all_options<option::Housing>();
@@ -181,17 +175,13 @@ std::vector<ExplorerRow> DesignExplorer::sweep(const DesignDocument& design) {
     s1.trough_percent = percent;
     if (!replay_step1(app_, s1)) continue;
     app_.open_next_step(1);
+    SavedSession step2_open = app_.save_session();
     // Step 2 as the design has it, with this loading: the flights its power loading offers
     // and, for the design's own loading in automatic selection, the diameter it selects.
     replay_step2(app_, *design.step2);
-    const std::vector<option::Flight> flights = app_.step2.offered_flights();
     if (current_diameter == 0 && trough == design.step1.trough_code)
       current_diameter = app_.state().design_diameter_in();
-    fresh_.start(app_, design.language, design.unit_system);
-    app_.state().project = design.project;
-    replay_step1(app_, s1);
-    app_.open_next_step(1);
-    loadings.push_back({trough, percent, app_.save_session(), flights});
+    loadings.push_back({trough, percent, std::move(step2_open), app_.step2.offered_flights()});
   }
   if (loadings.empty()) return rows;
 
