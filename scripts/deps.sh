@@ -1,7 +1,7 @@
 # Sourced by scripts/run, scripts/test and scripts/fuzz: installs the Debian packages
 # the build needs, running apt-get update only when something is missing.
 ORVAN_PACKAGES=(
-  g++ cmake ninja-build pkg-config ccache
+  g++ cmake ninja-build pkg-config ccache lld
   qt6-base-dev libgl-dev
   libicu-dev libfmt-dev
   nlohmann-json3-dev libsimdjson-dev libcli11-dev
@@ -27,8 +27,12 @@ orvan_install_packages() {
 }
 
 # ccache keeps what it compiled between builds (and between checkouts of the same machine).
+# The sloppiness lets it keep the objects built with a precompiled header, which is always
+# newer than the sources it was made from.
 orvan_launcher() {
-  if command -v ccache >/dev/null 2>&1; then echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+  if command -v ccache >/dev/null 2>&1; then
+    echo "-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache"
+  fi
 }
 
 orvan_configure_and_build() {

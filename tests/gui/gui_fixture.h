@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app/screw_conveyor_app.h"
@@ -178,14 +179,46 @@ inline void use_offscreen_platform(const QTemporaryDir& scratch, int width = 192
   qputenv("ORVAN_SETTINGS_FILE", scratch.filePath(QStringLiteral("settings.ini")).toLocal8Bit());
 }
 
+// Every GUI test class is registered under its file's name (test_step1, …) and runs on
+// its own: `orvan_gui_tests test_step1 [Qt Test options]`, one class per process, as ctest
+// starts them. `prepare` sets the platform up before the application exists; the default
+// runs offscreen on a 1920 × 1080 screen, also when started by hand.
+struct GuiTestCase {
+  std::string name;
+  std::unique_ptr<QObject> (*make)();
+  void (*prepare)(const QTemporaryDir& scratch);
+};
+
+inline std::vector<GuiTestCase>& gui_test_cases() {
+  static std::vector<GuiTestCase> cases;
+  return cases;
+}
+
+inline void prepare_offscreen_desktop(const QTemporaryDir& scratch) {
+  use_offscreen_platform(scratch);
+}
+
+// "…/tests/gui/test_step1.cpp" -> "test_step1".
+inline std::string gui_test_name(std::string_view file) {
+  const auto slash = file.find_last_of("/\\");
+  if (slash != std::string_view::npos) file.remove_prefix(slash + 1);
+  return std::string(file.substr(0, file.rfind('.')));
+}
+
+inline bool register_gui_test(std::string_view file, std::unique_ptr<QObject> (*make)(),
+                              void (*prepare)(const QTemporaryDir&)) {
+  gui_test_cases().push_back({gui_test_name(file), make, prepare});
+  return true;
+}
+
 }  // namespace orvan::test
 
-// Test main that always runs offscreen, also when started by hand.
-#define ORVAN_GUI_TEST_MAIN(TestClass)            \
-  int main(int argc, char** argv) {               \
-    QTemporaryDir scratch;                        \
-    orvan::test::use_offscreen_platform(scratch); \
-    QApplication application(argc, argv);         \
-    TestClass test;                               \
-    return QTest::qExec(&test, argc, argv);       \
+// Registers `TestClass` under the name of the file it is written in.
+#define ORVAN_GUI_TEST_PREPARED(TestClass, prepare)                                        \
+  namespace {                                                                             \
+  const bool registered_##TestClass = orvan::test::register_gui_test(                     \
+      __FILE__, []() -> std::unique_ptr<QObject> { return std::make_unique<TestClass>(); }, \
+      prepare);                                                                           \
   }
+#define ORVAN_GUI_TEST(TestClass) \
+  ORVAN_GUI_TEST_PREPARED(TestClass, orvan::test::prepare_offscreen_desktop)

@@ -99,5 +99,5 @@ class AccessibilityTest : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(AccessibilityTest)
+ORVAN_GUI_TEST(AccessibilityTest)
 #include "test_accessibility.moc"

@@ -453,5 +453,5 @@ class DesktopHabitsTest : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(DesktopHabitsTest)
+ORVAN_GUI_TEST(DesktopHabitsTest)
 #include "test_desktop_habits.moc"

@@ -206,5 +206,5 @@ class TestExplorer : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(TestExplorer)
+ORVAN_GUI_TEST(TestExplorer)
 #include "test_explorer.moc"

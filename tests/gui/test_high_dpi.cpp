@@ -69,15 +69,17 @@ class HighDpiTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
+namespace {
+
+// The scale factor has to be set before the application exists.
+void prepare_scaled_desktop(const QTemporaryDir& scratch) {
   const QByteArray scale =
       qEnvironmentVariableIsSet("ORVAN_TEST_SCALE") ? qgetenv("ORVAN_TEST_SCALE") : QByteArray("2");
   qputenv("QT_SCALE_FACTOR", scale);
-  QTemporaryDir scratch;
   use_offscreen_platform(scratch, 1920, 1080);
-  QApplication application(argc, argv);
-  HighDpiTest test;
-  return QTest::qExec(&test, argc, argv);
 }
 
+}  // namespace
+
+ORVAN_GUI_TEST_PREPARED(HighDpiTest, prepare_scaled_desktop)
 #include "test_high_dpi.moc"

@@ -150,5 +150,5 @@ class KeyboardTest : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(KeyboardTest)
+ORVAN_GUI_TEST(KeyboardTest)
 #include "test_keyboard.moc"

@@ -182,5 +182,5 @@ class LayoutTest : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(LayoutTest)
+ORVAN_GUI_TEST(LayoutTest)
 #include "test_layout.moc"

@@ -209,5 +209,5 @@ class MainWindowTest : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(MainWindowTest)
+ORVAN_GUI_TEST(MainWindowTest)
 #include "test_main_window.moc"

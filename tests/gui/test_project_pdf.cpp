@@ -156,5 +156,5 @@ class ProjectPdfTest : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(ProjectPdfTest)
+ORVAN_GUI_TEST(ProjectPdfTest)
 #include "test_project_pdf.moc"

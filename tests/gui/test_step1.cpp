@@ -218,5 +218,5 @@ class Step1Test : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(Step1Test)
+ORVAN_GUI_TEST(Step1Test)
 #include "test_step1.moc"

@@ -230,5 +230,5 @@ class Step2Test : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(Step2Test)
+ORVAN_GUI_TEST(Step2Test)
 #include "test_step2.moc"

@@ -218,5 +218,5 @@ class Step3Test : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(Step3Test)
+ORVAN_GUI_TEST(Step3Test)
 #include "test_step3.moc"

@@ -260,5 +260,5 @@ class Step4Test : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(Step4Test)
+ORVAN_GUI_TEST(Step4Test)
 #include "test_step4.moc"

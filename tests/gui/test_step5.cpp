@@ -147,5 +147,5 @@ class Step5Test : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(Step5Test)
+ORVAN_GUI_TEST(Step5Test)
 #include "test_step5.moc"

@@ -275,5 +275,5 @@ class WidgetsTest : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(WidgetsTest)
+ORVAN_GUI_TEST(WidgetsTest)
 #include "test_widgets.moc"

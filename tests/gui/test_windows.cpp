@@ -24,6 +24,7 @@
 #include "gui/ui/language_hub.h"
 #include "gui/ui/logo.h"
 #include "gui/ui/theme.h"
+#include "gui_fixture.h"
 
 using namespace orvan;
 
@@ -388,5 +389,5 @@ class TestWindows : public QObject {
   }
 };
 
-QTEST_MAIN(TestWindows)
+ORVAN_GUI_TEST(TestWindows)
 #include "test_windows.moc"

@@ -241,5 +241,5 @@ class WorkflowTest : public QObject {
   }
 };
 
-ORVAN_GUI_TEST_MAIN(WorkflowTest)
+ORVAN_GUI_TEST(WorkflowTest)
 #include "test_workflow.moc"

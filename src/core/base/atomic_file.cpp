@@ -71,7 +71,9 @@ FileWriteResult write_file_atomically(const std::filesystem::path& chosen, std::
   }
   remove_stale_temporaries(folder);
   // A short name of its own: a long target name leaves no room for a longer one.
-  std::string pattern = (folder / (std::string(TEMPORARY_PREFIX) + "XXXXXX")).string();
+  std::string own_name(TEMPORARY_PREFIX);
+  own_name += "XXXXXX";
+  const std::string pattern = (folder / own_name).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());

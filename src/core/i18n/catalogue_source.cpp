@@ -36,7 +36,7 @@ constexpr std::array<BlockInfo, 11> BLOCKS{{
 constexpr std::array<std::string_view, 3> ENGLISH_ONLY_KEYS{
     "manual_entry_status", "enter_material_name", "material_storage"};
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string in_quotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 std::string where(const std::string& path, int line) { return path + ":" + std::to_string(line); }
 
@@ -365,7 +365,7 @@ void parse_file(std::string_view content, SourceFile& file, std::vector<Problem>
     const bool key_ok =
         file.kind == FileKind::special ? is_code(entry.key) : is_identifier(entry.key);
     if (!key_ok) {
-      problems.push_back({file.path, line_no, "malformed key " + quoted(entry.key)});
+      problems.push_back({file.path, line_no, "malformed key " + in_quotes(entry.key)});
       continue;
     }
     const char* text_name = file.kind == FileKind::special ? "title" : "text";
@@ -399,8 +399,8 @@ void check_files(const std::vector<SourceFile>& files, std::vector<Problem>& pro
       const auto [it, fresh] = block_of.try_emplace({f->kind, e.key}, Seen{f, e.line});
       if (!fresh && it->second.file->block != f->block) {
         problems.push_back({f->path, e.line,
-                            "key " + quoted(e.key) + " is already in block " +
-                                quoted(it->second.file->block) + " (" +
+                            "key " + in_quotes(e.key) + " is already in block " +
+                                in_quotes(it->second.file->block) + " (" +
                                 where(it->second.file->path, it->second.line) +
                                 "); a key belongs to one block"});
         continue;
@@ -409,12 +409,12 @@ void check_files(const std::vector<SourceFile>& files, std::vector<Problem>& pro
           defined.try_emplace({f->kind, f->language, e.key}, Seen{f, e.line});
       if (!dfresh) {
         problems.push_back({f->path, e.line,
-                            "duplicate key " + quoted(e.key) + " (first at " +
+                            "duplicate key " + in_quotes(e.key) + " (first at " +
                                 where(dit->second.file->path, dit->second.line) + ")"});
       }
       if (f->kind == FileKind::text && f->language != LANGUAGE_EN && is_english_only_key(e.key)) {
         problems.push_back(
-            {f->path, e.line, "key " + quoted(e.key) + " is English-only; remove it here"});
+            {f->path, e.line, "key " + in_quotes(e.key) + " is English-only; remove it here"});
       }
     }
   }
@@ -439,13 +439,13 @@ void check_files(const std::vector<SourceFile>& files, std::vector<Problem>& pro
         if (block.kind == FileKind::text && is_english_only_key(e.key)) continue;
         if (!has(other, e.key)) {
           problems.push_back(
-              {en->path, e.line, "no translation of " + quoted(e.key) + " in " + other->path});
+              {en->path, e.line, "no translation of " + in_quotes(e.key) + " in " + other->path});
         }
       }
       for (const SourceEntry& e : other->entries) {
         if (!has(en, e.key)) {
           problems.push_back(
-              {other->path, e.line, "no English text for " + quoted(e.key) + " in " + en->path});
+              {other->path, e.line, "no English text for " + in_quotes(e.key) + " in " + en->path});
         }
       }
       if (block.kind == FileKind::special) {
@@ -453,9 +453,9 @@ void check_files(const std::vector<SourceFile>& files, std::vector<Problem>& pro
         for (std::size_t i = 0; i < n; ++i) {
           if (en->entries[i].key != other->entries[i].key && has(en, other->entries[i].key)) {
             problems.push_back({other->path, other->entries[i].line,
-                                "code " + quoted(other->entries[i].key) +
+                                "code " + in_quotes(other->entries[i].key) +
                                     " out of order: the English file has " +
-                                    quoted(en->entries[i].key) + " here"});
+                                    in_quotes(en->entries[i].key) + " here"});
             break;
           }
         }
