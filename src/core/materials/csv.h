@@ -12,6 +12,9 @@
 
 namespace orvan {
 
+// The UTF-8 byte-order mark a spreadsheet may put before a table.
+inline constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
 struct CsvParseResult {
   bool complete = true;          // false: the text ended inside a quoted field
   std::size_t error_offset = 0;  // where that unterminated field began

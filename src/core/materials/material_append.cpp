@@ -23,8 +23,6 @@ namespace orvan {
 
 namespace {
 
-constexpr std::string_view BOM = "\xEF\xBB\xBF";
-
 std::string system_text(int err, const std::filesystem::path& path) {
   return fmt::format("{}: {}", std::generic_category().message(err), path.string());
 }
@@ -123,7 +121,7 @@ class LockedFile {
 // leaves them; npos when the last row is complete or the damage is elsewhere.
 std::size_t unfinished_last_row(std::string_view bytes) {
   std::string_view body = bytes;
-  const std::size_t bom = body.starts_with(BOM) ? BOM.size() : 0;
+  const std::size_t bom = body.starts_with(UTF8_BOM) ? UTF8_BOM.size() : 0;
   body.remove_prefix(bom);
   std::size_t header_fields = 0, records = 0, last_fields = 0;
   std::size_t last_start = 0, complete_end = 0;  // offsets in `body`
@@ -204,7 +202,7 @@ struct Layout {
 Layout inspect(std::string_view bytes) {
   Layout layout;
   std::string_view body = bytes;
-  if (body.starts_with(BOM)) body.remove_prefix(BOM.size());
+  if (body.starts_with(UTF8_BOM)) body.remove_prefix(UTF8_BOM.size());
   const std::size_t bad = first_invalid_utf8(body);
   if (bad < body.size()) {
     layout.refusal = {false, "", WriteFault::bad_utf8, line_of_offset(body, bad), {}};
@@ -294,7 +292,7 @@ WriteResult append_material_row(const std::filesystem::path& path,
     for (std::size_t k = 0; k < row.size(); ++k)
       if (layout.column_of[k] >= 0) row[k] = fields[static_cast<std::size_t>(layout.column_of[k])];
     std::string payload;
-    if (before.empty()) payload += BOM;
+    if (before.empty()) payload += UTF8_BOM;
     if (layout.needs_break) payload += "\r\n";  // else the row would be glued onto the last one
     if (layout.needs_header)
       append_csv_record(payload, std::span<const std::string_view>(CSV_COLUMNS));

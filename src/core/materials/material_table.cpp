@@ -22,8 +22,6 @@ namespace orvan {
 
 namespace {
 
-constexpr std::string_view BOM = "\xEF\xBB\xBF";
-
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -130,7 +128,7 @@ namespace {
 // the first malformed byte; returns the failure, if any.
 template <typename RowHandler>
 TableReadResult for_each_row(std::string_view bytes, RowHandler&& row) {
-  if (bytes.starts_with(BOM)) bytes.remove_prefix(BOM.size());
+  if (bytes.starts_with(UTF8_BOM)) bytes.remove_prefix(UTF8_BOM.size());
   const std::size_t bad_utf8 = first_invalid_utf8(bytes);
   std::optional<ColumnMap> columns;
   bool stopped_at_bad_utf8 = false;

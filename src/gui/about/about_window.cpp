@@ -25,7 +25,7 @@ namespace orvan {
 namespace {
 
 // The open window; cleared by Qt when it is destroyed.
-QPointer<AboutWindow> open_window;
+QPointer<AboutWindow> open_about_window;
 
 struct TagStyle {
   int point_size;
@@ -154,8 +154,8 @@ void AboutWindow::fill(const std::string& language) {
 }
 
 void show_about_window(QWidget* main_window, ScrewConveyorApp& app) {
-  if (open_window) {
-    AboutWindow* w = open_window;
+  if (open_about_window) {
+    AboutWindow* w = open_about_window;
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
@@ -163,10 +163,10 @@ void show_about_window(QWidget* main_window, ScrewConveyorApp& app) {
     w->text_area()->setFocus();
     return;
   }
-  open_window = new AboutWindow(main_window, app);
-  centre_over(open_window, main_window);
-  open_window->show();
-  open_window->text_area()->setFocus();
+  open_about_window = new AboutWindow(main_window, app);
+  centre_over(open_about_window, main_window);
+  open_about_window->show();
+  open_about_window->text_area()->setFocus();
 }
 
 }  // namespace orvan

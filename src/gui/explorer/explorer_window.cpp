@@ -40,7 +40,7 @@ bool same_combination(const ExplorerRow& a, const ExplorerRow& b) {
          a.loading == b.loading && a.housing == b.housing;
 }
 
-QPointer<ExplorerWindow>& open_window() {
+QPointer<ExplorerWindow>& open_explorer_window() {
   static QPointer<ExplorerWindow> window;
   return window;
 }
@@ -257,7 +257,7 @@ void ExplorerWindow::export_csv() {
 }
 
 ExplorerWindow* show_explorer(ViewContext& ctx) {
-  QPointer<ExplorerWindow>& window = open_window();
+  QPointer<ExplorerWindow>& window = open_explorer_window();
   if (window.isNull() || window->parent() != ctx.main_window()) {
     window = new ExplorerWindow(ctx, ctx.main_window());
     // Never larger than the screen it opens on (a small or scaled one).

@@ -11,13 +11,13 @@
 
 #include "core/app/screw_conveyor_app.h"
 #include "gui/ui/language_hub.h"
+#include "gui/ui/qt_text.h"
 #include "gui/ui/theme.h"
 
 namespace orvan {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string text_of(const QString& s) { return s.trimmed().toStdString(); }
 
 // Long enough for any title block; the PDF shortens what does not fit its cell.

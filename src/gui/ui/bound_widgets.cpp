@@ -14,6 +14,7 @@
 #include "core/state/check_status.h"
 #include "core/state/fields.h"
 #include "gui/ui/elided_text.h"
+#include "gui/ui/qt_text.h"
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
@@ -23,8 +24,6 @@
 namespace orvan {
 
 namespace {
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 bool same_entries(const QComboBox* box, const std::vector<std::string>& entries) {
   if (box->count() != static_cast<int>(entries.size())) return false;

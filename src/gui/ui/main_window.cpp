@@ -30,6 +30,7 @@
 #include "gui/ui/language_hub.h"
 #include "gui/ui/logo.h"
 #include "gui/ui/qt_prompts.h"
+#include "gui/ui/qt_text.h"
 #include "gui/ui/status_bar.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/tooltip.h"
@@ -38,11 +39,6 @@
 #include "pdf/pdf_report_writer.h"
 
 namespace orvan {
-
-namespace {
-QString q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 MainWindow::MainWindow(ScrewConveyorApp& app, QWidget* parent)
     : QMainWindow(parent),

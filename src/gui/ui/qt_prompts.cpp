@@ -7,13 +7,10 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "gui/ui/qt_text.h"
 #include "gui/ui/user_settings.h"
 
 namespace orvan {
-
-namespace {
-QString q(const std::string& text) { return QString::fromStdString(text); }
-}  // namespace
 
 void QtPrompts::warning(const std::string& title, const std::string& text) {
   QMessageBox::warning(parent_, q(title), q(text));

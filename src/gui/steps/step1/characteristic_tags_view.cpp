@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/app/screw_conveyor_app.h"
+#include "gui/ui/qt_text.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/tooltip.h"
 #include "gui/ui/view_context.h"
@@ -17,7 +18,6 @@
 namespace orvan {
 
 namespace {
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QString tag_name(const std::string& code) {
   return code == "•" ? QStringLiteral("bullet") : q(code);

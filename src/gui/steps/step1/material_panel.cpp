@@ -19,6 +19,7 @@
 #include "gui/steps/step1/step1_panels.h"
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/form_grid.h"
+#include "gui/ui/qt_text.h"
 #include "gui/ui/theme.h"
 #include "gui/ui/view_context.h"
 #include "gui/ui/wrapping_check_box.h"
@@ -26,8 +27,6 @@
 namespace orvan {
 
 namespace {
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // Up and Down open the list instead of loading the neighbouring record: every load
 // resets Step 1, which is too much for a key pressed while browsing.

@@ -13,7 +13,7 @@ namespace orvan {
 
 namespace {
 
-constexpr int COLUMN_WIDTHS[] = {52, 58, 76, 72, 64, 68, 88};
+constexpr int CANDIDATE_WIDTHS[] = {52, 58, 76, 72, 64, 68, 88};
 constexpr int COLUMNS = 7;
 constexpr int ROWS = 8;  // the standard diameters
 // A cell's text needs the view's own margins (two focus-frame margins and a pixel each
@@ -45,7 +45,7 @@ CandidateTable::CandidateTable(ViewContext& ctx, QWidget* parent) : QTreeWidget(
   header()->setMinimumSectionSize(24);
   header()->setStretchLastSection(false);
   header()->setDefaultAlignment(Qt::AlignCenter);
-  for (int i = 0; i < COLUMNS; ++i) setColumnWidth(i, COLUMN_WIDTHS[i]);
+  for (int i = 0; i < COLUMNS; ++i) setColumnWidth(i, CANDIDATE_WIDTHS[i]);
   QList<QTreeWidgetItem*> items;
   for (int r = 0; r < ROWS; ++r) {
     auto* item = new QTreeWidgetItem;
@@ -119,8 +119,8 @@ void CandidateTable::fit_columns() {
         const QTreeWidgetItem* item = topLevelItem(r);
         if (!item->isHidden()) width = std::max(width, cells.horizontalAdvance(item->text(c)));
       }
-      needed[c] = std::min(width + padding, COLUMN_WIDTHS[c]);
-      natural_total += COLUMN_WIDTHS[c];
+      needed[c] = std::min(width + padding, CANDIDATE_WIDTHS[c]);
+      natural_total += CANDIDATE_WIDTHS[c];
       needed_total += needed[c];
     }
   };
@@ -145,7 +145,7 @@ void CandidateTable::fit_columns() {
   const int spare = std::clamp(available - needed_total, 0, natural_total - needed_total);
   const int extra_total = natural_total - needed_total;
   for (int c = 0; c < COLUMNS; ++c) {
-    const int extra = COLUMN_WIDTHS[c] - needed[c];
+    const int extra = CANDIDATE_WIDTHS[c] - needed[c];
     const int width = needed[c] + (extra_total > 0 ? extra * spare / extra_total : 0);
     if (columnWidth(c) != width) setColumnWidth(c, width);
   }

@@ -15,6 +15,7 @@
 #include "gui/ui/bound_widgets.h"
 #include "gui/ui/captions.h"
 #include "gui/ui/form_grid.h"
+#include "gui/ui/qt_text.h"
 #include "gui/ui/row_caption.h"
 #include "gui/ui/smart_spinbox.h"
 #include "gui/ui/theme.h"
@@ -27,8 +28,6 @@ namespace orvan {
 namespace {
 
 constexpr int SECTION_LIST_LINES = 7;
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // Captions of this page wrap narrower than the shared grid's, so that the torque values
 // and option texts keep their width in a small window. Made for the grid's next row.
