@@ -28,10 +28,11 @@ orvan_install_packages() {
 
 # ccache keeps what it compiled between builds (and between checkouts of the same machine).
 # The sloppiness lets it keep the objects built with a precompiled header, which is always
-# newer than the sources it was made from.
+# newer than the sources it was made from; the depend mode takes the headers from the
+# compiler's dependency file instead of running the preprocessor once more on a miss.
 orvan_launcher() {
   if command -v ccache >/dev/null 2>&1; then
-    echo "-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache"
+    echo "-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_DEPEND=1;ccache"
   fi
 }
 

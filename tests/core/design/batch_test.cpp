@@ -17,7 +17,7 @@
 namespace orvan::test {
 namespace {
 
-using Json = nlohmann::json;
+using ResultJson = nlohmann::json;
 
 class BatchTest : public DesignTest {
  protected:
@@ -42,7 +42,7 @@ class BatchTest : public DesignTest {
   struct Run {
     std::string out, err;
     int exit_code;
-    std::vector<Json> lines;  // --json output, one object per line
+    std::vector<ResultJson> lines;  // --json output, one object per line
   };
   Run run(const std::string& jsonl, BatchOutput mode) {
     std::ostringstream out, err;
@@ -51,7 +51,7 @@ class BatchTest : public DesignTest {
     Run r{out.str(), err.str(), runner.counts().exit_code(), {}};
     if (mode == BatchOutput::json) {
       std::istringstream in(r.out);
-      for (std::string line; std::getline(in, line);) r.lines.push_back(Json::parse(line));
+      for (std::string line; std::getline(in, line);) r.lines.push_back(ResultJson::parse(line));
     }
     return r;
   }
@@ -79,7 +79,7 @@ TEST_F(BatchTest, MixedFileGivesOneObjectPerDesignAndExitCode2) {
             std::string::npos)
       << r.err;
 
-  const Json& done = r.lines[0];
+  const ResultJson& done = r.lines[0];
   EXPECT_TRUE(done["stopped_at_step"].is_null());
   EXPECT_TRUE(done["failing"].empty());
   EXPECT_EQ(done["step2"]["candidates"].size(), 8u);
@@ -87,14 +87,14 @@ TEST_F(BatchTest, MixedFileGivesOneObjectPerDesignAndExitCode2) {
   EXPECT_EQ(done["step3"]["results"].size(), 18u);
   EXPECT_TRUE(done["step4"]["results"]["passes"].get<bool>());
   EXPECT_FALSE(done["step5"]["results"].empty());
-  for (const Json& row : done["validation"]) EXPECT_NE(row["status"], "required") << row;
+  for (const ResultJson& row : done["validation"]) EXPECT_NE(row["status"], "required") << row;
 
-  const Json& halt = r.lines[1];
+  const ResultJson& halt = r.lines[1];
   EXPECT_EQ(halt["stopped_at_step"], 3);
   EXPECT_TRUE(halt["step4"].is_null());
   EXPECT_TRUE(halt["step5"].is_null());
   ASSERT_FALSE(halt["failing"].empty());
-  for (const Json& row : halt["failing"]) EXPECT_EQ(row["status"], "required");
+  for (const ResultJson& row : halt["failing"]) EXPECT_EQ(row["status"], "required");
   EXPECT_EQ(halt["failing"].back()["key"], "check_review3");
 }
 
@@ -125,7 +125,7 @@ TEST_F(BatchTest, ReusedModelGivesWhatAFreshOneGives) {
   for (std::size_t i = 0; i < designs.size(); ++i) {
     Run alone = run(designs[i], BatchOutput::json);
     ASSERT_EQ(alone.lines.size(), 1u);
-    Json expected = alone.lines[0], actual = all.lines[i];
+    ResultJson expected = alone.lines[0], actual = all.lines[i];
     expected.erase("line");
     actual.erase("line");
     EXPECT_EQ(actual, expected) << "design " << i;
@@ -342,7 +342,7 @@ TEST_F(BatchTest, ProgramReportsFailedWritesAndSurvivesHostileInput) {
   std::istringstream out(read_text(dir / "out.txt"));
   std::vector<std::string> statuses;
   for (std::string line; std::getline(out, line);)
-    statuses.push_back(Json::parse(line)["status"].get<std::string>());
+    statuses.push_back(ResultJson::parse(line)["status"].get<std::string>());
   EXPECT_EQ(statuses, (std::vector<std::string>{"complete", "invalid", "complete"}));
 }
 
@@ -384,7 +384,7 @@ TEST_F(BatchTest, ProgramAnswersEachLineBeforeTheInputEnds) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   ASSERT_EQ(polled, 1) << "no result while the input was open";
-  EXPECT_EQ(Json::parse(answer.substr(0, answer.find('\n')))["status"], "complete");
+  EXPECT_EQ(ResultJson::parse(answer.substr(0, answer.find('\n')))["status"], "complete");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
