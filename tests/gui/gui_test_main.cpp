@@ -6,7 +6,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "gui_fixture.h"

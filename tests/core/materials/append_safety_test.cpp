@@ -16,15 +16,8 @@
 namespace orvan {
 namespace {
 
-using Fields = std::array<std::string, CSV_COLUMN_COUNT>;
-
-Fields row(std::string name, std::string particle_mm = "", std::string notes = "") {
-  Fields f;
-  f[0] = std::move(name);
-  f[2] = std::move(particle_mm);
-  f[13] = std::move(notes);
-  return f;
-}
+using test::Fields;
+using test::row;
 
 std::vector<MaterialRecord> records_of(std::string_view bytes, TableReadResult* result = nullptr) {
   std::vector<MaterialRecord> out;
@@ -32,8 +25,6 @@ std::vector<MaterialRecord> records_of(std::string_view bytes, TableReadResult* 
   if (result) *result = r;
   return out;
 }
-
-const std::string HEADER = test::header_line() + "\r\n";
 
 TEST(AppendSafety, FilesWhoseRowsCannotAllBeReadAreRefusedUntouched) {
   const struct {
@@ -43,13 +34,16 @@ TEST(AppendSafety, FilesWhoseRowsCannotAllBeReadAreRefusedUntouched) {
     std::size_t line;
   } cases[] = {
       // A quote opened further up than the last line is damage, not an interrupted save.
-      {"a middle row opens a quote", HEADER + "Old,,,,,,,,,,,,,\r\nBad,\"never closed\r\nNext\r\n",
+      {"a middle row opens a quote",
+       test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\nBad,\"never closed\r\nNext\r\n",
        WriteFault::open_quote, 3},
-      {"open quote after LF-only lines", HEADER + "A\nB\n\"x\ny\nz\n", WriteFault::open_quote, 4},
+      {"open quote after LF-only lines", test::HEADER_CRLF + "A\nB\n\"x\ny\nz\n",
+       WriteFault::open_quote, 4},
       {"header in the wrong case", "bulk material,notes\r\nOld,x\r\n", WriteFault::bad_header, 1},
       {"header without the name column", "Name,Notes\r\nOld,x\r\n", WriteFault::bad_header, 1},
       {"header with undecodable bytes", "Bulk Material\xFF\r\nOld\r\n", WriteFault::bad_utf8, 1},
-      {"undecodable bytes in a row", HEADER + "Old\r\nB\xC3(ad\r\n", WriteFault::bad_utf8, 3},
+      {"undecodable bytes in a row", test::HEADER_CRLF + "Old\r\nB\xC3(ad\r\n",
+       WriteFault::bad_utf8, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -67,7 +61,7 @@ TEST(AppendSafety, FilesWhoseRowsCannotAllBeReadAreRefusedUntouched) {
 // What an interrupted save leaves at the end goes whole to a side file beside the table,
 // the table is cut back to its last complete row and the new row follows.
 TEST(AppendSafety, UnfinishedLastRowIsMovedAsideAndTheSaveGoesOn) {
-  const std::string old_rows = HEADER + "Old,,,,,,,,,,,,,\r\n";
+  const std::string old_rows = test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\n";
   const struct {
     const char* label;
     std::string before;
@@ -76,7 +70,7 @@ TEST(AppendSafety, UnfinishedLastRowIsMovedAsideAndTheSaveGoesOn) {
       {"quote opened on the last line", old_rows, "Bad,\"never closed\r\n"},
       {"cut inside a quoted field with a line break", old_rows, "Bad,\"line 1\nline"},
       {"last line without its break and short of columns", old_rows, "Torn,<0.5,<12"},
-      {"after the byte-order mark", std::string(test::BOM) + HEADER, "Torn,\"ab"},
+      {"after the byte-order mark", std::string(test::BOM) + test::HEADER_CRLF, "Torn,\"ab"},
       {"only the quote of a new field", old_rows, "Torn,x,\""},
   };
   for (const auto& c : cases) {
@@ -145,7 +139,7 @@ TEST(AppendSafety, ARowThatDoesNotReadBackIsTakenOutAgain) {
     const char* label;
     std::string before;
   } cases[] = {
-      {"existing table", std::string(test::BOM) + HEADER + "Old,,,,,,,,,,,,,\r\n"},
+      {"existing table", std::string(test::BOM) + test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\n"},
       {"new file", ""},
   };
   for (const auto& c : cases) {
@@ -185,7 +179,7 @@ TEST(AppendSafety, FullDiskLeavesTheFileAsItWas) {
     const char* label;
     std::string before;
   } cases[] = {
-      {"existing table", HEADER + "Old,,,,,,,,,,,,,\r\n"},
+      {"existing table", test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\n"},
       {"new file", ""},
   };
   for (const auto& c : cases) {
@@ -233,7 +227,7 @@ TEST(AppendSafety, TwoProcessesSavingAtOnceKeepEveryRowAndOneHeader) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   const std::string bytes = test::read_bytes(file);
-  EXPECT_TRUE(bytes.starts_with(std::string(test::BOM) + HEADER));
+  EXPECT_TRUE(bytes.starts_with(std::string(test::BOM) + test::HEADER_CRLF));
   EXPECT_EQ(bytes.find(test::BOM, 1), std::string::npos);
   EXPECT_EQ(bytes.find(test::header_line(), test::BOM.size() + 1), std::string::npos);
   TableReadResult parsed;
@@ -253,7 +247,7 @@ TEST(AppendSafety, TwoProcessesSavingAtOnceKeepEveryRowAndOneHeader) {
 TEST(AppendSafety, AFileReplacedWhileWaitingForTheLockGetsTheRow) {
   test::TempDir dir;
   const auto file = dir / "t.csv";
-  test::write_bytes(file, HEADER + "Old,,,,,,,,,,,,,\r\n");
+  test::write_bytes(file, test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\n");
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   // Another instance holds the lock, then replaces the file the way an editor saves.
@@ -263,7 +257,7 @@ TEST(AppendSafety, AFileReplacedWhileWaitingForTheLockGetsTheRow) {
     if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
     if (write(ready[1], "x", 1) != 1) _exit(1);
     usleep(300 * 1000);
-    test::write_bytes(dir / "new.csv", HEADER + "Replaced,,,,,,,,,,,,,\r\n");
+    test::write_bytes(dir / "new.csv", test::HEADER_CRLF + "Replaced,,,,,,,,,,,,,\r\n");
     std::filesystem::rename(dir / "new.csv", file);
     _exit(0);
   }

@@ -2,12 +2,14 @@
 
 // Scratch folders and table texts for the material tests.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/materials/material_record.h"
@@ -32,6 +34,19 @@ inline std::string table(const std::vector<Row>& rows, std::string_view eol = "\
     t += eol;
   }
   return t;
+}
+
+// The header line as the writer puts it before the first row.
+inline const std::string HEADER_CRLF = header_line() + "\r\n";
+
+// The fields of a custom-table row: a name and, where given, the particle size and notes.
+using Fields = std::array<std::string, CSV_COLUMN_COUNT>;
+inline Fields row(std::string name, std::string particle_mm = "", std::string notes = "") {
+  Fields f;
+  f[0] = std::move(name);
+  f[2] = std::move(particle_mm);
+  f[13] = std::move(notes);
+  return f;
 }
 
 }  // namespace orvan::test

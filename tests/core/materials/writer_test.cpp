@@ -8,14 +8,8 @@
 namespace orvan {
 namespace {
 
-using Fields = std::array<std::string, CSV_COLUMN_COUNT>;
-
-Fields row(std::string name, std::string notes = "") {
-  Fields f;
-  f[0] = std::move(name);
-  f[13] = std::move(notes);
-  return f;
-}
+using test::Fields;
+using test::row;
 
 std::vector<MaterialRecord> read_back(const std::filesystem::path& p) {
   std::vector<MaterialRecord> out;
@@ -24,15 +18,14 @@ std::vector<MaterialRecord> read_back(const std::filesystem::path& p) {
   return out;
 }
 
-const std::string HEADER = test::header_line() + "\r\n";
-
 TEST(AppendRow, FirstSaveCreatesFolderBomAndHeaderSecondOnlyAppends) {
   test::TempDir dir;
   const auto file = dir / "a/b/Custom_Bulk_Materials.csv";
   ASSERT_TRUE(append_material_row(file, row("My clay")).ok);
-  EXPECT_EQ(test::read_bytes(file), std::string(test::BOM) + HEADER + "My clay,,,,,,,,,,,,,\r\n");
-  ASSERT_TRUE(append_material_row(file, row("Sand", "A, V, \xE2\x80\xA2")).ok);
-  EXPECT_EQ(test::read_bytes(file), std::string(test::BOM) + HEADER +
+  EXPECT_EQ(test::read_bytes(file),
+            std::string(test::BOM) + test::HEADER_CRLF + "My clay,,,,,,,,,,,,,\r\n");
+  ASSERT_TRUE(append_material_row(file, row("Sand", "", "A, V, \xE2\x80\xA2")).ok);
+  EXPECT_EQ(test::read_bytes(file), std::string(test::BOM) + test::HEADER_CRLF +
                                         "My clay,,,,,,,,,,,,,\r\n"
                                         "Sand,,,,,,,,,,,,,\"A, V, \xE2\x80\xA2\"\r\n");
 }
@@ -44,13 +37,16 @@ TEST(AppendRow, ExistingFileShapes) {
     std::string after;  // what the file holds after appending "New"
   } cases[] = {
       {"empty file gets mark and header", "",
-       std::string(test::BOM) + HEADER + "New,,,,,,,,,,,,,\r\n"},
+       std::string(test::BOM) + test::HEADER_CRLF + "New,,,,,,,,,,,,,\r\n"},
       {"file holding only the mark gets the header", std::string(test::BOM),
-       std::string(test::BOM) + HEADER + "New,,,,,,,,,,,,,\r\n"},
-      {"last line without a break: the row starts on a new line", HEADER + "Old,,,,,,,,,,,,,",
-       HEADER + "Old,,,,,,,,,,,,,\r\nNew,,,,,,,,,,,,,\r\n"},
-      {"file ending in LF", HEADER + "Old\n", HEADER + "Old\nNew,,,,,,,,,,,,,\r\n"},
-      {"file without mark gets none", HEADER, HEADER + "New,,,,,,,,,,,,,\r\n"},
+       std::string(test::BOM) + test::HEADER_CRLF + "New,,,,,,,,,,,,,\r\n"},
+      {"last line without a break: the row starts on a new line",
+       test::HEADER_CRLF + "Old,,,,,,,,,,,,,",
+       test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\nNew,,,,,,,,,,,,,\r\n"},
+      {"file ending in LF", test::HEADER_CRLF + "Old\n",
+       test::HEADER_CRLF + "Old\nNew,,,,,,,,,,,,,\r\n"},
+      {"file without mark gets none", test::HEADER_CRLF,
+       test::HEADER_CRLF + "New,,,,,,,,,,,,,\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -67,7 +63,7 @@ TEST(AppendRow, UnwritableTargetsReportTheSystemErrorAndChangeNothing) {
   const auto blocker = dir / "plain_file";
   test::write_bytes(blocker, "keep me");
   const auto existing = dir / "table.csv";
-  const std::string existing_bytes = HEADER + "Old,,,,,,,,,,,,,\r\n";
+  const std::string existing_bytes = test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\n";
   test::write_bytes(existing, existing_bytes);
   std::filesystem::create_directory(dir / "folder.csv");
   ASSERT_EQ(mkfifo((dir / "pipe.csv").c_str(), 0600), 0);  // opening it would block
