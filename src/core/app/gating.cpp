@@ -94,6 +94,10 @@ void ScrewConveyorApp::go_forward(int step) {
 }
 
 void ScrewConveyorApp::advance(int step, bool work_out_next) {
+  // Pressed again while the next step is open: that step is worked out anew, and when its
+  // choices or results move, the steps after it no longer follow from it.
+  const bool again = work_out_next && reached(step + 1);
+  const StepOutcomes outcomes_before = again ? step_outcomes() : StepOutcomes{};
   state_.completed(step) = true;
   step_tabs[static_cast<std::size_t>(step - 1)].set_caption(CHECK_PREFIX + tr(TAB_KEYS[step - 1]));
   step_tabs[static_cast<std::size_t>(step)].set_enabled(true);
@@ -126,6 +130,7 @@ void ScrewConveyorApp::advance(int step, bool work_out_next) {
     }
     notice.after_reset(before, resettable_choices(next));
   }
+  if (again) settle_moved_steps(outcomes_before, next);
   render_reset_notice(next);
   select_tab(step);
   set_status(tr(COMPLETE_KEYS[step - 1]), Tone::success);
@@ -179,11 +184,11 @@ void ScrewConveyorApp::mark_step_dirty(int step) {
   }
 }
 
-void ScrewConveyorApp::mark_step1_dirty() {
+void ScrewConveyorApp::mark_step1_dirty(bool data_changed) {
   if (state_.loading) return;
   step1.synchronize_material_entry_mode();
   step1.capture_displays_to_internal();
-  state_.step1.user_modified = true;
+  if (data_changed) state_.step1.user_modified = true;
   if (state_.step1_completed || reached(2)) {
     lock_from(1);
     set_status(tr("later_invalidated"), Tone::warning);

@@ -12,9 +12,11 @@ void ScrewConveyorApp::set_language(const std::string& code) {
     ++language_revision_;
   }
   const Step1Model::ProgramNotes notes = step1.program_notes_shown();
+  const StepOutcomes before = step_outcomes();
   state_.language = code;
   step1.reword_program_notes(notes);
   apply_language();
+  settle_moved_steps(before, 2);
   set_status(database_status(), Tone::neutral);
 }
 

@@ -183,13 +183,17 @@ class ScrewConveyorApp final : private StepHost {
   // inputs and recalculates it itself, so the next step is only opened.
   void open_next_step(int step);
   void go_back(int to_index);  // back buttons: select a tab, nothing else
-  void mark_step1_dirty();
+  // The Recalculate buttons of Steps 2, 4 and 5: the step's own recalculation, after which
+  // a step whose inputs or results moved is handled as changed.
+  void on_recalculate_requested(int step);
+  void mark_step1_dirty(bool data_changed = true);
   void mark_step2_dirty(bool recalculate = true);
   void mark_step3_dirty();
   void mark_step4_dirty();
   void mark_step5_dirty();
   // Locks every step after `step` (a step model asks when its own inputs change).
   void lock_steps_after(int step) override { lock_from(step); }
+  void review_withdrawn(int step) override;
   // Tab captions with the ✓ of each completed step, in the current language.
   void refresh_tab_captions();
   void select_tab(int index);
@@ -217,9 +221,33 @@ class ScrewConveyorApp final : private StepHost {
   Step5Model step5{*this, step1, step2, step3, step4};
 
  private:
+  // What the steps after a step take from it: its inputs and its results, Steps 2 to 5.
+  struct StepOutcomes {
+    DesignStep2 step2;
+    std::vector<CandidateResult> step2_candidates;
+    std::optional<CandidateResult> selected_candidate;
+    DesignStep3 step3;
+    std::optional<PowerResult> step3_results;
+    DesignStep4 step4;
+    std::optional<TorqueResult> step4_results;
+    DesignStep5 step5;
+    std::optional<Step5Results> step5_results;
+    bool same(int step, const StepOutcomes& other) const;
+  };
+  StepOutcomes step_outcomes() const;
+  // After steps were recalculated outside their own change handling (a forward button
+  // pressed again, a Recalculate button, a unit or language switch): the first open step
+  // from `from` on whose inputs or results moved since `before` is handled as an edit of it
+  // would be, so that no later step keeps results of what it no longer is.
+  void settle_moved_steps(const StepOutcomes& before, int from);
+  // Step `step` (2 to 5) changed: its review withdrawn, the later steps locked, as its
+  // change handling does.
+  void handle_step_changed(int step);
+
   // StepHost
   void mark_step_dirty(int step) override;
   void mark_step2_dirty_without_recalculation() override { mark_step2_dirty(false); }
+  void mark_step1_reviewed() override { mark_step1_dirty(/*data_changed=*/false); }
   void update_step5_numeric_displays() override;
 
   std::string picked_unit_system() const;  // what the unit selector shows

@@ -10,6 +10,7 @@ void ScrewConveyorApp::on_unit_changed() {
   if (picked_unit_system() == state_.unit_system) return;
   // Typed text belongs to the old system: confirmed in it before the fields convert.
   commit_pending_edits();
+  const StepOutcomes before = step_outcomes();
   if (!switch_unit_system()) return;
   step2.render_combo_values();
   step3.render_combo_values();
@@ -18,6 +19,7 @@ void ScrewConveyorApp::on_unit_changed() {
   step2.recalculate(/*reset_operating_speed=*/false, /*capture=*/false);
   recalculate_steps3_to_5_keeping_entries();
   step1.validate();
+  settle_moved_steps(before, 2);
 }
 
 std::string ScrewConveyorApp::picked_unit_system() const {
@@ -38,6 +40,13 @@ bool ScrewConveyorApp::switch_unit_system() {
   step2.update_numeric_displays();
   step3.update_numeric_displays();
   step5.update_numeric_displays();
+  // A value beyond the new system's range is cut to it where the field shows it (an
+  // imperial 625 lb/ft³ is 10,000 kg/m³ in metric): the design takes what is shown. Every
+  // other value is kept exactly, as the fields show it.
+  step1.capture_displays_to_internal();
+  step2.capture_displays_to_internal();
+  step3.capture_displays_to_internal();
+  step5.capture_displays_to_internal();
   return true;
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/base/units.h"
+
 namespace orvan {
 
 // What a number measures, and so the unit it is shown and stored in.
@@ -43,6 +45,43 @@ constexpr double stored_per_metric_unit(UnitKind unit) {
   }
 }
 
+// The stored (SI) value of `shown`, a value as the field shows it with metric units; the
+// same arithmetic as the steps' captures.
+constexpr double stored_from_metric(UnitKind unit, double shown) {
+  return unit == UnitKind::allowance ? shown / 1000.0 : shown * stored_per_metric_unit(unit);
+}
+
+// The stored (SI) value of `shown`, a value as the field shows it with imperial units; the
+// same arithmetic as the steps' captures, so that a field's imperial bound is stored as
+// exactly the value its capture gives.
+constexpr double stored_from_imperial(UnitKind unit, double shown) {
+  switch (unit) {
+    case UnitKind::particle:
+    case UnitKind::clearance:
+      return shown * MM_PER_IN;
+    case UnitKind::density:
+      return shown * KG_M3_PER_LB_FT3;
+    case UnitKind::mass_flow:
+      return shown * KG_PER_SHORT_TON;
+    case UnitKind::volume_flow:
+      return shown * (1.0 / FT3_PER_M3);
+    case UnitKind::length:
+      return shown * M_PER_FT;
+    case UnitKind::power:
+      return shown * HP_TO_KW;
+    case UnitKind::mass:
+      return shown * KG_PER_LB;
+    case UnitKind::modulus:
+      return shown * 1e6 * PA_PER_PSI;
+    case UnitKind::temperature:
+      return (shown - 32.0) * 5.0 / 9.0;
+    case UnitKind::allowance:
+      return shown * 0.0254;
+    default:
+      return shown;
+  }
+}
+
 struct NumberBounds {
   double min;
   double max;
@@ -66,9 +105,19 @@ struct InputNumber {
   constexpr const NumberBounds& shown(bool imperial_units) const {
     return imperial_units ? imperial : metric;
   }
-  // A design document holds the SI value: the metric bounds in the stored unit.
-  constexpr double stored_min() const { return metric.min * stored_per_metric_unit(unit); }
-  constexpr double stored_max() const { return metric.max * stored_per_metric_unit(unit); }
+  // A design document holds the SI value, within the field's bounds in either unit system
+  // (625 lb/ft³ is 10,011.5 kg/m³, beyond the metric field's 10,000): whatever a field
+  // accepts is saved and opens again.
+  constexpr double stored_min() const {
+    const double m = stored_from_metric(unit, metric.min);
+    const double i = stored_from_imperial(unit, imperial.min);
+    return m < i ? m : i;
+  }
+  constexpr double stored_max() const {
+    const double m = stored_from_metric(unit, metric.max);
+    const double i = stored_from_imperial(unit, imperial.max);
+    return m > i ? m : i;
+  }
 };
 
 }  // namespace orvan

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -41,12 +42,32 @@ std::string code(E option) {
   return std::string(to_code(option));
 }
 
+// What a document without the members "manual", "custom" and "code_note" means: a named
+// material not from a table was entered by hand, an unnamed modified one is the custom
+// entry, an empty code the program's note.
+bool default_custom_entry(const DesignStep1& s) {
+  return !s.from_table && s.material_name.empty() && s.user_modified;
+}
+bool default_manual_entry(const DesignStep1& s) {
+  return !s.from_table && (!s.material_name.empty() || default_custom_entry(s));
+}
+bool default_code_note(const DesignStep1& s) { return s.material_code.empty(); }
+
 Json step1_json(const DesignStep1& s) {
   Json j;
   j["material"] = {{"name", s.material_name},
                    {"code", s.material_code},
                    {"from_table", s.from_table},
                    {"modified", s.user_modified}};
+  // Written only where they say more than the members above (see read_step1), so that
+  // documents without them read as they always did.
+  Json& m = j["material"];
+  if (!s.record_name.empty()) m["record"] = s.record_name;
+  if (s.manual_entry != default_manual_entry(s)) m["manual"] = s.manual_entry;
+  if (s.custom_entry != default_custom_entry(s)) m["custom"] = s.custom_entry;
+  if (s.code_note != default_code_note(s)) m["code_note"] = s.code_note;
+  if (!s.reference_particle.empty()) m["reference_particle"] = s.reference_particle;
+  if (!s.recommended_mf.empty()) m["recommended_mf"] = s.recommended_mf;
   j[key(step1_input::particle_mm)] =
       s.internal_particle_mm ? Json(*s.internal_particle_mm) : Json(nullptr);
   j["particle_mode"] = code(s.particle_mode_code);
@@ -358,6 +379,12 @@ DesignStep1 read_step1(ObjectReader& r) {
     s.material_code = m.text("code");
     s.from_table = m.boolean("from_table");
     s.user_modified = m.boolean("modified");
+    if (m.has("record")) s.record_name = m.text("record");
+    s.manual_entry = m.has("manual") ? m.boolean("manual") : default_manual_entry(s);
+    s.custom_entry = m.has("custom") ? m.boolean("custom") : default_custom_entry(s);
+    s.code_note = m.has("code_note") ? m.boolean("code_note") : default_code_note(s);
+    if (m.has("reference_particle")) s.reference_particle = m.text("reference_particle");
+    if (m.has("recommended_mf")) s.recommended_mf = m.text("recommended_mf");
     m.finish();
   }
   s.internal_particle_mm = r.optional_number(step1_input::particle_mm);
@@ -391,8 +418,15 @@ DesignStep2 read_step2(ObjectReader& r) {
   DesignStep2 s;
   s.conveyor_type_code = r.option<option::ConveyorType>("conveyor_type");
   s.capacity_basis_code = r.option<option::CapacityBasis>("capacity_basis");
-  s.internal_required_mass_kg_h = r.number(step2_input::required_mass);
-  s.internal_required_volume_m3_h = r.number(step2_input::required_volume);
+  // The capacity of the basis is the engineer's, within its field's range; the other is
+  // worked out from it and the design density, so any flow a density can give is taken.
+  const bool by_volume = s.capacity_basis_code == option::CapacityBasis::volume;
+  const auto capacity = [&r](const InputNumber& input, bool entered) {
+    return entered ? r.number(input)
+                   : r.number(input.member, 0.0, std::numeric_limits<double>::max());
+  };
+  s.internal_required_mass_kg_h = capacity(step2_input::required_mass, !by_volume);
+  s.internal_required_volume_m3_h = capacity(step2_input::required_volume, by_volume);
   s.design_factor = r.number(step2_input::design_factor);
   s.internal_conveyor_length_m = r.number(step2_input::length);
   s.inclination_deg = r.number(step2_input::inclination);

@@ -34,7 +34,10 @@ bool replay_step2(ScrewConveyorApp& app, const DesignStep2& s) {
 
 bool replay_step3(ScrewConveyorApp& app, const DesignStep3& s) {
   app.step3.apply(s);
-  app.step3.recalculate(/*capture=*/false, /*keep_motor=*/false);
+  // An automatic motor stays the one the design held: a unit switch keeps the motor it
+  // had, so a design switched and saved reopens with that motor, not the next rating of
+  // the other system's list.
+  app.step3.recalculate(/*capture=*/false, /*keep_motor=*/true);
   return app.step3.validate();
 }
 

@@ -384,19 +384,17 @@ ReportSection alternatives_section(const ReportSources& s) {
   return out.take();
 }
 
-// Which later sections a report has. The text report keeps its own rule: a section once its
-// step was reached or while its step still has results (Step 3 is calculated at start-up,
-// so it is always there). The printed report shows only the steps the workflow reached.
-enum class Reach { text_report, reached_steps };
-
-ReportDocument build_document(const ReportSources& s, Reach reach, bool with_charts) {
+// A later step's section once the workflow has reached that step, in both reports. A
+// locked step may still hold results of inputs that have changed since (a lock keeps the
+// Step 2 and Step 3 results, and every step is calculated once at start-up): a report
+// never prints those.
+ReportDocument build_document(const ReportSources& s, bool with_charts) {
   const DesignState& st = s.state;
   ReportDocument doc;
   doc.language = st.language;
   doc.unit_system = st.unit_system;
   doc.project = st.project;
   doc.sections.push_back(step1_section(s));
-  const bool text = reach == Reach::text_report;
   auto add = [&](bool reached, ReportSection (*build)(const ReportSources&),
                  std::optional<ReportChart> (*chart)(const DesignState&)) {
     if (!reached) return;
@@ -404,12 +402,11 @@ ReportDocument build_document(const ReportSources& s, Reach reach, bool with_cha
     if (!with_charts) return;
     if (std::optional<ReportChart> c = chart(st)) doc.charts.charts.push_back(std::move(*c));
   };
-  add(st.step1_completed || (text && st.selected_candidate.has_value()), step2_section,
-      step2_chart);
-  add(st.step2_completed || (text && st.step3_results.has_value()), step3_section,
+  add(st.step1_completed, step2_section, step2_chart);
+  add(st.step2_completed, step3_section,
       [](const DesignState&) { return std::optional<ReportChart>(); });
-  add(st.step3_completed || (text && st.step4_results.has_value()), step4_section, step4_chart);
-  add(st.step4_completed || (text && st.step5_results.has_value()), step5_section, step5_chart);
+  add(st.step3_completed, step4_section, step4_chart);
+  add(st.step4_completed, step5_section, step5_chart);
   if (st.include_alternatives && s.alternatives != nullptr)
     doc.sections.push_back(alternatives_section(s));
   doc.basis = tr(st.language, "source_body");
@@ -419,12 +416,12 @@ ReportDocument build_document(const ReportSources& s, Reach reach, bool with_cha
 }  // namespace
 
 ReportDocument build_report_document(const ReportSources& sources) {
-  return build_document(sources, Reach::reached_steps, /*with_charts=*/true);
+  return build_document(sources, /*with_charts=*/true);
 }
 
 std::string build_report_text(const ReportSources& sources) {
   // The text report has no charts: their figures would be built for nothing.
-  return report_text(build_document(sources, Reach::text_report, /*with_charts=*/false));
+  return report_text(build_document(sources, /*with_charts=*/false));
 }
 
 }  // namespace orvan

@@ -67,6 +67,15 @@ class SpinField : public Field {
   void set_cursor(std::size_t cursor);
 
   std::string format_value(double value) const;
+  // Whether the field shows `value` as the program would write it. A capture keeps the
+  // exact held value while this holds: the field rounds, and a unit switch there and back
+  // must not round what the engineer entered to the shown decimals.
+  bool shows(double value) const { return text_ == format_value(value); }
+  // The held value `held` (in units of which one shown unit is `per_display_unit`) while
+  // the field still shows it, else the shown value in those units.
+  double held_or_shown(double held, double per_display_unit) const {
+    return shows(held / per_display_unit) ? held : get_value() * per_display_unit;
+  }
   // The text read as a number (comma as decimal point); unreadable text reads as the
   // lower bound. Not clamped.
   double get_value() const;

@@ -44,6 +44,12 @@ class StepHost {
   // ask for a validation instead of a recalculation.
   virtual void mark_step_dirty(int step) = 0;
   virtual void mark_step2_dirty_without_recalculation() = 0;
+  // Step 1's review box: locks and validates as a change does, but the material data stay
+  // as they were (a review is no edit of them).
+  virtual void mark_step1_reviewed() = 0;
+  // The engineer unticked the review of `step` (2 to 4): a completed step is open again
+  // and the later steps lock, as a change of the step does.
+  virtual void review_withdrawn(int step) = 0;
   // Locks every step after `step` whatever their state (a record load or reset).
   virtual void lock_steps_after(int step) = 0;
   // Rewrites the Step 5 numeric fields from the state (Step 3's synchronisation asks for

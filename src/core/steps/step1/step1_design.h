@@ -39,6 +39,20 @@ struct DesignStep1 {
   std::string material_name;  // as shown in the material field
   std::string material_code;  // the code field as shown
   bool from_table = false;    // loaded from a material table record
+  // The table record the material was loaded from, when the engineer has since renamed
+  // it in the material field (empty: the record of `material_name`).
+  std::string record_name;
+  // A material entered by hand (not from a table), and whether the material field shows
+  // the program's "custom material" entry (its name is then empty) and the code field the
+  // program's "no code" note (the code is then empty): the program's words are written
+  // again on opening, in the document's language.
+  bool manual_entry = false;
+  bool custom_entry = false;
+  bool code_note = false;
+  // What a material entered by hand shows of the record it was renamed from (empty
+  // otherwise): the reference particle entry and the recommended MF.
+  std::string reference_particle;
+  std::string recommended_mf;
   bool user_modified = false;  // changed after loading
   std::optional<double> internal_particle_mm;
   option::ParticleMode particle_mode_code = option::ParticleMode::not_specified;

@@ -55,6 +55,8 @@ struct PowerFactors {
   double power_loading_percent = 0.0;
   std::string_view fd_source;  // FD_SOURCE_TABLE, FD_SOURCE_REGRESSION or empty
   bool fd_regression = false;  // 30 or 36 in: shown with " (regression)"
+
+  bool operator==(const PowerFactors&) const = default;
 };
 
 // Note keys of the power step (the two fixed note lines are not keyed).
@@ -111,6 +113,8 @@ struct PowerResult {
   // step3_results: the 18 named values, in table order.
   std::array<std::pair<std::string_view, double>, STEP3_RESULT_COUNT> to_entries() const;
   std::map<std::string, double> to_map() const;
+
+  bool operator==(const PowerResult&) const = default;
 };
 
 PowerResult calculate_power(const PowerInput& in);

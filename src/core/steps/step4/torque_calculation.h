@@ -110,6 +110,8 @@ struct TorqueResult {
   // step4_results: the 13 named values, in table order.
   std::vector<std::pair<std::string_view, Step4Value>> to_entries() const;
   ResultMap to_map() const;
+
+  bool operator==(const TorqueResult&) const = default;
 };
 
 TorqueResult calculate_torque(const TorqueInput& in);

@@ -19,6 +19,8 @@ struct ComponentSeriesEntry {
   std::string_view helicoid;   // helicoid screw number or "N/A"
   std::string_view sectional;  // sectional screw number or "N/A"
   std::string_view trough;     // minimum trough thickness
+
+  bool operator==(const ComponentSeriesEntry&) const = default;
 };
 
 struct ComponentSeriesRow {
@@ -26,6 +28,8 @@ struct ComponentSeriesRow {
   double shaft_in;                             // coupling-shaft diameter, inches
   std::string_view cover;                      // recommended cover thickness, same for every series
   std::array<ComponentSeriesEntry, 4> series;  // series A, B, C, D
+
+  bool operator==(const ComponentSeriesRow&) const = default;
 };
 
 // clang-format off
@@ -138,6 +142,8 @@ struct ComponentTableEntry {
   std::optional<ComponentSeriesRow> row;
   std::optional<ComponentSeriesEntry> entry;
   bool available() const { return row.has_value() && entry.has_value(); }
+
+  bool operator==(const ComponentTableEntry&) const = default;
 };
 
 ComponentTableEntry component_table_entry(int diameter_in, double shaft_in,

@@ -117,6 +117,8 @@ struct Step5Results {
   // step5_results: the 13 named values, in table order.
   std::vector<std::pair<std::string_view, Step5Value>> to_entries() const;
   Step5ResultMap to_map() const;
+
+  bool operator==(const Step5Results&) const = default;
 };
 
 Step5Results calculate_step5(const Step5Input& in);

@@ -87,10 +87,7 @@ QComboBox* material_combo(ViewContext& ctx, QWidget* parent) {
   });
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [&ctx, &app](const QString& t) {
     const std::string text = t.toStdString();
-    ctx.run([&] {
-      app.step1.view_fields().material_combo.set_text(text);
-      app.step1.filter_material_list();
-    });
+    ctx.run([&] { app.step1.on_material_text_edited(text); });
   });
   QObject::connect(box, &QComboBox::activated, box, [&ctx, &app, box](int index) {
     const std::string text = box->itemText(index).toStdString();

@@ -94,9 +94,7 @@ QWidget* Step2Page::build_action_row() {
       {"back_step1", QStringLiteral("step2_back_button"),
        [](ScrewConveyorApp& a) { a.go_back(0); }},
       {"recalculate", QStringLiteral("step2_recalculate_button"),
-       [](ScrewConveyorApp& a) {
-         a.step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
-       },
+       [](ScrewConveyorApp& a) { a.on_recalculate_requested(2); },
        &app.step2.view_fields().recalculate_button},
       {"next_power", QStringLiteral("step2_next_button"),
        [](ScrewConveyorApp& a) { a.go_to_step3(); }, &app.step2.view_fields().next_button});

@@ -34,7 +34,7 @@ QWidget* Step4Page::build_action_row() {
       {"back_step3", QStringLiteral("back_step3_button"),
        [](ScrewConveyorApp& a) { a.go_back(2); }},
       {"recalculate_step4", QStringLiteral("recalculate_step4_button"),
-       [](ScrewConveyorApp& a) { a.step4.on_recalculate_requested(); }},
+       [](ScrewConveyorApp& a) { a.on_recalculate_requested(4); }},
       {"next_components", QStringLiteral("next4_button"),
        [](ScrewConveyorApp& a) { a.go_to_step5(); }, &ctx_.app().step4.view_fields().next_button});
 }

@@ -45,7 +45,7 @@ QWidget* Step5Page::build_action_row() {
                                {"back_step4", QStringLiteral("back_step4_button"),
                                 [](ScrewConveyorApp& a) { a.go_back(3); }},
                                {"recalculate_step5", QStringLiteral("recalculate_step5_button"),
-                                [](ScrewConveyorApp& a) { a.step5.on_recalculate_requested(); }},
+                                [](ScrewConveyorApp& a) { a.on_recalculate_requested(5); }},
                                {"complete_workflow", QStringLiteral("finish_button"),
                                 [](ScrewConveyorApp& a) { a.complete_step5(); },
                                 &ctx_.app().step5.view_fields().finish_button});

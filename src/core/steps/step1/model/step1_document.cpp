@@ -13,10 +13,17 @@ DesignStep1 Step1Model::capture() const {
   // entry and the program's "no code" note are the program's words, not the engineer's:
   // they are written again on opening, in the document's language.
   s.material_name = material_name();
-  if (s.material_name == tr("custom_option")) s.material_name.clear();
+  s.custom_entry = s.material_name == tr("custom_option");
+  if (s.custom_entry) s.material_name.clear();
   s.material_code = std::string(trim_text(screen_.material_code.text()));
-  if (s.material_code == tr("material_code_unavailable")) s.material_code.clear();
-  s.from_table = state().current_record.has_value();
+  s.code_note = s.material_code == tr("material_code_unavailable");
+  if (s.code_note) s.material_code.clear();
+  const std::optional<MaterialRecord>& record = state().current_record;
+  s.from_table = record.has_value();
+  s.record_name = record && record->display_name != s.material_name ? record->display_name : "";
+  s.manual_entry = !record && state().custom_material_mode;
+  s.reference_particle = record ? "" : screen_.reference_particle.text();
+  s.recommended_mf = record ? "" : screen_.mf_recommended.text();
   return s;
 }
 
@@ -28,15 +35,18 @@ void Step1Model::apply(const DesignStep1& s) {
   // The material first, as the engineer picks it: a table record when this machine's
   // tables hold it, otherwise a manual material of that name. A material that was entered
   // by hand stays so, even when a table has since gained one of the same name.
-  const bool from_table = s.from_table && host_.materials().find(s.material_name) != nullptr;
+  const std::string& record = s.record_name.empty() ? s.material_name : s.record_name;
+  const bool from_table = s.from_table && host_.materials().find(record) != nullptr;
   if (from_table) {
-    screen_.material_combo.set_text(s.material_name);
+    screen_.material_combo.set_text(record);
     load_selected_material_unchecked();
-  } else if (!s.material_name.empty()) {
+    // Renamed after loading: the record stays, the field shows the engineer's name.
+    if (record != s.material_name) screen_.material_combo.set_text(s.material_name);
+  } else if (s.manual_entry) {
     load_manual_material_unchecked(s.material_name);
-  } else if (s.user_modified) {
-    screen_.material_combo.set_text(tr("custom_option"));
-    load_selected_material_unchecked();
+    if (s.custom_entry) screen_.material_combo.set_text(tr("custom_option"));
+    screen_.reference_particle.set_text(s.reference_particle);
+    screen_.mf_recommended.set_text(s.recommended_mf);
   }
   {
     LoadingScope loading(st.loading);
@@ -56,7 +66,7 @@ void Step1Model::apply(const DesignStep1& s) {
     in.trough_code = s.trough_code;
     in.mf_source_code = s.mf_source_code;
     in.special_codes = s.special_codes;
-    if (!s.material_code.empty()) screen_.material_code.set_text(s.material_code);
+    screen_.material_code.set_text(s.code_note ? tr("material_code_unavailable") : s.material_code);
     screen_.angle_repose_spin.set_value(s.angle_repose_deg);
     screen_.trough_percent_spin.set_value(s.trough_percent);
     screen_.mf_selected_spin.set_value(s.material_factor);

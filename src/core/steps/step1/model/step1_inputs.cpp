@@ -69,6 +69,13 @@ option::ParticleMode designation_from_text(std::string_view mm_text) {
 
 }  // namespace
 
+void Step1Model::on_material_text_edited(const std::string& text) {
+  const bool renamed = trim_text(text) != material_name();
+  screen_.material_combo.set_text(text);
+  filter_material_list();
+  if (renamed) mark_dirty();
+}
+
 void Step1Model::filter_material_list() {
   const std::string text(trim_text(screen_.material_combo.text()));
   if (text.empty()) {
@@ -373,7 +380,7 @@ void Step1Model::on_contains_lumps_changed(bool checked) {
 
 void Step1Model::on_special_review_changed(bool checked) {
   screen_.special_review_check.set_checked(checked);
-  mark_dirty();
+  host_.mark_step1_reviewed();
 }
 
 void Step1Model::set_lump_controls_state() {

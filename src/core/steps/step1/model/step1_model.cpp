@@ -77,11 +77,16 @@ void Step1Model::synchronize_material_entry_mode() {
 void Step1Model::capture_displays_to_internal() {
   DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
-  s.step1.internal_particle_mm = screen_.particle_spin.get_value() * (imperial ? MM_PER_IN : 1.0);
+  // A field still showing the held value keeps it exactly (see SpinField::shows).
+  s.step1.internal_particle_mm = screen_.particle_spin.held_or_shown(
+      s.step1.internal_particle_mm.value_or(0.0), imperial ? MM_PER_IN : 1.0);
   const double f = imperial ? KG_M3_PER_LB_FT3 : 1.0;
-  s.step1.internal_density_min_kg_m3 = screen_.density_min_spin.get_value() * f;
-  s.step1.internal_density_max_kg_m3 = screen_.density_max_spin.get_value() * f;
-  s.step1.internal_density_design_kg_m3 = screen_.density_design_spin.get_value() * f;
+  s.step1.internal_density_min_kg_m3 =
+      screen_.density_min_spin.held_or_shown(s.step1.internal_density_min_kg_m3, f);
+  s.step1.internal_density_max_kg_m3 =
+      screen_.density_max_spin.held_or_shown(s.step1.internal_density_max_kg_m3, f);
+  s.step1.internal_density_design_kg_m3 =
+      screen_.density_design_spin.held_or_shown(s.step1.internal_density_design_kg_m3, f);
 }
 
 void Step1Model::update_numeric_displays() {

@@ -37,6 +37,9 @@ class Step1Model {
 
   // ---- material list and records ----
   void filter_material_list();
+  // Text typed into the material field: the list follows it, and the text is the
+  // material's name from now on (a change of Step 1 when it differs).
+  void on_material_text_edited(const std::string& text);
   void load_selected_material();
   // As load_selected_material, without validating the step: for opening a design, which
   // writes the rest of the step next and validates it once at the end.

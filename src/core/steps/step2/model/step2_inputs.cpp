@@ -109,6 +109,12 @@ void Step2Model::on_diameter_selected(int diameter_in) {
 
 void Step2Model::on_operating_rpm_changed() {
   if (state().loading) return;
+  // No speed is no choice: the run's recommended speed takes its place, as it does when a
+  // design with none is opened.
+  if (!(operating_speed_rpm() > 0)) {
+    mark_dirty();
+    return;
+  }
   // The candidates and the selection stay; only the figures at the new speed change.
   update_selected_results();
   host_.mark_step2_dirty_without_recalculation();
@@ -125,6 +131,7 @@ void Step2Model::on_incline_review_toggled(InclineReview box, bool checked) {
 void Step2Model::on_review_toggled(bool checked) {
   if (state().loading) return;
   screen_.review_check.set_checked(checked);
+  if (!checked) host_.review_withdrawn(2);
   validate();
 }
 

@@ -108,10 +108,8 @@ void Step2Model::capture_displays_to_internal() {
   }
   DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
-  // A field still showing the held value as it was written keeps the held value: a unit
-  // round trip must not round the entry to the shown decimals (5 mm -> 0.20 in -> 5.08 mm).
   auto read = [](const SpinField& spin, double held, double factor) {
-    return spin.text() == spin.format_value(held / factor) ? held : spin.get_value() * factor;
+    return spin.held_or_shown(held, factor);
   };
   const double density = s.step1.internal_density_design_kg_m3;
   if (s.step2.capacity_basis_code == option::CapacityBasis::volume) {

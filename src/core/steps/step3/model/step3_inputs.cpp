@@ -67,6 +67,7 @@ void Step3Model::on_drive_mechanism_selected(option::Drive drive) {
 void Step3Model::on_review_toggled(bool checked) {
   if (state().loading) return;
   screen_.review_check.set_checked(checked);
+  if (!checked) host_.review_withdrawn(3);
   validate();
 }
 

@@ -78,24 +78,16 @@ void Step3Model::sync_from_previous(bool reset_power_density) {
 
 namespace {
 
-// A field still showing the value the program wrote keeps the exact internal value: the
-// field rounds, and a unit switch or a rating equal to the required power must not lose
-// what the rounding hides.
-double captured(const SpinField& field, double internal, double per_display_unit) {
-  if (field.text() == field.format_value(internal / per_display_unit)) return internal;
-  return field.get_value() * per_display_unit;
-}
-
 }  // namespace
 
 void Step3Model::capture_displays_to_internal() {
   DesignState& s = state();
   const bool imp = imperial();
-  s.step3.internal_power_density_kg_m3 = captured(
-      screen_.power_density_spin, s.step3.internal_power_density_kg_m3, imp ? KG_M3_PER_LB_FT3 : 1.0);
+  s.step3.internal_power_density_kg_m3 = screen_.power_density_spin.held_or_shown(
+      s.step3.internal_power_density_kg_m3, imp ? KG_M3_PER_LB_FT3 : 1.0);
   if (s.step3.motor_mode_code == option::MotorMode::manual)
     s.step3.internal_selected_motor_kw =
-        captured(screen_.motor_power_spin, s.step3.internal_selected_motor_kw, imp ? HP_TO_KW : 1.0);
+        screen_.motor_power_spin.held_or_shown(s.step3.internal_selected_motor_kw, imp ? HP_TO_KW : 1.0);
 }
 
 void Step3Model::update_numeric_displays() {

@@ -140,6 +140,7 @@ void Step4Model::on_recalculate_requested() {
 
 void Step4Model::on_review_toggled(bool checked) {
   screen_.review_check.set_checked(checked);
+  if (!checked) host_.review_withdrawn(4);
   validate();
 }
 

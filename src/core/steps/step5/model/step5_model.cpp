@@ -132,20 +132,41 @@ void Step5Model::capture_displays_to_internal() {
     if (spin->revert_unreadable()) host_.report_rejected_number(typed);
   }
   DesignState& s = state();
-  if (s.unit_system == "imperial") {
-    s.step5.internal_unsupported_span_m = screen_.span_spin.get_value() * M_PER_FT;
-    s.step5.internal_screw_weight_kg = screen_.weight_spin.get_value() * KG_PER_LB;
-    s.step5.internal_elastic_modulus_pa = screen_.modulus_spin.get_value() * 1e6 * PA_PER_PSI;
-    s.step5.internal_lower_temp_c = (screen_.lower_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
-    s.step5.internal_upper_temp_c = (screen_.upper_temp_spin.get_value() - 32.0) * 5.0 / 9.0;
-    s.step5.internal_expansion_allowance_m = screen_.allowance_spin.get_value() * 0.0254;
+  const bool imperial = s.unit_system == "imperial";
+  // A field still showing the held value keeps it exactly (see SpinField::shows); what the
+  // engineer typed is converted as the field shows it.
+  const auto capture = [](const SpinField& spin, double& held, double shown_now, auto to_stored) {
+    if (!spin.shows(shown_now)) held = to_stored(spin.get_value());
+  };
+  if (imperial) {
+    capture(screen_.span_spin, s.step5.internal_unsupported_span_m,
+            s.step5.internal_unsupported_span_m / M_PER_FT, [](double v) { return v * M_PER_FT; });
+    capture(screen_.weight_spin, s.step5.internal_screw_weight_kg,
+            s.step5.internal_screw_weight_kg / KG_PER_LB, [](double v) { return v * KG_PER_LB; });
+    capture(screen_.modulus_spin, s.step5.internal_elastic_modulus_pa,
+            s.step5.internal_elastic_modulus_pa / PA_PER_PSI / 1e6,
+            [](double v) { return v * 1e6 * PA_PER_PSI; });
+    const auto celsius = [](double f) { return (f - 32.0) * 5.0 / 9.0; };
+    capture(screen_.lower_temp_spin, s.step5.internal_lower_temp_c,
+            s.step5.internal_lower_temp_c * 9.0 / 5.0 + 32.0, celsius);
+    capture(screen_.upper_temp_spin, s.step5.internal_upper_temp_c,
+            s.step5.internal_upper_temp_c * 9.0 / 5.0 + 32.0, celsius);
+    capture(screen_.allowance_spin, s.step5.internal_expansion_allowance_m,
+            s.step5.internal_expansion_allowance_m / 0.0254, [](double v) { return v * 0.0254; });
   } else {
-    s.step5.internal_unsupported_span_m = screen_.span_spin.get_value();
-    s.step5.internal_screw_weight_kg = screen_.weight_spin.get_value();
-    s.step5.internal_elastic_modulus_pa = screen_.modulus_spin.get_value() * 1e9;
-    s.step5.internal_lower_temp_c = screen_.lower_temp_spin.get_value();
-    s.step5.internal_upper_temp_c = screen_.upper_temp_spin.get_value();
-    s.step5.internal_expansion_allowance_m = screen_.allowance_spin.get_value() / 1000.0;
+    const auto same = [](double v) { return v; };
+    capture(screen_.span_spin, s.step5.internal_unsupported_span_m,
+            s.step5.internal_unsupported_span_m, same);
+    capture(screen_.weight_spin, s.step5.internal_screw_weight_kg, s.step5.internal_screw_weight_kg,
+            same);
+    capture(screen_.modulus_spin, s.step5.internal_elastic_modulus_pa,
+            s.step5.internal_elastic_modulus_pa / 1e9, [](double v) { return v * 1e9; });
+    capture(screen_.lower_temp_spin, s.step5.internal_lower_temp_c, s.step5.internal_lower_temp_c,
+            same);
+    capture(screen_.upper_temp_spin, s.step5.internal_upper_temp_c, s.step5.internal_upper_temp_c,
+            same);
+    capture(screen_.allowance_spin, s.step5.internal_expansion_allowance_m,
+            s.step5.internal_expansion_allowance_m * 1000.0, [](double v) { return v / 1000.0; });
   }
 }
 
