@@ -49,6 +49,9 @@ TEST_F(DesignTest, DocumentKeepsEveryValueItsFieldAllowsAndNoOther) {
       EXPECT_EQ(Json::parse(design_to_json(std::get<DesignDocument>(read)))[step][member],
                 j[step][member]);
     }
+    // The design's capacity basis is the mass: its volume is worked out from the mass and
+    // the density, and any flow is taken (see the test below).
+    if (input == &step2_input::required_volume) continue;
     const double span = input->stored_max() - input->stored_min();
     for (const double beyond :
          {input->stored_min() - span / 1000, input->stored_max() + span / 1000}) {
@@ -64,6 +67,22 @@ TEST_F(DesignTest, DocumentKeepsEveryValueItsFieldAllowsAndNoOther) {
           std::get<DesignError>(read).name.starts_with(std::string(step) + "." + member + " = "));
     }
   }
+}
+
+// The capacity that is not the basis follows from the other and the density: a mass at
+// its field's maximum of a light material gives a volume far beyond the volume field's.
+TEST_F(DesignTest, WorkedOutCapacityIsTakenAtAnySize) {
+  drive({.manual_choices = true, .last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  Json j = Json::parse(design_to_json(capture_design(*app)));
+  ASSERT_EQ(j["step2"]["capacity_basis"], "mass");
+  j["step2"]["required_volume_m3_h"] = 2.2e8;
+  EXPECT_TRUE(std::holds_alternative<DesignDocument>(design_from_json(j.dump())));
+  j["step2"]["required_volume_m3_h"] = -1.0;
+  EXPECT_TRUE(std::holds_alternative<DesignError>(design_from_json(j.dump())));
+  j["step2"]["capacity_basis"] = "volume";
+  j["step2"]["required_volume_m3_h"] = 2.2e8;
+  EXPECT_TRUE(std::holds_alternative<DesignError>(design_from_json(j.dump())));
 }
 
 TEST_F(DesignTest, FieldsShowTheirDescribedBoundsInEachUnitSystem) {

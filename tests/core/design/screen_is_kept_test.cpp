@@ -283,6 +283,8 @@ TEST_F(ScreenIsKeptTest, ManualMaterialStaysManual) {
   fresh(completed());
   DesignDocument doc = capture_design(*app);
   doc.step1.from_table = false;
+  doc.step1.manual_entry = true;
+  doc.step1.code_note = true;
   doc.step1.user_modified = true;
   doc.step1.material_name = "Site powder";
   replay_design(*app, doc);

@@ -124,7 +124,8 @@ TEST_F(RecordTest, Densities) {
     EXPECT_EQ(app->state().step1.density_source_code, option::DensitySource::table);
   }
   load("Pounds only");
-  EXPECT_NEAR(app->state().step1.internal_density_max_kg_m3, 961.1, 1e-9);  // held as shown
+  // Held as converted, not as rounded for the field: a unit switch is a view of it.
+  EXPECT_DOUBLE_EQ(app->state().step1.internal_density_max_kg_m3, 60 * KG_M3_PER_LB_FT3);
 }
 
 TEST_F(RecordTest, TroughLoading) {

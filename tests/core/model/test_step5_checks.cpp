@@ -139,16 +139,17 @@ TEST_F(Step5Test, UnitSwitchConvertsTheFieldsAndKeepsTheValues) {
   EXPECT_EQ(screen().deflection.text(), "16.253 mm / 0.6399 in");
   EXPECT_FALSE(state().step5.completed);
 
-  // The next capture reads the shown 29.008 × 10⁶ psi: about 200.003 GPa.
+  // The next capture keeps the held 200 GPa, which the field still shows as 29.008 × 10⁶ psi:
+  // a switch is a view.
   app->step5.recalculate(/*capture=*/true);
-  EXPECT_NEAR(state().step5.internal_elastic_modulus_pa / 1e9, 200.003, 0.0005);
+  EXPECT_DOUBLE_EQ(state().step5.internal_elastic_modulus_pa, 200e9);
   EXPECT_NEAR(state().step5.internal_upper_temp_c, 120.0, 1e-9);
 
   app->header.unit_combo.set_text(tr("metric"));
   app->on_unit_changed();
   EXPECT_EQ(screen().span_spin.text(), "4.000");
   EXPECT_EQ(screen().weight_spin.text(), "500.000");
-  EXPECT_EQ(screen().modulus_spin.text(), "200.003");
+  EXPECT_EQ(screen().modulus_spin.text(), "200.000");
   EXPECT_EQ(screen().upper_temp_spin.text(), "120.0");
   EXPECT_EQ(screen().allowance_spin.text(), "25.400");
 }

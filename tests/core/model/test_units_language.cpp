@@ -28,7 +28,7 @@ class SwitchTest : public ::testing::Test {
   std::unique_ptr<ScrewConveyorApp> app;
 };
 
-TEST_F(SwitchTest, DensityRoundTripKeepsTheShownPrecision) {
+TEST_F(SwitchTest, DensityRoundTripKeepsTheValue) {
   app->step1.view_fields().density_design_spin.set_value(1000.0);
   choose_units("imperial");
   EXPECT_EQ(app->state().unit_system, "imperial");
@@ -36,12 +36,19 @@ TEST_F(SwitchTest, DensityRoundTripKeepsTheShownPrecision) {
   EXPECT_EQ(app->step1.view_fields().density_unit.text(), "lb/ft³");
   EXPECT_EQ(app->step1.view_fields().density_design_spin.to(), 625);
   EXPECT_EQ(app->step1.view_fields().density_design_spin.decimals(), 2);
-  // Held as shown: 62.43 lb/ft³.
-  EXPECT_DOUBLE_EQ(app->state().step1.internal_density_design_kg_m3, 62.43 * KG_M3_PER_LB_FT3);
+  // A switch is a view: the value is kept exactly while the field shows it.
+  EXPECT_DOUBLE_EQ(app->state().step1.internal_density_design_kg_m3, 1000.0);
   choose_units("metric");
   EXPECT_EQ(app->step1.view_fields().density_design_spin.text(), "1000.0");
   EXPECT_EQ(app->step1.view_fields().density_unit.text(), "kg/m³");
-  EXPECT_NEAR(app->state().step1.internal_density_design_kg_m3, 1000.0, 0.05);
+  EXPECT_DOUBLE_EQ(app->state().step1.internal_density_design_kg_m3, 1000.0);
+  // A value the engineer types in imperial is taken as typed; typing what the field shows
+  // already is no change.
+  choose_units("imperial");
+  app->step1.view_fields().density_design_spin.set_value(62.43);
+  EXPECT_DOUBLE_EQ(app->state().step1.internal_density_design_kg_m3, 1000.0);
+  app->step1.view_fields().density_design_spin.set_value(62.44);
+  EXPECT_DOUBLE_EQ(app->state().step1.internal_density_design_kg_m3, 62.44 * KG_M3_PER_LB_FT3);
 }
 
 TEST_F(SwitchTest, ParticleRoundTripIsExact) {

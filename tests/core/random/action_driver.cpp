@@ -276,13 +276,7 @@ void drive(ScrewConveyorApp& a, const StartPlan& plan) {
 
   a.step2.view_fields().required_capacity_spin.set_value(plan.capacity);
   a.step2.view_fields().conveyor_length_spin.set_value(plan.length);
-  if (plan.manual_choices) {
-    a.step2.on_pitch_selected(option::Pitch::short_pitch);
-    a.step2.view_fields().inclination_spin.set_value(5.0);
-    for (InclineReview r : {InclineReview::close_clearance, InclineReview::hanger,
-                            InclineReview::buildup, InclineReview::manufacturer})
-      a.step2.on_incline_review_toggled(r, true);
-  }
+  if (plan.manual_choices) a.step2.view_fields().design_factor_spin.set_value(1.2);
   if (plan.last_step == 2) return;
   a.step2.on_review_toggled(true);
   a.go_to_step3();
@@ -411,7 +405,11 @@ ActionDriver::~ActionDriver() = default;
 
 void ActionDriver::open(const std::string& start) {
   const auto it = std::find(start_names_.begin(), start_names_.end(), start);
-  if (it == start_names_.end()) throw std::runtime_error("no start design " + start);
+  if (it == start_names_.end()) {
+    std::string names;
+    for (const std::string& n : start_names_) names += " " + n;
+    throw std::runtime_error("no start design " + start + "; there are" + names);
+  }
   const DesignDocument& doc = starts_[static_cast<std::size_t>(it - start_names_.begin())];
   replay_design(*app_, doc);
   history_->start();

@@ -51,6 +51,40 @@ TEST(RandomActions, KeptSequencesPass) {
   EXPECT_GT(cases, 0u);
 }
 
+// Every cause of a change of a step's results, on every start design: the later steps shown
+// (and printed) are those a fresh replay of the saved document gives.
+TEST(RandomActions, EveryCauseOnEveryStepKeepsLaterStepsComputed) {
+  const std::vector<std::vector<std::string>> causes = {
+      {"units imperial", "units metric"},
+      {"units metric", "units imperial"},
+      {"language pt", "language en"},
+      {"press step1.next"},
+      {"press step2.next"},
+      {"press step3.next"},
+      {"press step4.next"},
+      {"press step2.recalculate"},
+      {"press step4.recalculate"},
+      {"press step5.recalculate"},
+      {"toggle step2.review_check"},
+      {"toggle step3.review_check"},
+      {"toggle step4.review_check"},
+      {"toggle step5.review_check"},
+      {"pick step3.bearing_combo 1", "undo"},
+      {"pick step3.bearing_combo 1", "undo", "redo"},
+      {"type step2.required_capacity_spin 33", "undo", "units imperial", "press step2.next"},
+      {"pick step3.motor_mode_combo 1", "up step3.motor_power_spin 0", "press step1.next"},
+  };
+  ActionDriver driver;
+  for (const std::string& start : driver.start_names()) {
+    for (const std::vector<std::string>& cause : causes) {
+      ActionSequence sequence{start, {}};
+      for (const std::string& line : cause) sequence.actions.push_back(*UserAction::parse(line));
+      if (const std::optional<ActionFailure> f = driver.run(sequence))
+        ADD_FAILURE() << failure_text(sequence, *f);
+    }
+  }
+}
+
 TEST(RandomActions, RandomSequencesKeepTheDesign) {
   ActionDriver driver;
   const std::uint64_t seconds = env_number("ORVAN_RANDOM_SECONDS", 60);

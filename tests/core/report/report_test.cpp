@@ -164,11 +164,13 @@ TEST_F(ReportTest, FormatRules) {
   EXPECT_LT(m, v);
 }
 
-TEST_F(ReportTest, AStep2ChangeDropsTheStep4And5SectionsUntilRecalculated) {
+// A locked step is not printed: its results were worked out from the inputs of before.
+TEST_F(ReportTest, AStep2ChangeDropsTheLaterSectionsUntilRecalculated) {
   complete_all();
   app->step2.view_fields().required_capacity_spin.set_value(12.0);  // locks Steps 3 to 5
   const std::string text = app->build_report_text();
-  EXPECT_NE(text.find(app->tr("step3")), std::string::npos);
+  EXPECT_NE(text.find(app->tr("step2")), std::string::npos);
+  EXPECT_EQ(text.find(app->tr("step3")), std::string::npos);
   EXPECT_EQ(text.find(app->tr("step4")), std::string::npos);
   EXPECT_EQ(text.find(app->tr("step5")), std::string::npos);
 }
