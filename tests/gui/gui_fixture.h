@@ -21,6 +21,7 @@
 #include "core/state/prompts.h"
 #include "gui/ui/main_window.h"
 #include "gui/ui/smart_spinbox.h"
+#include "gui/ui/view_context.h"
 
 namespace orvan::test {
 
@@ -156,6 +157,21 @@ inline void type_value(SmartSpinbox* spin, const QString& text) {
 }
 
 inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
+// Tests that write Steps 2 and 3 as stand-ins (results without their screens' runs): a
+// language or unit switch recalculates the real steps, and a step whose results move
+// locks the steps after it. Run for real first, the stand-ins' inputs give results the
+// switch keeps.
+inline void run_stand_ins_for_real(Workbench& wb) {
+  wb.window->context().run([&wb] {
+    ScrewConveyorApp& app = *wb.app;
+    app.step2.recalculate(/*reset_operating_speed=*/false, /*capture=*/false);
+    app.step3.sync_from_previous(/*reset_power_density=*/false);
+    app.step3.recalculate(/*capture=*/false, /*keep_motor=*/true);
+    app.step4.sync_from_previous(/*reset_joint=*/false);
+    app.step4.recalculate();
+  });
+}
 
 }  // namespace orvan::test
 

@@ -130,11 +130,13 @@ class Step3Test : public QObject {
 
   void the_motor_arrows_step_through_the_nema_series() {
     Workbench wb;
-    enter_step3(wb);
+    // Imperial before the stand-ins are written: a switch after them would recalculate
+    // the real Step 2, which knows nothing of them, and lock Step 3.
     wb.window->context().run([&] {
       wb.app->header.unit_combo.set_text(wb.app->tr("imperial"));
       wb.app->on_unit_changed();
     });
+    enter_step3(wb);
     auto* motor = on_page<SmartSpinbox>(wb, "motor_power_spin");
     auto* mode = on_page<QComboBox>(wb, "motor_mode_combo");
     QVERIFY(motor && mode);
@@ -189,15 +191,17 @@ class Step3Test : public QObject {
     QFETCH(QString, language);
     QFETCH(QString, units);
     Workbench wb;
-    enter_step3(wb);
-    // Switched at the smallest size: the texts grow after the layout was made.
-    wb.window->resize(wb.window->minimumSize());
-    QApplication::processEvents();
-    wb.window->set_language(language.toStdString());
+    // The units before the stand-ins (see the_motor_arrows_step_through_the_nema_series).
     wb.window->context().run([&] {
       wb.app->header.unit_combo.set_text(wb.app->tr(units.toStdString()));
       wb.app->on_unit_changed();
     });
+    enter_step3(wb);
+    run_stand_ins_for_real(wb);
+    // Switched at the smallest size: the texts grow after the layout was made.
+    wb.window->resize(wb.window->minimumSize());
+    QApplication::processEvents();
+    wb.window->set_language(language.toStdString());
     QTest::qWait(50);  // the panels take a few rounds of layout requests to settle
     auto* page = wb.window->findChild<Step3Page*>(QStringLiteral("step3_page"));
     for (ScrollableFrame* panel :

@@ -200,6 +200,7 @@ class Step4Test : public QObject {
     for (const char* language : {"en", "pt"}) {
       Workbench wb;
       enter_step4(wb);
+      run_stand_ins_for_real(wb);
       type_value(wb.find<SmartSpinbox>("bolt_count_spin"), u8("1"));  // the longest verdict
       QApplication::focusWidget()->clearFocus();  // the focus frame is no part of the layout
       wb.window->resize(MainWindow::MIN_WIDTH, MainWindow::MIN_HEIGHT);

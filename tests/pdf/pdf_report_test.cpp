@@ -280,6 +280,7 @@ TEST_F(PdfReportTest, LongTextsAreElidedInCellsAndNotesFlowWhole) {
   DesignDocument doc = capture_design(*app);
   doc.step1.material_name = "Material " + std::string(100 * 1024, 'M') + " end";
   doc.step1.from_table = false;
+  doc.step1.manual_entry = true;
   replay_design(*app, doc);
   const std::filesystem::path pdf = export_pdf();
   const std::string first = pdf_text(pdf, 1);
