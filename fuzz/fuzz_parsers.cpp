@@ -127,8 +127,14 @@ void check_thousands(double x) {
 
 void check_formatters(double x, int whole, std::string_view text) {
   using orvan::UnitSystem;
-  const std::string particle_free = orvan::format_particle_both_units(text, x, text);
-  const std::string particle_numeric = orvan::format_particle_both_units("numeric", x, text);
+  using orvan::option::ParticleMode;
+  // The mode comes from the input too, so that every mode is reached.
+  const std::size_t pick = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+  const ParticleMode mode =
+      *orvan::option_at<ParticleMode>(pick % orvan::option_entries<ParticleMode>.size());
+  const std::string particle_free = orvan::format_particle_both_units(mode, x, text);
+  const std::string particle_numeric =
+      orvan::format_particle_both_units(ParticleMode::numeric, x, text);
   const std::string diameter[] = {orvan::diameter_display(whole, UnitSystem::metric),
                                   orvan::diameter_display(whole, UnitSystem::imperial)};
   const std::string guarded[] = {
@@ -144,6 +150,10 @@ void check_formatters(double x, int whole, std::string_view text) {
       orvan::length_small_display(x),
   };
   check(!particle_free.empty() && !particle_numeric.empty(), "particle text not empty", text);
+  if (mode != ParticleMode::numeric) {
+    const std::string designation = text.empty() ? std::string("—") : std::string(text);
+    check(particle_free == designation, "a designation shows as itself", particle_free);
+  }
   for (const auto& d : diameter) check(d.find(" in") != std::string::npos, "diameter in inches", d);
   for (const auto& g : guarded) {
     check(!g.empty(), "formatter result not empty", g);

@@ -162,11 +162,7 @@ void ScrewConveyorApp::save_custom_material() {
   } else {
     const WriteResult written = append_material_row(custom_database_path_, row);
     fragment = written.fragment;
-    if (!written.ok) {
-      failure = save_failure_text(written, custom_database_path_, state_.language);
-      if (!fragment.empty())
-        failure += "\n\n" + tr("custom_fragment_moved", "path", fragment.string());
-    }
+    if (!written.ok) failure = save_failure_text(written, custom_database_path_, state_.language);
   }
   if (!failure.empty()) {
     prompts().error(title, failure);

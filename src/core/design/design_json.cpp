@@ -808,8 +808,10 @@ class DuplicateFinder {
     return v.type() == element_type::OBJECT || v.type() == element_type::ARRAY;
   }
 
-  // True, with the frames leading to it left in place, when a member is given twice.
+  // True, with the frames leading to it left in place, when a member is given twice. A
+  // bare value (a document that is only `1` or `"x"`) has no members to give twice.
   bool walk(Value v) {
+    if (!is_container(v)) return false;
     if (v.type() == element_type::OBJECT) {
       const std::size_t first = keys_.size();
       frames_.push_back({true, {}, 0});

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <new>
@@ -92,9 +93,17 @@ class LockedFile {
 
   int descriptor() const { return fd_; }
 
-  // Takes the file back to `size`: only this save's bytes, as the lock is still held.
-  void truncate_to(off_t size) const {
-    if (::ftruncate(fd_, size) == 0) ::fsync(fd_);
+  // Cuts the file at `size`; the system's error number on failure.
+  int truncate_to(std::size_t size) const {
+    if (::ftruncate(fd_, static_cast<off_t>(size)) != 0 || ::fsync(fd_) != 0) return errno;
+    return 0;
+  }
+
+  // Puts back the bytes read before this save from `from` on, over what the save wrote
+  // there; the lock is still held, so nobody else wrote since. The old length goes first:
+  // the old bytes then take no more room than they had.
+  void restore(std::string_view before, std::size_t from) const {
+    if (truncate_to(before.size()) == 0) write_at(before.substr(from), static_cast<off_t>(from));
   }
 
  private:
@@ -117,8 +126,38 @@ class LockedFile {
   int fd_ = -1;
 };
 
-// The bytes of an unfinished last row, from `from` to the end, as an interrupted save
-// leaves them; npos when the last row is complete or the damage is elsewhere.
+// True for the first bytes of a UTF-8 character and nothing else: what a write cut short
+// between two bytes of one character leaves at the end of a file.
+bool is_torn_character(std::string_view tail) {
+  if (tail.empty() || tail.size() > 3) return false;
+  const auto lead = static_cast<unsigned char>(tail[0]);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range, as well-formed UTF-8 has it
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  }
+  if (tail.size() >= length) return false;
+  for (std::size_t i = 1; i < tail.size(); ++i) {
+    const auto b = static_cast<unsigned char>(tail[i]);
+    if (i == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF)) return false;
+  }
+  return true;
+}
+
+// Where an unfinished last row starts, as an interrupted save leaves it: a quote opened on
+// the last line and never closed, or a last line without its line break and short of the
+// header's columns; npos when there is none. A quote opened further up would take every
+// later row with it, and a last row over several lines (the writer never breaks a line
+// inside a field) is a hand edit's: neither is an interrupted save. The row is text that
+// stops short at worst inside its last character.
 std::size_t unfinished_last_row(std::string_view bytes) {
   std::string_view body = bytes;
   const std::size_t bom = body.starts_with(UTF8_BOM) ? UTF8_BOM.size() : 0;
@@ -134,19 +173,31 @@ std::size_t unfinished_last_row(std::string_view bytes) {
         return true;
       });
   if (records == 0) return std::string_view::npos;  // not even a header: left as it is
-  const bool ends_with_break = body.back() == '\n' || body.back() == '\r';
+  constexpr std::string_view BREAKS = "\r\n";
+  std::size_t start = 0;
   if (!parsed.complete) {
-    // A quote opened on the last line; one opened further up is damage in the middle.
-    std::string_view rest = body.substr(complete_end);
-    if (rest.ends_with('\n')) rest.remove_suffix(1);
-    if (rest.ends_with('\r')) rest.remove_suffix(1);
-    const std::size_t inner_break = rest.find_first_of("\r\n");
-    if (!ends_with_break || inner_break == std::string_view::npos) return bom + complete_end;
-    return std::string_view::npos;
+    std::string_view open = body.substr(parsed.error_offset);
+    // The quote may have taken in the line's own break before the save stopped.
+    if (open.ends_with('\n')) open.remove_suffix(1);
+    if (open.ends_with('\r')) open.remove_suffix(1);
+    if (open.find_first_of(BREAKS) != std::string_view::npos) return std::string_view::npos;
+    start = complete_end;
+  } else {
+    const char last = body.back();
+    if (last == '\n' || last == '\r' || records < 2 || last_fields >= header_fields)
+      return std::string_view::npos;
+    start = last_start;
   }
-  // A last line without a break is complete when it has every column (a hand edit).
-  if (!ends_with_break && records > 1 && last_fields < header_fields) return bom + last_start;
-  return std::string_view::npos;
+  // Blank lines before the row stay where they are.
+  const std::size_t blank = body.find_first_not_of(BREAKS, start);
+  if (blank == std::string_view::npos) return std::string_view::npos;
+  start = blank;
+  const std::string_view row = body.substr(start);
+  if (parsed.complete && row.find_first_of(BREAKS) != std::string_view::npos)
+    return std::string_view::npos;
+  const std::size_t bad = first_invalid_utf8(row);
+  if (bad < row.size() && !is_torn_character(row.substr(bad))) return std::string_view::npos;
+  return bom + start;
 }
 
 // "Custom_Bulk_Materials.csv.unfinished-20261216T113000Z", never over an existing file.
@@ -266,25 +317,12 @@ WriteResult append_material_row(const std::filesystem::path& path,
     }
     std::string before;
     if (const int err = file.read_all(before)) return system_failure(err, path);
-    // What an interrupted save left goes aside first, kept whole, so that this save and
-    // every later one can go on. Only this lock's holder may cut the file.
-    std::filesystem::path fragment;
-    if (const std::size_t cut = unfinished_last_row(before); cut != std::string_view::npos) {
-      int err = 0;
-      const auto kept = keep_fragment(path, std::string_view(before).substr(cut), err);
-      if (!kept) return system_failure(err, path);
-      if (::ftruncate(file.descriptor(), static_cast<off_t>(cut)) != 0 ||
-          ::fsync(file.descriptor()) != 0)
-        return system_failure(errno, path);
-      before.resize(cut);
-      fragment = *kept;
-    }
-    const Layout layout = inspect(before);
-    if (!layout.refusal.ok) {
-      WriteResult refused = layout.refusal;
-      refused.fragment = fragment;
-      return refused;
-    }
+    // What an interrupted save left at the end goes aside, but only once everything else
+    // says that this save may go ahead: a refused save leaves every byte where it was.
+    const std::size_t cut = std::min(unfinished_last_row(before), before.size());
+    const std::string_view kept = std::string_view(before).substr(0, cut);
+    const Layout layout = inspect(kept);
+    if (!layout.refusal.ok) return layout.refusal;
 
     // Every field under a column name gets the value, so that whichever duplicate the
     // reader picks holds it.
@@ -292,18 +330,33 @@ WriteResult append_material_row(const std::filesystem::path& path,
     for (std::size_t k = 0; k < row.size(); ++k)
       if (layout.column_of[k] >= 0) row[k] = fields[static_cast<std::size_t>(layout.column_of[k])];
     std::string payload;
-    if (before.empty()) payload += UTF8_BOM;
+    if (kept.empty()) payload += UTF8_BOM;
     if (layout.needs_break) payload += "\r\n";  // else the row would be glued onto the last one
     if (layout.needs_header)
       append_csv_record(payload, std::span<const std::string_view>(CSV_COLUMNS));
     append_csv_record(payload, std::span<const std::string>(row));
 
-    const auto size_before = static_cast<off_t>(before.size());
-    if (const int err = file.write_at(payload, size_before)) {
-      file.truncate_to(size_before);
-      WriteResult failed = system_failure(err, path);
-      failed.fragment = fragment;
+    // The unfinished row is kept whole beside the table before the table loses it; a save
+    // that fails from here on takes the side file away again.
+    std::filesystem::path fragment;
+    if (cut < before.size()) {
+      int err = 0;
+      const auto side = keep_fragment(path, std::string_view(before).substr(cut), err);
+      if (!side) return system_failure(err, path);
+      fragment = *side;
+    }
+    const auto fail = [&](WriteResult failed) {
+      file.restore(before, cut);
+      if (!fragment.empty()) ::unlink(fragment.c_str());
       return failed;
+    };
+    // The new row takes the unfinished row's place.
+    if (const int err = file.write_at(payload, static_cast<off_t>(cut))) {
+      return fail(system_failure(err, path));
+    }
+    if (cut + payload.size() < before.size()) {
+      if (const int err = file.truncate_to(cut + payload.size()))
+        return fail(system_failure(err, path));
     }
 
     // The reader's view of the file now: every earlier row and the new one last.
@@ -319,10 +372,7 @@ WriteResult append_material_row(const std::filesystem::path& path,
                      records.size() == layout.readable_rows + (named ? 1 : 0);
     if (read_back && named)
       read_back = records.back() == from_columns(expected_fields, SOURCE_CUSTOM);
-    if (!read_back) {
-      file.truncate_to(size_before);
-      return {false, "", WriteFault::not_read_back, 0, fragment};
-    }
+    if (!read_back) return fail({false, "", WriteFault::not_read_back, 0, {}});
     WriteResult done;
     done.fragment = fragment;
     return done;

@@ -64,8 +64,8 @@ struct WriteResult {
   std::string error;  // the system's description of the failure (for `system`)
   WriteFault fault = WriteFault::none;
   std::size_t line = 0;  // 1-based line of the fault, for open_quote and bad_utf8
-  // Where an unfinished last row (an interrupted save's) was moved before the append;
-  // empty when there was none.
+  // Where an unfinished last row (an interrupted save's) was moved by a save that went
+  // ahead; empty when there was none, and always after a failure.
   std::filesystem::path fragment;
 };
 
@@ -73,14 +73,14 @@ struct WriteResult {
 // with its parents. Saves from several processes are serialised by an advisory lock on
 // the file. A new or empty file first gets the byte-order mark and the header; in an
 // existing file the row follows the file's own header (columns it lacks are left out);
-// a file whose last line has no line break gets one before the row. An unfinished last
-// row (a quote opened on the last line and never closed, or a last line without a break
-// and with fewer fields than the header) is what an interrupted save leaves: it is moved
-// to a side file "<table>.unfinished-<UTC time>" and the table cut back to its last
-// complete row before the append. A file whose rows
+// a file whose last line has no line break gets one before the row. A file whose rows
 // could not all be read after the append (an open quote, bytes that are not UTF-8, a
-// header without the name column) is refused untouched. The row is read back before
-// success is reported. On failure the file keeps its previous content. Never throws.
+// header without the name column) is refused untouched. An unfinished last row (a quote
+// opened on the last line and never closed, or a last line without a break and with fewer
+// fields than the header) is what an interrupted save leaves: when the save goes ahead it
+// is moved to a side file "<table>.unfinished-<UTC time>" and the new row takes its place.
+// The row is read back before success is reported. On failure the file keeps its
+// previous content and no side file is left. Never throws.
 WriteResult append_material_row(const std::filesystem::path& path,
                                 std::span<const std::string, CSV_COLUMN_COUNT> fields);
 

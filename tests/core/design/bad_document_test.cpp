@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/design/design_history.h"
+#include "core/i18n/catalogue.h"
 #include "design_support.h"
+#include "hostile_texts.h"
 
 namespace orvan::test {
 namespace {
@@ -192,6 +195,54 @@ TEST_P(BadDocument, IsRefusedWithAClearMessageAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadDocument, ::testing::ValuesIn(BAD_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Any bytes at all are refused with a message, never a crash: by the reader, by "Open
+// design…", and by what opens a named file (`orvan FILE`, the recent designs), which keeps
+// the design's file and history as they were.
+class HostileDocument : public DesignTest, public ::testing::WithParamInterface<HostileText> {};
+
+TEST_P(HostileDocument, IsRefusedByTheReaderAndByEveryWayOfOpeningIt) {
+  const HostileText& c = GetParam();
+  const DesignReadResult read = design_from_json(c.text);
+  ASSERT_TRUE(std::holds_alternative<DesignError>(read));
+  const DesignError& error = std::get<DesignError>(read);
+  EXPECT_EQ(error.key, c.key);
+  EXPECT_EQ(error.name, c.problem);
+
+  drive({.last_step = 3});
+  ASSERT_FALSE(HasFatalFailure());
+  const std::filesystem::path saved = f.working() / "good.orvan";
+  DesignHistory history(*app);
+  prompts.save_paths.push_back(saved.string());
+  ASSERT_TRUE(save_design(*app, history, /*ask=*/true));
+  const std::filesystem::path path = f.working() / "hostile.orvan";
+  write_bytes(path, c.text);
+  const DesignDocument before = capture_design(*app);
+  const std::string screens = screens_of(*app);
+  const std::string said =
+      tr("en", "design_open_failed", {{"path", path.string()}, {"name", error.text("en")}});
+  const std::function<bool()> ways[] = {
+      [&] {
+        prompts.open_paths.push_back(path.string());
+        return open_design(*app, history);
+      },
+      [&] { return open_design_file(*app, history, path); },
+  };
+  for (const auto& open : ways) {
+    prompts.messages.clear();
+    EXPECT_FALSE(open());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].kind, "error");
+    EXPECT_EQ(prompts.messages[0].text, said);
+    EXPECT_EQ(capture_design(*app), before);
+    EXPECT_EQ(screens_of(*app), screens);
+    EXPECT_EQ(history.file(), saved);
+    EXPECT_FALSE(history.modified());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HostileDocument, ::testing::ValuesIn(hostile_texts()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Messages read in the interface language; the names of values stay as the file spells them.

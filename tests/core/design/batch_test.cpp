@@ -13,6 +13,7 @@
 
 #include "batch/batch_runner.h"
 #include "design_support.h"
+#include "hostile_texts.h"
 
 namespace orvan::test {
 namespace {
@@ -283,7 +284,8 @@ TEST_F(BatchTest, AFailedOutputStopsTheRunWithExitCode3) {
 // Streamed JSON lines give what the same lines read whole give, and a hostile line among
 // them costs only itself.
 TEST_F(BatchTest, StreamedLinesGiveWhatWholeLinesGive) {
-  const std::string deep = "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string deep =
+      "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::string lines =
       "\xEF\xBB\xBF" + complete + "\r\n" + deep + "\n\n" + stopped + "\n" + manual;
   const Run whole = run(lines, BatchOutput::json);
@@ -309,10 +311,10 @@ TEST_F(BatchTest, StreamedLinesGiveWhatWholeLinesGive) {
 TEST_F(BatchTest, ProgramReportsFailedWritesAndSurvivesHostileInput) {
   const std::filesystem::path dir = f.working();
   write_bytes(dir / "done.jsonl", complete + "\n" + manual + "\n");
-  write_bytes(dir / "deep.json", "{\"deep\": " + std::string(200000, '[') +
-                                     std::string(200000, ']') + "}");
-  write_bytes(dir / "mixed.jsonl", complete + "\n{\"deep\": " + std::string(200000, '[') + "\n" +
-                                       manual + "\n");
+  write_bytes(dir / "deep.json",
+              "{\"deep\": " + std::string(200000, '[') + std::string(200000, ']') + "}");
+  write_bytes(dir / "mixed.jsonl",
+              complete + "\n{\"deep\": " + std::string(200000, '[') + "\n" + manual + "\n");
   const std::string exe = ORVAN_BATCH_EXE;
   auto status = [&](const std::string& args) {
     const std::string command =
@@ -344,6 +346,89 @@ TEST_F(BatchTest, ProgramReportsFailedWritesAndSurvivesHostileInput) {
   for (std::string line; std::getline(out, line);)
     statuses.push_back(ResultJson::parse(line)["status"].get<std::string>());
   EXPECT_EQ(statuses, (std::vector<std::string>{"complete", "invalid", "complete"}));
+}
+
+// Any bytes at all, as a design file in every output mode and as JSON lines in a file and
+// on standard input: each is refused with the reader's message and exit code 2, the
+// designs around it are computed, and nothing crashes.
+TEST_F(BatchTest, ProgramRefusesAnyBytesInEveryMode) {
+  const std::filesystem::path dir = f.working();
+  struct Refusal {
+    std::string source;
+    int line;
+    std::string message;
+  };
+  std::vector<Refusal> in_files, in_lines;
+  std::string files;                    // one argument per text
+  std::string lines = complete + "\n";  // each text that is one line, between two designs
+  int line = 1;
+  for (const HostileText& t : hostile_texts()) {
+    const std::string message = DesignError{t.key, t.problem}.text("en");
+    const std::string name = std::string(t.name) + ".orvan";
+    write_bytes(dir / name, t.text);
+    files += " '" + name + "'";
+    in_files.push_back({name, 0, message});
+    // A blank line gives no design; a text of several lines would be several designs.
+    if (t.text.empty() || t.text.find('\n') != std::string::npos) continue;
+    lines += t.text + "\n";
+    in_lines.push_back({"", ++line, message});
+  }
+  lines += manual + "\n";
+  write_bytes(dir / "hostile.jsonl", lines);
+
+  const std::string exe = ORVAN_BATCH_EXE;
+  const auto run_program = [&](const std::string& args) {
+    const std::string command =
+        "cd '" + dir.string() + "' && '" + exe + "' " + args + " > out.txt 2> err.txt";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a crash is -1
+  };
+  const auto results = [&] {
+    std::vector<ResultJson> out;
+    std::istringstream in(read_text(dir / "out.txt"));
+    for (std::string text; std::getline(in, text);) out.push_back(ResultJson::parse(text));
+    return out;
+  };
+  const auto said = [&](const std::string& source, int at, const std::string& message) {
+    const std::string where = at > 0 ? source + ":" + std::to_string(at) : source;
+    return read_text(dir / "err.txt").find(where + ": error: " + message + "\n") !=
+           std::string::npos;
+  };
+
+  for (const char* mode : {"--json", "--report", "--explore"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(run_program(std::string(mode) + files), 2) << read_text(dir / "err.txt");
+    for (const Refusal& r : in_files) EXPECT_TRUE(said(r.source, 0, r.message)) << r.source;
+    const std::vector<ResultJson> out = results();
+    if (std::string_view(mode) != "--json") {
+      EXPECT_TRUE(out.empty());
+      continue;
+    }
+    ASSERT_EQ(out.size(), in_files.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      EXPECT_EQ(out[i]["source"], in_files[i].source);
+      EXPECT_EQ(out[i]["status"], "invalid");
+      EXPECT_EQ(out[i]["error"], in_files[i].message);
+    }
+  }
+
+  for (const auto& [args, source] : {std::pair{"--json hostile.jsonl", "hostile.jsonl"},
+                                     std::pair{"--json < hostile.jsonl", "<stdin>"}}) {
+    SCOPED_TRACE(args);
+    ASSERT_EQ(run_program(args), 2) << read_text(dir / "err.txt");
+    const std::vector<ResultJson> out = results();
+    ASSERT_EQ(out.size(), in_lines.size() + 2);
+    EXPECT_EQ(out.front()["status"], "complete");
+    EXPECT_EQ(out.back()["status"], "complete");
+    EXPECT_EQ(out.back()["line"], line + 1);
+    for (std::size_t i = 0; i < in_lines.size(); ++i) {
+      const Refusal& r = in_lines[i];
+      EXPECT_EQ(out[i + 1]["line"], r.line);
+      EXPECT_EQ(out[i + 1]["status"], "invalid");
+      EXPECT_EQ(out[i + 1]["error"], r.message) << r.line;
+      EXPECT_TRUE(said(source, r.line, r.message)) << r.line;
+    }
+  }
 }
 
 // The first result comes out while the input is still open: each line is answered before

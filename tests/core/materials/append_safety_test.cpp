@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "core/materials/material_table.h"
@@ -18,6 +19,29 @@ namespace {
 
 using test::Fields;
 using test::row;
+
+// Text as UTF-16 little-endian, as some spreadsheets save a table; bytes already above
+// ASCII (a byte-order mark given as such) are taken as they are.
+std::string utf16le(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) {
+      out += text[i];
+      continue;
+    }
+    out += text[i];
+    out += '\0';
+  }
+  return out;
+}
+
+std::vector<std::string> files_in(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 std::vector<MaterialRecord> records_of(std::string_view bytes, TableReadResult* result = nullptr) {
   std::vector<MaterialRecord> out;
@@ -44,6 +68,23 @@ TEST(AppendSafety, FilesWhoseRowsCannotAllBeReadAreRefusedUntouched) {
       {"header with undecodable bytes", "Bulk Material\xFF\r\nOld\r\n", WriteFault::bad_utf8, 1},
       {"undecodable bytes in a row", test::HEADER_CRLF + "Old\r\nB\xC3(ad\r\n",
        WriteFault::bad_utf8, 3},
+      // The same with what looks like an interrupted save's row at the end: the checks come
+      // first, and a refused save moves nothing aside.
+      {"a middle row opens a quote, no final break",
+       test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\nBad,\"open\r\nNext,,,\r\nLast",
+       WriteFault::open_quote, 3},
+      {"a quote opened on the line before the last",
+       test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\nBad,\"line 1\nline", WriteFault::open_quote, 3},
+      {"header without the name column, torn last line", "Name,Notes\r\nOld,x\r\nTorn",
+       WriteFault::bad_header, 1},
+      {"undecodable bytes in a row, torn last line", test::HEADER_CRLF + "B\xC3(ad\r\nTorn,\"x",
+       WriteFault::bad_utf8, 2},
+      {"undecodable bytes inside a torn last line", test::HEADER_CRLF + "Old\r\nT\xFFrn,\"x",
+       WriteFault::bad_utf8, 3},
+      {"UTF-16 with its byte-order mark", utf16le("\xFF\xFE" + test::HEADER_CRLF + "Old\r\n"),
+       WriteFault::bad_utf8, 1},
+      {"UTF-16 without a byte-order mark", utf16le(test::HEADER_CRLF + "Old\r\n"),
+       WriteFault::bad_header, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -55,6 +96,8 @@ TEST(AppendSafety, FilesWhoseRowsCannotAllBeReadAreRefusedUntouched) {
     EXPECT_EQ(r.fault, c.fault);
     EXPECT_EQ(r.line, c.line);
     EXPECT_EQ(test::read_bytes(file), c.bytes);
+    EXPECT_TRUE(r.fragment.empty());
+    EXPECT_EQ(files_in(dir.path()), std::vector<std::string>{"t.csv"});
   }
 }
 
@@ -68,8 +111,12 @@ TEST(AppendSafety, UnfinishedLastRowIsMovedAsideAndTheSaveGoesOn) {
     std::string fragment;
   } cases[] = {
       {"quote opened on the last line", old_rows, "Bad,\"never closed\r\n"},
-      {"cut inside a quoted field with a line break", old_rows, "Bad,\"line 1\nline"},
+      {"quote opened on the last line of a row over two lines", old_rows,
+       "Bad,\"line 1\nline 2\",\"never"},
       {"last line without its break and short of columns", old_rows, "Torn,<0.5,<12"},
+      {"cut inside a character", old_rows, "Torn,Caf\xC3"},
+      {"cut inside a character of a quoted field", old_rows, "Torn,\"\xE2\x80"},
+      {"after blank lines", old_rows + "\r\n\r\n", "Torn,\"x"},
       {"after the byte-order mark", std::string(test::BOM) + test::HEADER_CRLF, "Torn,\"ab"},
       {"only the quote of a new field", old_rows, "Torn,x,\""},
   };
@@ -89,6 +136,32 @@ TEST(AppendSafety, UnfinishedLastRowIsMovedAsideAndTheSaveGoesOn) {
     const WriteResult again = append_material_row(file, row("Newer"));
     ASSERT_TRUE(again.ok);
     EXPECT_TRUE(again.fragment.empty());
+  }
+}
+
+// A last row a person wrote stays a row: one over several lines, or one with every column,
+// is no interrupted save even without its final line break.
+TEST(AppendSafety, HandWrittenLastRowsStayInTheTable) {
+  const struct {
+    const char* label;
+    std::string before;
+  } cases[] = {
+      {"a last row over two lines, short of columns", test::HEADER_CRLF + "Sand,\"fine\ndry\""},
+      {"a last row with every column", test::HEADER_CRLF + "Sand,,,,,,,,,,,,,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::TempDir dir;
+    const auto file = dir / "t.csv";
+    test::write_bytes(file, c.before);
+    const WriteResult r = append_material_row(file, row("New"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.fragment.empty());
+    EXPECT_EQ(files_in(dir.path()), std::vector<std::string>{"t.csv"});
+    EXPECT_EQ(test::read_bytes(file), c.before + "\r\nNew,,,,,,,,,,,,,\r\n");
+    const auto back = records_of(test::read_bytes(file));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].name, "Sand");
   }
 }
 
@@ -181,6 +254,9 @@ TEST(AppendSafety, FullDiskLeavesTheFileAsItWas) {
   } cases[] = {
       {"existing table", test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\n"},
       {"new file", ""},
+      // The unfinished row stays where it was, and no side file is left.
+      {"unfinished last row",
+       test::HEADER_CRLF + "Old,,,,,,,,,,,,,\r\nTorn,\"" + std::string(300, 'x')},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -197,6 +273,9 @@ TEST(AppendSafety, FullDiskLeavesTheFileAsItWas) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(test::read_bytes(file), c.before);
+    if (!c.before.empty()) {
+      EXPECT_EQ(files_in(dir.path()), std::vector<std::string>{"t.csv"});
+    }
     // The next save still gets a complete file.
     ASSERT_TRUE(append_material_row(file, row("Later")).ok);
     const auto back = records_of(test::read_bytes(file));

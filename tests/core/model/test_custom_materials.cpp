@@ -252,6 +252,11 @@ TEST_F(CustomTest, DamagedCustomFileIsRefusedNamingFileAndLineInBothLanguages) {
        {"linha 3", "nunca é fechado", "continuam na Etapa 1"}},
       {"wrong-case header", "en", "bulk material\r\nOld\r\n", {"\"Bulk Material\" column"}},
       {"undecodable bytes", "pt", header + "Ol\xFF\r\n", {"linha 2", "UTF-8"}},
+      // What looks like an interrupted save's row stays too: the save goes nowhere.
+      {"undecodable bytes and a torn last row",
+       "en",
+       header + "Ol\xFF\r\nTorn,\"x",
+       {"line 2", "UTF-8"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + c.language);
@@ -267,6 +272,8 @@ TEST_F(CustomTest, DamagedCustomFileIsRefusedNamingFileAndLineInBothLanguages) {
     EXPECT_NE(text.find(f.custom_table().string()), std::string::npos) << text;
     for (const std::string& piece : c.said) EXPECT_NE(text.find(piece), std::string::npos) << text;
     EXPECT_EQ(file(), c.bytes);
+    for (const auto& e : std::filesystem::directory_iterator(f.custom_table().parent_path()))
+      EXPECT_EQ(e.path(), f.custom_table());
     EXPECT_EQ(app->status.text(), status);
     EXPECT_EQ(app->step1.view_fields().material_combo.text(), "Refused clay");
   }
