@@ -1,5 +1,7 @@
 // Step 1's part of a design document: taken from the model and written back into it.
 
+#include <tuple>
+
 #include "core/materials/material_database.h"
 #include "core/materials/text.h"
 #include "core/state/loading_scope.h"
@@ -9,15 +11,20 @@ namespace orvan {
 
 DesignStep1 Step1Model::capture() const {
   DesignStep1 s = state().step1;
+  std::tie(s.material_name, s.material_code) = document_material_names();
+  s.from_table = state().current_record.has_value();
+  return s;
+}
+
+std::pair<std::string, std::string> Step1Model::document_material_names() const {
   // What names the material is written from the material the step holds. The custom
   // entry and the program's "no code" note are the program's words, not the engineer's:
   // they are written again on opening, in the document's language.
-  s.material_name = material_name();
-  if (s.material_name == tr("custom_option")) s.material_name.clear();
-  s.material_code = std::string(trim_text(screen_.material_code.text()));
-  if (s.material_code == tr("material_code_unavailable")) s.material_code.clear();
-  s.from_table = state().current_record.has_value();
-  return s;
+  std::string name = material_name();
+  if (name == tr("custom_option")) name.clear();
+  std::string code(trim_text(screen_.material_code.text()));
+  if (code == tr("material_code_unavailable")) code.clear();
+  return {std::move(name), std::move(code)};
 }
 
 // The handlers run with the loading flag raised, so that none of them validates or marks
