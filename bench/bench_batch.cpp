@@ -100,6 +100,8 @@ ProcessRun run_batch(std::vector<std::string> args, const fs::path& out,
   const std::string out_path = out.string();
   posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  // The stopped designs are named on standard error, one line each: not among the figures.
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   std::string exe = ORVAN_BATCH_EXE;
   std::vector<char*> argv{exe.data()};
   for (std::string& a : args) argv.push_back(a.data());

@@ -11,21 +11,50 @@
 #include "gui/ui/main_window.h"
 #include "gui/ui/theme.h"
 
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QCoreApplication::setApplicationName(QString::fromLatin1(orvan::APP_NAME));
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(orvan::APP_VERSION));
-  orvan::apply_orvan_theme(application);
+namespace {
 
-  // The program starts in English: its command line speaks it too.
-  QCommandLineParser parser;
+// The program starts in English: its command line speaks it too.
+void describe_command_line(QCommandLineParser& parser) {
   parser.setApplicationDescription(QString::fromStdString(orvan::tr("en", "command_line_help")));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("DESIGN"),
                                QString::fromStdString(orvan::tr("en", "command_line_design")),
                                QStringLiteral("[DESIGN]"));
-  parser.process(application);  // --help and --version print and end here
+}
+
+void name_application() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(orvan::APP_NAME));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(orvan::APP_VERSION));
+}
+
+// --help and --version print and end the program before the window's application starts,
+// which needs a display: they work on a terminal without one. Qt's own options (-platform,
+// --help-all listing them) are left to the window's application.
+void answer_help_or_version(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  describe_command_line(parser);
+  if (!parser.parse(arguments) ||
+      !(parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))))
+    return;
+  QCoreApplication application(argc, argv);
+  name_application();
+  parser.process(application);  // prints and ends here
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  answer_help_or_version(argc, argv);
+  QApplication application(argc, argv);
+  name_application();
+  orvan::apply_orvan_theme(application);
+
+  QCommandLineParser parser;
+  describe_command_line(parser);
+  parser.process(application);  // --help-all and a mistaken option print and end here
 
   orvan::StartupOptions options;
   options.environment = orvan::Environment::from_process();

@@ -139,22 +139,26 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
   }
   if (mode_ == BatchOutput::json) {
     out_ << design_results_json(app_, source, line) << '\n';
-    return;
+  } else {
+    // Reports one after the other, a form feed between them: one per printed page.
+    if (!first_report_) out_ << "\f\n";
+    first_report_ = false;
+    out_ << app_.build_report_text();
   }
-  // Reports one after the other, a form feed between them: one per printed page.
-  if (!first_report_) out_ << "\f\n";
-  first_report_ = false;
-  out_ << app_.build_report_text();
-  if (stop <= 5) {
-    err_ << where(source, line) << ": stopped at Step " << stop << ":";
-    const std::vector<ValidationRow>* rows[] = {
-        &app_.step1.screen().validation_rows, &app_.step2.screen().validation_rows,
-        &app_.step3.screen().validation_rows, &app_.step4.screen().validation_rows,
-        &app_.step5.screen().validation_rows};
-    for (const ValidationRow& row : *rows[stop - 1])
-      if (row.status.status() == CheckStatus::required) err_ << ' ' << row.key;
-    err_ << '\n';
-  }
+  if (stop <= 5) report_stop(source, line, stop);
+}
+
+void BatchRunner::report_stop(const std::string& source, int line, int stop) {
+  // One write: the error stream is unbuffered.
+  std::string said = where(source, line) + ": stopped at Step " + std::to_string(stop) + ":";
+  const std::vector<ValidationRow>* rows[] = {
+      &app_.step1.screen().validation_rows, &app_.step2.screen().validation_rows,
+      &app_.step3.screen().validation_rows, &app_.step4.screen().validation_rows,
+      &app_.step5.screen().validation_rows};
+  for (const ValidationRow& row : *rows[stop - 1])
+    if (row.status.status() == CheckStatus::required) said += ' ' + row.key;
+  said += '\n';
+  err_ << said;
 }
 
 void BatchRunner::explore(const DesignDocument& doc, const std::string& source, int line) {

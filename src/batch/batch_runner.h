@@ -88,6 +88,9 @@ class BatchRunner {
   void invalid(const std::string& source, int line, const std::string& problem);
   void run_line(std::string_view line, const std::string& source, int number);
   void explore(const DesignDocument& doc, const std::string& source, int line);
+  // A design that stopped before completion: its step and the checks still required, on
+  // the error stream, whatever the output.
+  void report_stop(const std::string& source, int line, int stop);
 
   BatchOutput mode_;
   std::ostream& out_;

@@ -16,10 +16,13 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
+#include "core/base/app_constants.h"
 #include "core/design/design_file.h"
 #include "core/design/design_history.h"
 #include "core/design/design_session.h"
+#include "core/i18n/catalogue.h"
 #include "gui/about/about_window.h"
 #include "gui/materials/characteristics_dialog.h"
 #include "gui/materials/material_table_window.h"
@@ -450,6 +453,38 @@ class DesktopHabitsTest : public QObject {
     QVERIFY(program.waitForFinished(20000));
     const QByteArray help = program.readAllStandardOutput();
     QVERIFY2(help.contains("DESIGN") && help.contains("--version"), help.constData());
+  }
+
+  // --help and --version answer on a terminal without any display: no display variables
+  // at all. They print what the window's application prints, which Qt's -platform option
+  // still starts (offscreen here).
+  void help_and_version_need_no_display() {
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+    auto run = [&bare](const QStringList& arguments) {
+      QProcess program;
+      program.setProcessEnvironment(bare);
+      program.start(QStringLiteral(ORVAN_EXE), arguments);
+      const bool finished = program.waitForFinished(20000);
+      const bool clean =
+          finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+      return std::make_pair(clean, program.readAllStandardOutput());
+    };
+    const QString platform = QStringLiteral("-platform");
+    const QString offscreen = QStringLiteral("offscreen");
+    const auto [version_ok, version] = run({QStringLiteral("--version")});
+    QVERIFY2(version_ok, version.constData());
+    QCOMPARE(version, QByteArray(orvan::APP_NAME) + ' ' + orvan::APP_VERSION + '\n');
+    QCOMPARE(run({platform, offscreen, QStringLiteral("--version")}).second, version);
+    const auto [help_ok, help] = run({QStringLiteral("--help")});
+    QVERIFY2(help_ok, help.constData());
+    QVERIFY2(help.startsWith("Usage: " ORVAN_EXE " [options] [DESIGN]\n"), help.constData());
+    QVERIFY2(help.contains(orvan::tr("en", "command_line_help").c_str()), help.constData());
+    QVERIFY2(help.contains("-v, --version"), help.constData());
+    QCOMPARE(run({platform, offscreen, QStringLiteral("--help")}).second, help);
+    const auto [short_ok, short_help] = run({QStringLiteral("-h")});
+    QVERIFY(short_ok);
+    QCOMPARE(short_help, help);
   }
 };
 

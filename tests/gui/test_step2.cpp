@@ -103,6 +103,29 @@ class Step2Test : public QObject {
     QVERIFY(items(fifteen.find<QComboBox>("flight_combo")).contains(u8("Ribbon flight")));
   }
 
+  // The P/D field shows the ratio of the pitch picked in the list; only a custom pitch lets
+  // the engineer type one, and gets back what was typed after another pitch.
+  void pitch_ratio_follows_the_picked_pitch() {
+    Workbench wb;
+    reach_step2(wb);
+    auto* ratio = wb.find<SmartSpinbox>("pitch_ratio_spin");
+    const struct {
+      const char* pitch;
+      const char* shown;
+      bool enabled;
+    } cases[] = {
+        {"Long pitch — P = 1.5D", "1.500", false}, {"Half pitch — P = D/2", "0.500", false},
+        {"Custom pitch ratio P/D", "0.500", true}, {"Short pitch — P = 2D/3", "0.667", false},
+        {"Custom pitch ratio P/D", "0.800", true}, {"Standard pitch — P = D", "1.000", false}};
+    for (const auto& c : cases) {
+      QVERIFY(choose(wb.find<QComboBox>("pitch_combo"), u8(c.pitch)));
+      QCOMPARE(text_of(wb, "pitch_ratio_spin"), u8(c.shown));
+      QCOMPARE(ratio->entry()->isEnabled(), c.enabled);
+      // The first custom ratio typed; the second time it comes back.
+      if (c.enabled && QString::fromUtf8(c.shown) == u8("0.500")) type_value(ratio, u8("0.8"));
+    }
+  }
+
   void double_click_on_a_candidate_selects_it_manually() {
     Workbench wb;
     reach_step2(wb);

@@ -51,6 +51,10 @@ struct DesignState {
 
   // ---- Step 2 ----
   DesignStep2 step2;
+  // The P/D last given to a custom pitch, kept while a standard pitch shows its own, so that
+  // choosing custom again brings it back. No document member: a document keeps the P/D the
+  // field shows.
+  std::optional<double> custom_pitch_ratio;
   std::vector<CandidateResult> step2_candidates;
   std::optional<CandidateResult> selected_candidate;
   // The screw diameter the later steps use: the selected candidate's, else the one

@@ -99,6 +99,135 @@ TEST_F(BatchTest, MixedFileGivesOneObjectPerDesignAndExitCode2) {
   EXPECT_EQ(halt["failing"].back()["key"], "check_review3");
 }
 
+// Step 1's results as the model holds them after the replay: characteristics, what the
+// record and the choices recommend, where the values come from and the summary, in codes
+// and SI values whatever the language.
+TEST_F(BatchTest, Step1ResultsAreWrittenInCodesAndSiValues) {
+  const DesignDocument base = std::get<DesignDocument>(design_from_json(complete));
+  struct Case {
+    const char* name;
+    void (*change)(DesignStep1&);
+    int stop;                                                  // 6: complete
+    std::vector<std::pair<const char*, ResultJson>> expected;  // pointer, value
+  };
+  const Case cases[] = {
+      {"cement from the table, as loaded",
+       [](DesignStep1& s) { s.user_modified = false; },
+       6,
+       {{"/results/material", "Cement, Portland"},
+        {"/results/from_table", true},
+        {"/results/particle_mode", "numeric"},
+        {"/results/particle_mm", 0.15},
+        {"/results/lump_class", nullptr},
+        {"/results/lump_ratio", nullptr},
+        {"/results/density_design_kg_m3", 1505.7},
+        {"/results/flow", "II"},
+        {"/results/abrasion", "II"},
+        {"/results/corrosion", "I"},
+        {"/results/trough", "30B"},
+        {"/results/trough_percent", 30.0},
+        {"/results/material_factor", 1.4},
+        {"/results/mf_source", "table"},
+        {"/results/special_codes", ResultJson::array({"A", "M", "V"})},
+        {"/recommendations/speed_class", "30B"},
+        {"/recommendations/trough", "30B"},
+        {"/recommendations/trough_percent", 30.0},
+        {"/recommendations/particle_mode", "numeric"},
+        {"/recommendations/particle_mm", 0.15},
+        {"/recommendations/material_factor_min", 1.4},
+        {"/recommendations/material_factor_max", 1.4},
+        {"/recommendations/component_series", "B2"},
+        {"/recommendations/component_duty", "B"},
+        {"/recommendations/bearing_series", ResultJson::array({"2"})},
+        {"/recommendations/vertical_conveyor", true},
+        {"/recommendations/consult_manufacturer", false},
+        {"/data_status", "database"},
+        {"/summary/complete", true},
+        {"/summary/design_density_outside_range", false}}},
+      {"changed after loading: lumps, a density above the range, no review",
+       [](DesignStep1& s) {
+         s.user_modified = true;
+         s.contains_lumps = true;
+         s.lump_behavior_code = option::LumpBehavior::hard;
+         s.lump_class_code = option::LumpClass::class2;
+         s.internal_density_design_kg_m3 = 1600.0;
+         s.special_codes.insert("•");
+         s.special_review = false;
+       },
+       1,
+       {{"/results/contains_lumps", true},
+        {"/results/lump_behavior", "hard"},
+        {"/results/lump_class", "2"},
+        {"/results/lump_ratio", 2.5},
+        {"/results/density_design_kg_m3", 1600.0},
+        {"/results/special_codes", ResultJson::array({"A", "M", "V", "•"})},
+        {"/results/special_review", false},
+        {"/recommendations/component_duty", "B"},
+        {"/recommendations/consult_manufacturer", true},
+        {"/data_status", "user_modified"},
+        {"/summary/complete", false},
+        {"/summary/design_density_outside_range", true}}},
+      {"entered by hand, at a custom loading",
+       [](DesignStep1& s) {
+         s.material_name = "Plant residue 7";
+         s.material_code = "PR-7";
+         s.from_table = false;
+         s.user_modified = true;
+         s.trough_code = option::Trough::custom;
+         s.trough_percent = 20.0;
+         s.special_codes = {"K"};
+       },
+       0,
+       {{"/results/material", "Plant residue 7"},
+        {"/results/material_code", "PR-7"},
+        {"/results/from_table", false},
+        {"/results/trough", "custom"},
+        {"/results/trough_percent", 20.0},
+        {"/recommendations/speed_class", nullptr},
+        {"/recommendations/trough", nullptr},
+        {"/recommendations/trough_percent", nullptr},
+        {"/recommendations/particle_mode", nullptr},
+        {"/recommendations/material_factor_max", nullptr},
+        {"/recommendations/component_series", nullptr},
+        {"/recommendations/component_duty", nullptr},
+        {"/recommendations/bearing_series", ResultJson::array()},
+        {"/recommendations/vertical_conveyor", false},
+        {"/data_status", "manual_entry"},
+        {"/summary/complete", true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignDocument doc = base;
+    c.change(doc.step1);
+    const Run r = run(design_to_json_line(doc), BatchOutput::json);
+    ASSERT_EQ(r.lines.size(), 1u) << r.err;
+    const ResultJson& step1 = r.lines[0]["step1"];
+    if (c.stop > 0) {
+      EXPECT_EQ(r.lines[0]["stopped_at_step"], c.stop > 5 ? ResultJson() : ResultJson(c.stop));
+    }
+    for (const auto& [pointer, value] : c.expected)
+      EXPECT_EQ(step1[ResultJson::json_pointer(pointer)], value) << pointer;
+  }
+
+  // The same material in Portuguese and imperial units gives the same codes.
+  const Run both = run(complete + "\n" + stopped, BatchOutput::json);
+  ASSERT_EQ(both.lines.size(), 2u);
+  EXPECT_EQ(both.lines[1]["step1"]["recommendations"], both.lines[0]["step1"]["recommendations"]);
+  EXPECT_EQ(both.lines[1]["step1"]["data_status"], both.lines[0]["step1"]["data_status"]);
+  EXPECT_EQ(both.lines[1]["step1"]["results"]["flow"], "II");
+}
+
+// A design that stops before completion names its step and the checks it still requires on
+// standard error, in every output.
+TEST_F(BatchTest, StopsAreNamedWhateverTheOutput) {
+  for (const BatchOutput mode : {BatchOutput::report, BatchOutput::json}) {
+    SCOPED_TRACE(mode == BatchOutput::json ? "json" : "report");
+    const Run r = run(complete + "\n" + stopped + "\n" + manual, mode);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "designs.jsonl:2: stopped at Step 3: check_review3\n");
+  }
+}
+
 // One model serves every design, each started from a fresh start kept per language and
 // unit system: each result and each report is what a fresh program gives for it alone,
 // whatever came before.
@@ -236,6 +365,7 @@ TEST_F(BatchTest, ProgramExitCodes) {
   EXPECT_EQ(status("--report mixed.jsonl"), 1);
   EXPECT_NE(read_text(dir / "err.txt").find("mixed.jsonl:2: stopped at Step 3"), std::string::npos);
   EXPECT_EQ(status("--json < mixed.jsonl"), 1);
+  EXPECT_EQ(read_text(dir / "err.txt"), "<stdin>:2: stopped at Step 3: check_review3\n");
   EXPECT_EQ(status("--json - < done.jsonl"), 0);
   EXPECT_EQ(status("--json done.jsonl bad.json"), 2);
   EXPECT_NE(read_text(dir / "err.txt").find("bad.json: error: a value is missing: “language”"),

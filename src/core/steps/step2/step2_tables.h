@@ -179,6 +179,24 @@ inline constexpr std::array<PitchCf1Entry, 4> PITCH_CF1{{
     {option::Pitch::long_pitch, 0.67},
 }};
 
+// P/D of a pitch, as its name gives it (P = D, 2D/3, D/2, 1.5D); none for a custom pitch,
+// whose ratio the engineer gives.
+constexpr std::optional<double> pitch_ratio_of(option::Pitch pitch) {
+  switch (pitch) {
+    case option::Pitch::standard:
+      return 1.0;
+    case option::Pitch::short_pitch:
+      return 2.0 / 3.0;
+    case option::Pitch::half_pitch:
+      return 0.5;
+    case option::Pitch::long_pitch:
+      return 1.5;
+    case option::Pitch::custom:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 struct LoadingFactor {
   double loading_percent;
   double factor;

@@ -1,5 +1,7 @@
 // Step 1's part of a design document: taken from the model and written back into it.
 
+#include <tuple>
+
 #include "core/materials/material_database.h"
 #include "core/materials/text.h"
 #include "core/state/loading_scope.h"
@@ -9,15 +11,9 @@ namespace orvan {
 
 DesignStep1 Step1Model::capture() const {
   DesignStep1 s = state().step1;
-  // What names the material is written from the material the step holds. The custom
-  // entry and the program's "no code" note are the program's words, not the engineer's:
-  // they are written again on opening, in the document's language.
-  s.material_name = material_name();
-  s.custom_entry = s.material_name == tr("custom_option");
-  if (s.custom_entry) s.material_name.clear();
-  s.material_code = std::string(trim_text(screen_.material_code.text()));
-  s.code_note = s.material_code == tr("material_code_unavailable");
-  if (s.code_note) s.material_code.clear();
+  std::tie(s.material_name, s.material_code) = document_material_names();
+  s.custom_entry = material_name() == tr("custom_option");
+  s.code_note = trim_text(screen_.material_code.text()) == tr("material_code_unavailable");
   const std::optional<MaterialRecord>& record = state().current_record;
   s.from_table = record.has_value();
   s.record_name = record && record->display_name != s.material_name ? record->display_name : "";
@@ -25,6 +21,17 @@ DesignStep1 Step1Model::capture() const {
   s.reference_particle = record ? "" : screen_.reference_particle.text();
   s.recommended_mf = record ? "" : screen_.mf_recommended.text();
   return s;
+}
+
+std::pair<std::string, std::string> Step1Model::document_material_names() const {
+  // What names the material is written from the material the step holds. The custom
+  // entry and the program's "no code" note are the program's words, not the engineer's:
+  // they are written again on opening, in the document's language.
+  std::string name = material_name();
+  if (name == tr("custom_option")) name.clear();
+  std::string code(trim_text(screen_.material_code.text()));
+  if (code == tr("material_code_unavailable")) code.clear();
+  return {std::move(name), std::move(code)};
 }
 
 // The handlers run with the loading flag raised, so that none of them validates or marks

@@ -46,27 +46,6 @@ std::string reference_particle_text(const MaterialRecord& r) {
   return out.empty() ? "—" : out;
 }
 
-// The trough category a table's loading text names; a loading that is no category is a
-// custom one, and an empty text names none.
-std::optional<option::Trough> trough_from_text(const std::string& loading_text) {
-  std::string text = loading_text;
-  text.erase(std::remove(text.begin(), text.end(), '%'), text.end());
-  if (const auto category = from_code<option::Trough>(normalize_code(text));
-      category && *category != option::Trough::custom)
-    return category;
-  if (loading_text.empty()) return std::nullopt;
-  return option::Trough::custom;
-}
-
-option::ParticleMode designation_from_text(std::string_view mm_text) {
-  const std::string t = lower_ascii(mm_text);
-  if (t.find("fiber") != std::string::npos) return option::ParticleMode::fibrous;
-  if (t.find("shredd") != std::string::npos) return option::ParticleMode::shredded;
-  if (t.find("scrap") != std::string::npos) return option::ParticleMode::scraps;
-  if (t.find("irregular") != std::string::npos) return option::ParticleMode::irregular;
-  return option::ParticleMode::not_specified;
-}
-
 }  // namespace
 
 void Step1Model::on_material_text_edited(const std::string& text) {
@@ -150,10 +129,9 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
                                                                 : record.display_name);
     screen_.material_code.set_text(tr("material_code_unavailable"));
     screen_.reference_particle.set_text(reference_particle_text(record));
-    state().step1.internal_particle_mm = parse_particle_mm(record.particle_mm);
-    state().step1.particle_mode_code = state().step1.internal_particle_mm
-                                     ? option::ParticleMode::numeric
-                                     : designation_from_text(record.particle_mm);
+    const RecordValues values = record_values(record);
+    state().step1.internal_particle_mm = values.particle_mm;
+    state().step1.particle_mode_code = values.particle_mode;
 
     double dmin = record.min_density_kg_m3 != 0.0 ? record.min_density_kg_m3
                                                   : record.min_density_lb_ft3 * KG_M3_PER_LB_FT3;
@@ -168,24 +146,25 @@ void Step1Model::apply_material_record(const MaterialRecord& record) {
     // A class the tables write otherwise than the lists do leaves the choice open.
     state().step1.flow_code = from_code<option::Flow>(normalize_code(record.flowability));
     state().step1.abrasion_code = from_code<option::Abrasion>(normalize_code(record.abrasiveness));
-    state().step1.corrosion_code = from_code<option::Corrosion>(normalize_code(record.corrosiveness));
+    state().step1.corrosion_code =
+        from_code<option::Corrosion>(normalize_code(record.corrosiveness));
 
-    state().step1.trough_code = trough_from_text(record.trough_loading);
-    double trough_percent = trough_category_percent(state().step1.trough_code);
-    if (trough_percent == 0.0) trough_percent = parse_float(record.trough_loading);
+    state().step1.trough_code = values.trough;
+    const double trough_percent = values.trough_percent;
 
-    const auto [mf_low, mf_high] = parse_numeric_range(record.material_factor);
     screen_.mf_recommended.set_text(record.material_factor.empty() ? "—" : record.material_factor);
-    const double mf = mf_high > 0 ? mf_high : mf_low;
+    const double mf =
+        values.material_factor_max > 0 ? values.material_factor_max : values.material_factor_min;
     state().step1.mf_source_code = option::MfSource::table;
 
     state().step1.special_codes = split_special_codes(record.special_notes);
     screen_.special_review_check.set_checked(false);
 
     const std::string mm_text(trim_text(record.particle_mm));
-    const bool lumps = (!mm_text.empty() && mm_text.front() == '+') ||
-                       lower_ascii(mm_text).find(" to ") != std::string::npos ||
-                       (state().step1.internal_particle_mm && *state().step1.internal_particle_mm > 12.7);
+    const bool lumps =
+        (!mm_text.empty() && mm_text.front() == '+') ||
+        lower_ascii(mm_text).find(" to ") != std::string::npos ||
+        (state().step1.internal_particle_mm && *state().step1.internal_particle_mm > 12.7);
     screen_.contains_lumps_check.set_checked(lumps);
     state().step1.lump_behavior_code =
         lumps ? option::LumpBehavior::hard : option::LumpBehavior::not_applicable;
@@ -254,7 +233,8 @@ void Step1Model::reset(bool clear_material) {
 void Step1Model::on_particle_value_changed() {
   if (state().loading) return;
   const double value = screen_.particle_spin.get_value();
-  state().step1.internal_particle_mm = state().unit_system == "imperial" ? value * MM_PER_IN : value;
+  state().step1.internal_particle_mm =
+      state().unit_system == "imperial" ? value * MM_PER_IN : value;
   if (value > 0) {
     state().step1.particle_mode_code = option::ParticleMode::numeric;
     host_.configure_combo(screen_.particle_mode_combo, state().step1.particle_mode_code);
@@ -391,21 +371,8 @@ void Step1Model::set_lump_controls_state() {
 }
 
 void Step1Model::update_lump_ratio() {
-  const char* ratio = "—";
-  if (const std::optional<option::LumpClass> lump_class = state().step1.lump_class_code) {
-    switch (*lump_class) {
-      case option::LumpClass::class1:
-        ratio = "1.75";
-        break;
-      case option::LumpClass::class2:
-        ratio = "2.50";
-        break;
-      case option::LumpClass::class3:
-        ratio = "4.50";
-        break;
-    }
-  }
-  screen_.lump_ratio.set_text(ratio);
+  const std::optional<option::LumpClass> lump_class = state().step1.lump_class_code;
+  screen_.lump_ratio.set_text(lump_class ? fixed(lump_clearance_ratio(*lump_class), 2) : "—");
 }
 
 // ---- special characteristics ----

@@ -50,7 +50,7 @@ void Step1Model::activate_manual_entry_mode() {
   state().custom_material_mode = true;
   state().step1.user_modified = true;
   screen_.material_code.set_text(tr("material_code_unavailable"));
-  screen_.data_status.set_text(tr("manual_entry_status"));
+  show_data_status(DataStatus::manual_entry);
   screen_.view_table_button.set_enabled(!host_.materials().records().empty());
   host_.set_status(tr("database_missing"), Tone::neutral);
 }
@@ -68,7 +68,7 @@ void Step1Model::synchronize_material_entry_mode() {
     // for a manual material must survive it, so the note only fills an empty field.
     if (trim_text(screen_.material_code.text()).empty())
       screen_.material_code.set_text(tr("material_code_unavailable"));
-    screen_.data_status.set_text(tr("manual_entry_status"));
+    show_data_status(DataStatus::manual_entry);
   }
 }
 
@@ -169,8 +169,6 @@ std::string Step1Model::material_name() const {
 
 double Step1Model::selected_material_factor() const { return state().step1.material_factor; }
 
-double Step1Model::trough_loading_percent() const {
-  return state().step1.trough_percent;
-}
+double Step1Model::trough_loading_percent() const { return state().step1.trough_percent; }
 
 }  // namespace orvan

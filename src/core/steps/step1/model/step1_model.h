@@ -109,6 +109,8 @@ class Step1Model {
   std::pair<std::string, std::string> component_description(std::string_view series) const;
   bool validate();
   std::string format_particle_both_units() const;
+  // The recommendations, data status and completion as values, for what writes them out.
+  Step1Results results() const;
 
   // What later steps read of Step 1 beyond the state record.
   std::string material_name() const;        // trimmed text of the material field
@@ -145,6 +147,9 @@ class Step1Model {
   // Keeps and shows a picked option.
   template <OptionEnum E, class Target>
   void pick(ComboField& combo, Target& target, E value);
+  void show_data_status(DataStatus status);
+  // The material's name and code as a design document writes them.
+  std::pair<std::string, std::string> document_material_names() const;
   void set_lump_controls_state();
   void update_lump_ratio();
   void update_summary(bool complete);

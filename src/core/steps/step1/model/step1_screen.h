@@ -8,6 +8,7 @@
 
 #include "core/state/fields.h"
 #include "core/state/step_host.h"
+#include "core/steps/step1/model/step1_results.h"
 #include "core/steps/step1/step1_design.h"
 
 namespace orvan {
@@ -48,7 +49,8 @@ struct Step1Screen {
   TextField vertical_suitability;
   TextField consult_manufacturer;
   TextField data_status;
-  std::vector<ValidationRow> validation_rows;  // the eight checks, in display order
+  DataStatus data_status_code = DataStatus::none;  // what data_status says
+  std::vector<ValidationRow> validation_rows;      // the eight checks, in display order
   TextField summary;
   ButtonField reset_button;
   ButtonField save_custom_button;

@@ -38,22 +38,19 @@ bool is_lump_behaviour(option::LumpBehavior behavior) {
 
 std::pair<std::string, std::string> Step1Model::component_description(
     std::string_view series) const {
-  const std::string text(trim_text(series));
+  const std::string_view text = trim_text(series);
   std::string duty = tr("unknown");
-  for (char c : text) {
-    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  if (const std::optional<char> letter = series_duty_letter(text)) {
     const auto it = std::find_if(std::begin(DUTY_WORDS), std::end(DUTY_WORDS),
-                                 [upper](const auto& w) { return w.first == upper; });
-    if (it != std::end(DUTY_WORDS)) {
-      duty = std::string(1, it->first) + " — " + tr(it->second);
-      break;
-    }
+                                 [letter](const auto& w) { return w.first == *letter; });
+    duty = std::string(1, *letter) + " — " + tr(it->second);
   }
   std::string bearing;
-  for (const auto& [digit, key] : BEARING_WORDS) {
-    if (text.find(digit) == std::string::npos) continue;
+  for (const char digit : series_bearing_digits(text)) {
+    const auto it = std::find_if(std::begin(BEARING_WORDS), std::end(BEARING_WORDS),
+                                 [digit](const auto& w) { return w.first == digit; });
     if (!bearing.empty()) bearing += ", ";
-    bearing += std::string(1, digit) + " — " + tr(key);
+    bearing += std::string(1, digit) + " — " + tr(it->second);
   }
   if (bearing.empty()) bearing = tr("unknown");
   return {duty, bearing};
@@ -69,15 +66,21 @@ void Step1Model::refresh_recommendations() {
   screen_.bearing_series.set_text(bearing);
   screen_.vertical_suitability.set_text(tr(state().step1.special_codes.count("V") ? "yes" : "no"));
   screen_.consult_manufacturer.set_text(tr(state().step1.special_codes.count("•") ? "yes" : "no"));
-  std::string status;
+  DataStatus status = DataStatus::none;
   if (!state().current_record) {
-    status = trim_text(screen_.material_combo.text()).empty() ? "—" : tr("custom_material");
+    if (!trim_text(screen_.material_combo.text()).empty()) status = DataStatus::custom;
   } else if (state().step1.user_modified) {
-    status = tr("user_modified");
+    status = DataStatus::user_modified;
   } else {
-    status = tr(state().current_record->source == "custom" ? "custom_material" : "database_value");
+    status = state().current_record->source == "custom" ? DataStatus::custom : DataStatus::database;
   }
-  screen_.data_status.set_text(status);
+  show_data_status(status);
+}
+
+void Step1Model::show_data_status(DataStatus status) {
+  screen_.data_status_code = status;
+  const std::string_view key = text_key(status);
+  screen_.data_status.set_text(key.empty() ? std::string("—") : tr(key));
 }
 
 bool Step1Model::validate() {
@@ -85,15 +88,17 @@ bool Step1Model::validate() {
   capture_displays_to_internal();
 
   const bool material = !trim_text(screen_.material_combo.text()).empty();
-  const bool size_ok = state().step1.internal_particle_mm && *state().step1.internal_particle_mm > 0;
+  const bool size_ok =
+      state().step1.internal_particle_mm && *state().step1.internal_particle_mm > 0;
   const bool numeric = state().step1.particle_mode_code == option::ParticleMode::numeric;
   const bool particle = !numeric || size_ok;
-  const double dmin = state().step1.internal_density_min_kg_m3, dmax = state().step1.internal_density_max_kg_m3;
+  const double dmin = state().step1.internal_density_min_kg_m3,
+               dmax = state().step1.internal_density_max_kg_m3;
   const bool density = dmin > 0 && dmax >= dmin && state().step1.internal_density_design_kg_m3 > 0;
-  const bool classification = state().step1.flow_code.has_value() && state().step1.abrasion_code.has_value() &&
+  const bool classification = state().step1.flow_code.has_value() &&
+                              state().step1.abrasion_code.has_value() &&
                               state().step1.corrosion_code.has_value();
-  const bool trough =
-      state().step1.trough_code.has_value() && state().step1.trough_percent > 0;
+  const bool trough = state().step1.trough_code.has_value() && state().step1.trough_percent > 0;
   // The MF source always holds one of its options.
   const bool mf = state().step1.material_factor > 0;
   const bool lumps_ticked = state().step1.contains_lumps;
@@ -145,15 +150,15 @@ void Step1Model::update_summary(bool complete) {
     codes += c;
   }
   line(out, "summary_special_codes", codes);
-  const double d = s.step1.internal_density_design_kg_m3;
-  if (d > 0 && !(d >= s.step1.internal_density_min_kg_m3 && d <= s.step1.internal_density_max_kg_m3))
-    out += "\n⚠ " + tr("design_outside");
+  if (design_density_outside_range(s.step1)) out += "\n⚠ " + tr("design_outside");
   screen_.summary.set_text(std::move(out));
 }
 
 std::string Step1Model::format_particle_both_units() const {
-  const std::string designation = option_display(state().language, state().step1.particle_mode_code);
-  return orvan::format_particle_both_units(state().step1.particle_mode_code, state().step1.internal_particle_mm,
+  const std::string designation =
+      option_display(state().language, state().step1.particle_mode_code);
+  return orvan::format_particle_both_units(state().step1.particle_mode_code,
+                                           state().step1.internal_particle_mm,
                                            designation.empty() ? "—" : designation);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/state/loading_scope.h"
 #include "core/steps/step2/model/step2_model.h"
+#include "core/steps/step2/step2_tables.h"
 
 namespace orvan {
 
@@ -14,7 +15,10 @@ void Step2Model::apply(const DesignStep2& s) {
   // The fields that edit the inputs show them (and so write back the values they show).
   screen_.design_factor_spin.set_value(s.design_factor);
   screen_.inclination_spin.set_value(s.inclination_deg);
-  screen_.pitch_ratio_spin.set_value(s.pitch_ratio);
+  // A standard pitch shows its own P/D whatever ratio the document carries (an explorer's
+  // alternative keeps its design's); a custom one shows the document's.
+  screen_.pitch_ratio_spin.set_value(pitch_ratio_of(s.pitch_code).value_or(s.pitch_ratio));
+  st.custom_pitch_ratio.reset();
   screen_.user_rpm_limit_spin.set_value(s.user_rpm_limit);
   screen_.operating_rpm_spin.set_value(s.operating_rpm);
   screen_.incline_close_review.set_checked(s.incline_close_review);

@@ -6,29 +6,9 @@
 #include "core/i18n/options.h"
 #include "core/state/loading_scope.h"
 #include "core/steps/step2/model/step2_model.h"
+#include "core/steps/step2/step2_tables.h"
 
 namespace orvan {
-
-namespace {
-
-// P/D of a pitch; a custom pitch keeps the ratio the engineer typed.
-std::optional<double> pitch_ratio_of(option::Pitch pitch) {
-  switch (pitch) {
-    case option::Pitch::standard:
-      return 1.0;
-    case option::Pitch::short_pitch:
-      return 2.0 / 3.0;
-    case option::Pitch::half_pitch:
-      return 0.5;
-    case option::Pitch::long_pitch:
-      return 1.5;
-    case option::Pitch::custom:
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 template <OptionEnum E, class Target>
 void Step2Model::pick(ComboField& combo, Target& target, E value) {
@@ -64,9 +44,15 @@ void Step2Model::on_housing_selected(option::Housing housing) {
 }
 
 void Step2Model::on_pitch_selected(option::Pitch pitch) {
-  pick(screen_.pitch_combo, state().step2.pitch_code, pitch);
-  if (const std::optional<double> ratio = pitch_ratio_of(pitch)) {
-    LoadingScope loading(state().loading);
+  DesignState& s = state();
+  const bool was_custom = s.step2.pitch_code == option::Pitch::custom;
+  if (was_custom && pitch != option::Pitch::custom) s.custom_pitch_ratio = s.step2.pitch_ratio;
+  pick(screen_.pitch_combo, s.step2.pitch_code, pitch);
+  std::optional<double> ratio = pitch_ratio_of(pitch);
+  // Custom again: the ratio the engineer gave it; the first time, the one shown until now.
+  if (!ratio && !was_custom) ratio = s.custom_pitch_ratio;
+  if (ratio) {
+    LoadingScope loading(s.loading);
     screen_.pitch_ratio_spin.set_value(*ratio);
   }
   update_control_states();
