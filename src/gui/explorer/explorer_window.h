@@ -1,9 +1,9 @@
 #pragma once
 
-// "Explore designs…": every alternative of the open design in a table and on a chart, the
-// program's own alternatives (use_explorer_alternatives), which its report lists too. Not modal;
-// one per main window. It follows the design: a change of the duty, the material, the units or the
-// language sweeps again.
+// "Explore designs…": every alternative of the open design in a table and on a chart: the
+// program's own alternatives (use_explorer_alternatives), which its report lists too. Not
+// modal; one per main window. It follows the design: a change of the duty, the material,
+// the units or the language sweeps again.
 
 #include <QWidget>
 #include <memory>

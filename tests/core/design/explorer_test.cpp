@@ -433,6 +433,18 @@ TEST_F(ExplorerTest, OneDocumentGivesTheSameAlternativesEverywhere) {
       EXPECT_EQ(alternatives_section(read_text(dir / "out.txt")), text);
     }
   }
+  // Saved again, the design is the saved document, which keeps no step the design did not
+  // reach: the program explores what orvan-batch finds in the new file.
+  ASSERT_TRUE(open_design_file(*app, dir / "stops4_150C.orvan"));
+  const std::vector<ExplorerRow> opened = app->alternatives();
+  ASSERT_TRUE(save_design_to(*app, dir / "saved.orvan"));
+  const std::vector<ExplorerRow> saved = app->alternatives();
+  EXPECT_NE(saved, opened);
+  std::string saved_lines;
+  for (const ExplorerRow& row : saved)
+    saved_lines += explorer_row_json(row, "saved.orvan", 0) + "\n";
+  run_batch(dir, "--explore saved.orvan");
+  EXPECT_EQ(read_text(dir / "out.txt"), saved_lines);
 }
 
 // The design's own row is the design as it is: its speed, motor, joint, bolts, shaft and
