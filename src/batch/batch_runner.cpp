@@ -76,13 +76,8 @@ int DescriptorBuffer::sync() { return drain() ? 0 : -1; }
 BatchRunner::BatchRunner(BatchOutput mode, std::ostream& out, std::ostream& err,
                          StartupOptions options)
     : mode_(mode), out_(out), err_(err), app_(std::move(options)) {
-  app_.set_alternatives_source([this] {
-    if (!alternatives_app_) {
-      alternatives_app_ = std::make_unique<ScrewConveyorApp>(app_.startup_options());
-      alternatives_explorer_ = std::make_unique<DesignExplorer>(*alternatives_app_);
-    }
-    return alternatives_explorer_->sweep(capture_design(app_));
-  });
+  // The alternatives of --explore and of the report come from the desktop program's sweep.
+  use_explorer_alternatives(app_);
 }
 
 void BatchRunner::invalid(const std::string& source, int line, const std::string& problem) {
@@ -162,7 +157,11 @@ void BatchRunner::report_stop(const std::string& source, int line, int stop) {
 }
 
 void BatchRunner::explore(const DesignDocument& doc, const std::string& source, int line) {
-  const std::vector<ExplorerRow> rows = explorer_.sweep(doc);
+  // The design opened as the desktop program opens it, then explored as its explorer window
+  // and its report explore it.
+  fresh_starts_.start(app_, doc.language, doc.unit_system);
+  replay_design_steps(app_, doc);
+  const std::vector<ExplorerRow> rows = app_.alternatives();
   if (rows.empty()) {
     invalid(source, line,
             "the design cannot be explored: its Step 1 does not validate or it has no Step 2.");

@@ -103,10 +103,6 @@ class BatchRunner {
   // Each fresh start is the same whatever design came before: it is made once per
   // language and unit system, and copied back for every later design.
   FreshStarts fresh_starts_;
-  DesignExplorer explorer_{app_};
-  // The report's alternatives are swept on a program of their own, made when first asked.
-  std::unique_ptr<ScrewConveyorApp> alternatives_app_;
-  std::unique_ptr<DesignExplorer> alternatives_explorer_;
 };
 
 }  // namespace orvan

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QtTest>
 #include <fstream>
+#include <sstream>
 
 #include "core/design/design_history.h"
 #include "core/explorer/explorer_table.h"
@@ -146,7 +147,7 @@ class TestExplorer : public QObject {
     QVERIFY(std::hypot(window->chart()->point_of(*selected)->x() - at->x(),
                        window->chart()->point_of(*selected)->y() - at->y()) < 8);
 
-    // Using the chosen row: Steps 2 to 5 show its figures.
+    // Using the chosen row: Step 2 shows its combination and speed.
     window->select_row(*pick);
     settle();
     QVERIFY(window->findChild<QPushButton*>("explorer_use")->isEnabled());
@@ -157,14 +158,77 @@ class TestExplorer : public QObject {
     QVERIFY(s.step2.pitch_code == chosen.pitch);
     QVERIFY(s.step2.flight_code == chosen.flight);
     QVERIFY(s.step2.housing_code == chosen.housing);
-    QVERIFY(s.step3_results && s.step3_results->selected_motor_kw == *chosen.motor_kw);
-    QVERIFY(wb.app->reached(5));
+    QCOMPARE(s.step2.operating_rpm, *chosen.operating_rpm);
+    // The reviews are the engineer's: none is ticked, the steps open up to Step 2's, and
+    // the status bar says so.
+    auto* review = wb.find<QAbstractButton>("step2_review_check");
+    QVERIFY(review != nullptr && !review->isChecked());
+    QVERIFY(!wb.app->reached(3));
+    QCOMPARE(wb.find<QLabel>("status_label")->text(),
+             u8("Design applied from the explorer up to Step 2; no step review is ticked: "
+                "review each step to go on."));
     // The window followed: the used row is now the design's own choice, still selected.
     const std::optional<std::size_t> now = window->selected_row();
     QVERIFY(now.has_value());
     QVERIFY(window->rows()[*now].current);
-    // And it can be undone like any other change.
+    // It can be undone like any other change.
     QVERIFY(wb.window->history().can_undo());
+    // The engineer reviews Step 2 and goes on: Step 3 shows the row's motor.
+    QTest::mouseClick(review, Qt::LeftButton);
+    settle();
+    QTest::mouseClick(wb.find<QAbstractButton>("step2_next_button"), Qt::LeftButton);
+    settle();
+    QVERIFY(wb.app->reached(3));
+    QVERIFY(s.step3_results && s.step3_results->selected_motor_kw == *chosen.motor_kw);
+  }
+
+  // "Include alternatives in the report" is the design's: a design opened with it set
+  // reports its alternatives, in the text report and the PDF, though the explorer window
+  // was never opened.
+  void aDesignIncludingAlternativesReportsThemWithoutTheWindow() {
+    Workbench wb;
+    std::ifstream in(std::string(ORVAN_SOURCE_DIR) + "/tests/core/design/data/example_design.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string design = text.str();
+    design.replace(design.find("\"unit_system\""), 0, "\"include_alternatives\": true,\n  ");
+    const std::filesystem::path folder =
+        std::filesystem::path(wb.dir.path().toStdString()) / "work";
+    {
+      std::ofstream out(folder / "with_alternatives.orvan", std::ios::binary);
+      out << design;
+    }
+    wb.window->open_design_file(
+        QString::fromStdString((folder / "with_alternatives.orvan").string()));
+    settle();
+    QVERIFY(wb.app->state().include_alternatives);
+    QVERIFY(wb.window->findChild<ExplorerWindow*>(QStringLiteral("explorer_window")) == nullptr);
+
+    wb.prompts.save_path = (folder / "report.txt").string();
+    wb.window->action("export_report_action")->trigger();
+    settle();
+    std::ifstream report_file(folder / "report.txt");
+    std::stringstream report;
+    report << report_file.rdbuf();
+    const std::string report_text = report.str();
+    const std::size_t at = report_text.find("Alternatives considered");
+    QVERIFY2(at != std::string::npos, report_text.c_str());
+    const std::string section = report_text.substr(at, report_text.find("\n\n", at) - at);
+    // Five alternatives, the 12 in screws on the 3 kW motor.
+    QCOMPARE(std::count(section.begin(), section.end(), '\n'), 7l);
+    QVERIFY2(section.find("- Diameter (mm): 304.8; Standard pitch") != std::string::npos,
+             section.c_str());
+
+    wb.prompts.save_path = (folder / "report.pdf").string();
+    QTest::mouseClick(wb.find<QPushButton>("export_pdf_button"), Qt::LeftButton);
+    settle();
+    const std::string pdf = (folder / "report.pdf").string();
+    QCOMPARE(std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt'").c_str()), 0);
+    std::ifstream pdf_file(pdf + ".txt");
+    std::stringstream pdf_text;
+    pdf_text << pdf_file.rdbuf();
+    QVERIFY(pdf_text.str().find("Alternatives considered") != std::string::npos);
+    QVERIFY(pdf_text.str().find("304.8; Standard pitch") != std::string::npos);
   }
 
   void exportsCsvAndFollowsTheDesign() {

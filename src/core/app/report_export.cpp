@@ -6,6 +6,10 @@
 
 namespace orvan {
 
+std::vector<ExplorerRow> ScrewConveyorApp::alternatives() const {
+  return alternatives_source_ ? alternatives_source_() : std::vector<ExplorerRow>{};
+}
+
 std::optional<std::vector<ExplorerRow>> ScrewConveyorApp::report_alternatives() const {
   if (!state_.include_alternatives || !alternatives_source_) return std::nullopt;
   return alternatives_source_();

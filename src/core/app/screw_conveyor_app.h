@@ -159,11 +159,14 @@ class ScrewConveyorApp final : private StepHost {
   void export_pdf(const ReportRenderer& renderer);
   // The project dialog's Apply.
   void set_project_info(const ProjectInfo& project);
-  // Where the report's "Alternatives considered" come from: a design explorer working on a
-  // program of its own. Without one the report has no such section.
+  // Where the design explorer's rows come from: the explorer window shows them, the
+  // report's "Alternatives considered" lists the best. The desktop program and orvan-batch
+  // give theirs the same sweep (use_explorer_alternatives). Without one there are none, and
+  // the report has no such section.
   void set_alternatives_source(AlternativesSource source) {
     alternatives_source_ = std::move(source);
   }
+  std::vector<ExplorerRow> alternatives() const;
   // Where this program looks for things: another program for the same user (the
   // explorer's) starts with the same.
   const StartupOptions& startup_options() const { return options_; }

@@ -20,6 +20,28 @@ DesignDocument capture_design(ScrewConveyorApp& app) {
   return d;
 }
 
+namespace {
+// The steps' inputs only: a language, a unit system or a project block changes nothing
+// the explorer computes.
+bool same_steps(const DesignDocument& a, const DesignDocument& b) {
+  return a.step1 == b.step1 && a.step2 == b.step2 && a.step3 == b.step3 && a.step4 == b.step4 &&
+         a.step5 == b.step5;
+}
+}  // namespace
+
+DesignDocument explored_design(ScrewConveyorApp& app) {
+  DesignDocument d = capture_design(app);
+  d.include_alternatives = false;
+  if (const auto& opened = app.state().opened_document;
+      opened && same_steps(d, opened->as_opened)) {
+    if (!d.step2) d.step2 = opened->document.step2;
+    if (!d.step3) d.step3 = opened->document.step3;
+    if (!d.step4) d.step4 = opened->document.step4;
+    if (!d.step5) d.step5 = opened->document.step5;
+  }
+  return d;
+}
+
 int design_stop_step(const ScrewConveyorApp& app) {
   for (int step = 1; step <= 5; ++step)
     if (!app.state().completed(step)) return step;

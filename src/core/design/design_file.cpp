@@ -42,6 +42,8 @@ bool save_design_to(ScrewConveyorApp& app, const std::filesystem::path& path) {
     app.prompts().error(app.tr("save_design"), written.error);
     return false;
   }
+  // The design is now the saved document, which holds no step the design did not reach.
+  app.state().opened_document.reset();
   app.set_status(app.tr("design_saved", "path", path.string()), Tone::success);
   return true;
 }

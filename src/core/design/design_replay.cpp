@@ -1,5 +1,7 @@
 // Replay: a design document through the step models, in step order.
 
+#include <memory>
+
 #include "core/design/design_session.h"
 #include "core/i18n/options.h"
 #include "core/state/loading_scope.h"
@@ -75,12 +77,12 @@ void FreshStarts::start(ScrewConveyorApp& app, const std::string& language,
   kept_.emplace(key, app.save_session());
 }
 
-void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
-  app.state().project = doc.project;  // read by no step: set as it stands
-  app.state().include_alternatives = doc.include_alternatives;
-  // Forward only as far as the document went and each step validates; a step that does
-  // not validate stays selected with its rows showing why. Each step opened is
-  // recalculated once, after its inputs are written.
+namespace {
+
+// Forward only as far as the document went and each step validates; a step that does not
+// validate stays selected with its rows showing why. Each step opened is recalculated
+// once, after its inputs are written.
+void replay_reachable_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
   if (!replay_step1(app, doc.step1) || !doc.step2) return;
   app.open_next_step(1);
   if (!replay_step2(app, *doc.step2) || !doc.step3) return;
@@ -90,6 +92,26 @@ void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
   if (!replay_step4(app, *doc.step4) || !doc.step5) return;
   app.open_next_step(4);
   replay_step5(app, *doc.step5);
+}
+
+// The last step `doc` holds.
+int document_steps(const DesignDocument& doc) {
+  return doc.step5 ? 5 : doc.step4 ? 4 : doc.step3 ? 3 : doc.step2 ? 2 : 1;
+}
+
+}  // namespace
+
+void replay_design_steps(ScrewConveyorApp& app, const DesignDocument& doc) {
+  app.state().project = doc.project;  // read by no step: set as it stands
+  app.state().include_alternatives = doc.include_alternatives;
+  app.state().opened_document.reset();
+  replay_reachable_steps(app, doc);
+  // The steps the design stopped short of are kept out of it, but their inputs are still
+  // what the document asks of them: kept for the explorer (explored_design).
+  const int holds = document_steps(doc);
+  if (holds > 1 && !app.reached(holds))
+    app.state().opened_document =
+        std::make_shared<const OpenedDocument>(OpenedDocument{capture_design(app), doc});
 }
 
 void replay_design(ScrewConveyorApp& app, const DesignDocument& doc) {

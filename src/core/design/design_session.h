@@ -21,6 +21,19 @@ namespace orvan {
 // confirmed are taken as shown, as the report takes them.
 DesignDocument capture_design(ScrewConveyorApp& app);
 
+// What opening a document left of it: the design as captured right after, and the inputs
+// of the document's steps that the design did not reach.
+struct OpenedDocument {
+  DesignDocument as_opened;
+  DesignDocument document;
+};
+// The design as the explorer sweeps it, wherever it is swept (the explorer window, the
+// report, orvan-batch --explore): captured as above, without the report's choice of
+// alternatives, and, while the design is as it was opened, with the inputs of the steps
+// its document holds beyond where it stopped. A document that stops at Step 4 with its
+// Step 5 at 150 °C is explored at 150 °C, not with Step 5's start-up values.
+DesignDocument explored_design(ScrewConveyorApp& app);
+
 // Replaces the open design with `doc` (already validated by the reader). Starts from a
 // reset model: Step 1 reset and the later steps' inputs back to their start-up values,
 // so one model can serve any number of designs.

@@ -58,9 +58,21 @@ std::string explorer_heading(std::string_view language, UnitSystem unit_system,
   return heading;
 }
 
-std::string explorer_result_key(const ExplorerRow& row) {
-  if (row.feasible || !row.first_failing) return "explorer_feasible";
-  return row.first_failing->key;
+std::string explorer_result_text(std::string_view language, const ExplorerRow& row) {
+  if (row.feasible) return tr(language, "explorer_feasible");
+  if (!row.first_failing) return tr(language, "explorer_infeasible_point");
+  const ExplorerCheck& failing = *row.first_failing;
+  const std::string check = tr(language, "explorer_fails_" + failing.key);
+  // A torque rating that fails says by how much: the margin is what a new joint, bolt
+  // grade or shaft has to make up.
+  const bool torque_rating = failing.key == "check_bolts4" || failing.key == "check_pipe4" ||
+                             failing.key == "check_shaft4" || failing.key == "check_pass4";
+  if (torque_rating && row.torque_margin_percent) {
+    const std::string margin =
+        tr(language, "explorer_margin", {{"name", fixed(*row.torque_margin_percent, 1)}});
+    return tr(language, "explorer_fails", {{"name", check + ", " + margin}});
+  }
+  return tr(language, "explorer_fails", {{"name", check}});
 }
 
 std::string explorer_cell(std::string_view language, UnitSystem unit_system, const ExplorerRow& row,
@@ -94,7 +106,7 @@ std::string explorer_cell(std::string_view language, UnitSystem unit_system, con
     case ExplorerColumn::series:
       return row.reached_step >= 5 ? std::string(to_code(row.series)) : std::string(DASH);
     case ExplorerColumn::result:
-      return tr(language, explorer_result_key(row));
+      return explorer_result_text(language, row);
   }
   return {};
 }

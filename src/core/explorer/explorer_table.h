@@ -80,8 +80,9 @@ constexpr bool explorer_numeric(ExplorerColumn column) {
 // column, which sorts by its cell.
 std::optional<double> explorer_sort_value(const ExplorerRow& row, ExplorerColumn column);
 
-// The catalogue key naming a check in `row`'s result ("explorer_feasible" when feasible).
-std::string explorer_result_key(const ExplorerRow& row);
+// `row`'s result: "Feasible", or what fails first ("Fails: full motor torque, margin -65.1 %"),
+// never the passing title of the check that fails.
+std::string explorer_result_text(std::string_view language, const ExplorerRow& row);
 
 // The table as CSV: UTF-8, comma separated, the headings in `unit_system` with their units,
 // then one line per row, then the checks' statuses as codes (one column per check).

@@ -6,6 +6,7 @@
 // its `DesignStepN` (its step folder), the same struct its part of a design document is;
 // what the steps compute from them sits beside.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 
 namespace orvan {
 
+// The design document a design was opened from (core/design), for what only a document tells.
+struct OpenedDocument;
+
 struct DesignState {
   // ---- general ----
   std::string language = "en";
@@ -39,6 +43,9 @@ struct DesignState {
   ProjectInfo project;
   // "Include alternatives": the report gains the explorer's best alternatives.
   bool include_alternatives = false;
+  // Set when the design was opened from a document holding steps the design did not reach:
+  // their inputs are still the design's for the explorer while it stays as opened.
+  std::shared_ptr<const OpenedDocument> opened_document;
 
   // The completion flag of step 1..5.
   bool& completed(int step);

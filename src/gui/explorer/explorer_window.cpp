@@ -29,12 +29,6 @@ namespace orvan {
 
 namespace {
 
-// The design as the sweep reads it: the report's choice of alternatives is no part of it.
-DesignDocument swept_part(DesignDocument doc) {
-  doc.include_alternatives = false;
-  return doc;
-}
-
 bool same_combination(const ExplorerRow& a, const ExplorerRow& b) {
   return a.diameter_in == b.diameter_in && a.pitch == b.pitch && a.flight == b.flight &&
          a.loading == b.loading && a.housing == b.housing;
@@ -51,8 +45,6 @@ ExplorerWindow::ExplorerWindow(ViewContext& ctx, QWidget* main_window)
     : QWidget(main_window, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
       app_(ctx.app()),
-      sweep_app_(std::make_unique<ScrewConveyorApp>(ctx.app().startup_options())),
-      explorer_(std::make_unique<DesignExplorer>(*sweep_app_)),
       captions_(ctx.app()) {
   setObjectName(QStringLiteral("explorer_window"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -156,11 +148,12 @@ void ExplorerWindow::apply_texts() {
 }
 
 void ExplorerWindow::sweep() {
-  design_ = swept_part(capture_design(app_));
+  design_ = explored_design(app_);
   // The row shown selected stays selected when it is still there.
   std::optional<ExplorerRow> kept;
   if (const std::optional<std::size_t> row = selected_row()) kept = rows_[*row];
-  rows_ = explorer_->sweep(design_);
+  // The program's own alternatives, as its report lists them (swept once per design).
+  rows_ = app_.alternatives();
   // Best first, where the engineer starts looking: the feasible rows by motor, diameter and
   // power (as the report ranks them), then the others.
   std::stable_sort(rows_.begin(), rows_.end(), explorer_better);
@@ -175,7 +168,7 @@ void ExplorerWindow::follow_design() {
     const QSignalBlocker block(include_);
     include_->setChecked(app_.state().include_alternatives);
   }
-  if (swept_part(capture_design(app_)) == design_) return;
+  if (explored_design(app_) == design_) return;
   sweep();
 }
 
@@ -246,10 +239,7 @@ void ExplorerWindow::use_selected() {
   if (!row) return;
   const ExplorerRow chosen = rows_[*row];
   const DesignDocument design = design_;
-  ctx_.run([this, &chosen, &design] {
-    use_explorer_row(app_, design, chosen);
-    app_.set_status(app_.tr("explorer_used"), Tone::success);
-  });
+  ctx_.run([this, &chosen, &design] { use_explorer_row(app_, design, chosen); });
 }
 
 void ExplorerWindow::export_csv() {

@@ -1,8 +1,9 @@
 #pragma once
 
-// "Explore designs…": every alternative of the open design in a table and on a chart,
-// swept on a program of the window's own. Not modal; one per main window. It follows the
-// design: a change of the duty, the material, the units or the language sweeps again.
+// "Explore designs…": every alternative of the open design in a table and on a chart: the
+// program's own alternatives (use_explorer_alternatives), which its report lists too. Not
+// modal; one per main window. It follows the design: a change of the duty, the material,
+// the units or the language sweeps again.
 
 #include <QWidget>
 #include <memory>
@@ -22,7 +23,6 @@ class QTableView;
 
 namespace orvan {
 
-class DesignExplorer;
 class ExplorerChart;
 class ExplorerFilter;
 class ExplorerTableModel;
@@ -61,8 +61,6 @@ class ExplorerWindow : public QWidget {
 
   ViewContext& ctx_;
   ScrewConveyorApp& app_;
-  std::unique_ptr<ScrewConveyorApp> sweep_app_;
-  std::unique_ptr<DesignExplorer> explorer_;
   DesignDocument design_;
   std::vector<ExplorerRow> rows_;
   Captions captions_;

@@ -18,6 +18,7 @@
 #include "core/base/app_constants.h"
 #include "core/design/design_file.h"
 #include "core/design/design_history.h"
+#include "core/explorer/sweep/design_explorer.h"
 #include "gui/about/about_window.h"
 #include "gui/project/project_dialog.h"
 #include "gui/steps/step1/step1_page.h"
@@ -47,6 +48,9 @@ MainWindow::MainWindow(ScrewConveyorApp& app, QWidget* parent)
       ctx_(std::make_unique<ViewContext>(app, this)),
       history_(std::make_unique<DesignHistory>(app)) {
   if (qApp) apply_orvan_theme(*qApp);
+  // The design's alternatives, for the explorer window and the report alike: a design
+  // opened with "Include alternatives" set reports them without the window ever opening.
+  use_explorer_alternatives(app_);
   setObjectName(QStringLiteral("main_window"));
   const QIcon icon = load_orvan_app_icon();
   if (!icon.isNull()) {

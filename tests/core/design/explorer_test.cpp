@@ -9,8 +9,18 @@
 
 #include "core/explorer/explorer_table.h"
 #include "core/explorer/sweep/design_explorer.h"
+#include "core/explorer/sweep/explorer_json.h"
+#include "core/i18n/catalogue.h"
+#include "core/report/report_builder.h"
 #include "core/steps/step3/power_factors.h"
 #include "design_support.h"
+
+namespace orvan {
+// Failures name the check and its status.
+void PrintTo(const ExplorerCheck& c, std::ostream* os) {
+  *os << c.step << " " << c.key << " " << to_code(c.status);
+}
+}  // namespace orvan
 
 namespace orvan::test {
 namespace {
@@ -47,6 +57,62 @@ std::vector<ExplorerCheck> checks_of(const ScrewConveyorApp& a) {
   add(4, a.step4.screen().validation_rows);
   add(5, a.step5.screen().validation_rows);
   return out;
+}
+
+DesignDocument example_document() {
+  const auto read = design_from_json(read_text(DESIGN_DATA / "example_design.json"));
+  EXPECT_TRUE(std::holds_alternative<DesignDocument>(read));
+  return std::get<DesignDocument>(read);
+}
+
+// orvan-batch run in `dir` with `args`; standard output in out.txt, standard error in
+// err.txt. The exit code.
+int run_batch(const std::filesystem::path& dir, const std::string& args) {
+  const std::string command =
+      "cd '" + dir.string() + "' && '" + ORVAN_BATCH_EXE + "' " + args + " > out.txt 2> err.txt";
+  const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// The report's "Alternatives considered", up to the blank line after it; empty without one.
+std::string alternatives_section(const std::string& report) {
+  const std::size_t at = report.find("Alternatives considered");
+  if (at == std::string::npos) return {};
+  return report.substr(at, report.find("\n\n", at) - at);
+}
+
+// The engineer, after "Use this design": each step's review ticked and the step left
+// forward, as far as `last_step`.
+void review_up_to(ScrewConveyorApp& a, int last_step) {
+  for (int step = 2; step <= last_step; ++step) {
+    switch (step) {
+      case 2:
+        a.step2.on_review_toggled(true);
+        break;
+      case 3:
+        a.step3.on_review_toggled(true);
+        break;
+      case 4:
+        a.step4.on_review_toggled(true);
+        break;
+      default:
+        a.step5.on_wear_review_toggled(true);
+        a.step5.on_review_toggled(true);
+        return;
+    }
+    if (step == last_step) return;
+    switch (step) {
+      case 2:
+        a.go_to_step3();
+        break;
+      case 3:
+        a.go_to_step4();
+        break;
+      default:
+        a.go_to_step5();
+        break;
+    }
+  }
 }
 
 TEST_F(ExplorerTest, SweepCoversEveryCombinationTheMaterialAllows) {
@@ -146,7 +212,7 @@ struct RoundTripCase {
 class ExplorerRoundTrip : public ExplorerTest,
                           public ::testing::WithParamInterface<RoundTripCase> {};
 
-TEST_P(ExplorerRoundTrip, UsingARowShowsTheRowsFigures) {
+TEST_P(ExplorerRoundTrip, UsingARowLeavesTheReviewsAndReviewingItShowsTheRowsFigures) {
   const DesignDocument design = design_at_step2(GetParam().units, GetParam().inclination);
   auto explorer_app = second_app();
   const std::vector<ExplorerRow> rows = DesignExplorer(*explorer_app).sweep(design);
@@ -155,9 +221,31 @@ TEST_P(ExplorerRoundTrip, UsingARowShowsTheRowsFigures) {
     SCOPED_TRACE(std::to_string(r.diameter_in) + " " + std::string(to_code(r.pitch)) + " " +
                  std::string(to_code(r.flight)) + " " + std::string(to_code(r.loading)) + " " +
                  std::string(to_code(r.housing)));
-    use_explorer_row(*app, design, r);
+    // No review is given for the engineer: the steps open up to Step 2's, which needs one,
+    // and the status bar says so.
+    EXPECT_EQ(use_explorer_row(*app, design, r), 2);
+    EXPECT_TRUE(app->reached(2));
+    EXPECT_FALSE(app->reached(3));
+    EXPECT_EQ(app->status.text(), app->tr("explorer_used_review", "name", "2"));
+    const DesignDocument used = capture_design(*app);
+    EXPECT_FALSE(used.step2->review);
+    const std::string report = app->build_report_text();
+    for (const char* line : {"Step 2 reviewed: Yes", "Step 3 reviewed: Yes", "Step 4 reviewed: Yes",
+                             "Step 5 reviewed: Yes"})
+      EXPECT_EQ(report.find(line), std::string::npos) << line;
+    // The engineer reviews each step the row got to: the steps then show its figures.
+    review_up_to(*app, r.reached_step);
     const DesignState& s = app->state();
-    EXPECT_EQ(checks_of(*app), r.checks);
+    // The checks of the steps the row reached read as the steps show them; the row's later
+    // ones are pending.
+    std::vector<ExplorerCheck> shown = checks_of(*app), swept = r.checks;
+    for (std::size_t i = 0; i < swept.size(); ++i) {
+      if (swept[i].step > r.reached_step) {
+        EXPECT_EQ(swept[i].status, CheckStatus::pending) << swept[i].key;
+        shown[i].status = CheckStatus::pending;
+      }
+    }
+    EXPECT_EQ(shown, swept);
     EXPECT_EQ(s.design_diameter_in(), r.diameter_in);
     EXPECT_EQ(s.step2.pitch_code, r.pitch);
     EXPECT_EQ(s.step2.flight_code, r.flight);
@@ -279,6 +367,201 @@ TEST_F(ExplorerTest, BatchExploresTheReadmeExample) {
   EXPECT_EQ(status("--explore example.orvan bad.orvan"), 2);
   EXPECT_EQ(status("--explore --json example.orvan"), 2);
   EXPECT_EQ(status("--explore --pdf out example.orvan"), 2);
+}
+
+// One document, wherever it is explored: the desktop program's explorer window (whose
+// rows are the program's own alternatives), its text report, the report document the PDF
+// draws and orvan-batch (--explore and --report) give the same alternatives, whatever step
+// the document stops at. At 150 °C in Step 5 no alternative passes, even where the design
+// stopped before Step 5: its Step 5 is still the document's.
+TEST_F(ExplorerTest, OneDocumentGivesTheSameAlternativesEverywhere) {
+  const std::filesystem::path dir = f.working();
+  use_explorer_alternatives(*app);  // as the main window gives its program
+  for (const double upper_c : {150.0, 20.0}) {
+    for (int stop = 1; stop <= 6; ++stop) {
+      DesignDocument doc = example_document();
+      doc.include_alternatives = true;
+      doc.step5->internal_upper_temp_c = upper_c;
+      switch (stop) {
+        case 1:
+          doc.step1.special_review = false;
+          break;
+        case 2:
+          doc.step2->review = false;
+          break;
+        case 3:
+          doc.step3->review = false;
+          break;
+        case 4:
+          doc.step4->review = false;
+          break;
+        case 5:
+          doc.step5->review = false;
+          doc.step5->completed = false;
+          break;
+        default:
+          break;
+      }
+      const std::string name = "stops" + std::to_string(stop) + "_" + fixed(upper_c, 0) + "C.orvan";
+      SCOPED_TRACE(name);
+      write_bytes(dir / name, design_to_json(doc));
+
+      ASSERT_TRUE(open_design_file(*app, dir / name));
+      // At 150 °C Step 5 stops the complete design too.
+      ASSERT_EQ(design_stop_step(*app), stop == 6 && upper_c > 100 ? 5 : stop);
+      const std::vector<ExplorerRow> window = app->alternatives();
+      std::string window_lines;
+      for (const ExplorerRow& row : window) window_lines += explorer_row_json(row, name, 0) + "\n";
+      const auto feasible = std::count_if(window.begin(), window.end(),
+                                          [](const ExplorerRow& r) { return r.feasible; });
+      if (stop == 1) {
+        EXPECT_TRUE(window.empty());
+      } else if (upper_c > 100) {
+        EXPECT_EQ(feasible, 0);
+      } else {
+        EXPECT_GT(feasible, 5);
+      }
+
+      run_batch(dir, "--explore " + name);
+      EXPECT_EQ(read_text(dir / "out.txt"), window_lines);
+
+      const std::string text = alternatives_section(app->build_report_text());
+      ASSERT_FALSE(text.empty());
+      EXPECT_EQ(text.find("No alternative passes") != std::string::npos, feasible == 0) << text;
+      EXPECT_EQ(alternatives_section(report_text(app->build_report_document())), text);
+      run_batch(dir, "--report " + name);
+      EXPECT_EQ(alternatives_section(read_text(dir / "out.txt")), text);
+    }
+  }
+  // Saved again, the design is the saved document, which keeps no step the design did not
+  // reach: the program explores what orvan-batch finds in the new file.
+  ASSERT_TRUE(open_design_file(*app, dir / "stops4_150C.orvan"));
+  const std::vector<ExplorerRow> opened = app->alternatives();
+  ASSERT_TRUE(save_design_to(*app, dir / "saved.orvan"));
+  const std::vector<ExplorerRow> saved = app->alternatives();
+  EXPECT_NE(saved, opened);
+  std::string saved_lines;
+  for (const ExplorerRow& row : saved)
+    saved_lines += explorer_row_json(row, "saved.orvan", 0) + "\n";
+  run_batch(dir, "--explore saved.orvan");
+  EXPECT_EQ(read_text(dir / "out.txt"), saved_lines);
+}
+
+// The design's own row is the design as it is: its speed, motor, joint, bolts, shaft and
+// Step 5 choices as the engineer made them, so that it shows what the steps show.
+TEST_F(ExplorerTest, TheDesignsOwnRowIsTheDesignAsItIs) {
+  drive({.manual_choices = true, .last_step = 6});
+  ASSERT_FALSE(HasFatalFailure());
+  DesignDocument complete = capture_design(*app);
+  complete.step5->component_series_code = option::ComponentSeries::c;
+  complete.step5->enclosure_code = option::Enclosure::iiie;
+  // The same design on the smallest joint, which its motor's torque overloads: it stops
+  // at Step 4.
+  DesignDocument weak_joint = complete;
+  weak_joint.step4->joint_code = option::Joint::j1;
+  for (const DesignDocument* doc : {&complete, &weak_joint}) {
+    replay_design(*app, *doc);
+    const int stop = design_stop_step(*app);
+    SCOPED_TRACE(stop);
+    const DesignState& s = app->state();
+    auto explorer_app = second_app();
+    const std::vector<ExplorerRow> rows = DesignExplorer(*explorer_app).sweep(*doc);
+    const auto own = std::find_if(rows.begin(), rows.end(), [](auto& r) { return r.current; });
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ(own->reached_step, std::min(stop, 5));
+    EXPECT_EQ(own->operating_rpm, s.step2.operating_rpm);
+    EXPECT_EQ(own->motor_kw, s.step3_results->selected_motor_kw);
+    EXPECT_EQ(own->joint, doc->step4->joint_code);
+    ASSERT_TRUE(s.step4_results);
+    EXPECT_EQ(own->torque_margin_percent, s.step4_results->margin);
+    // Every check of the steps the design reached reads as the steps show it.
+    std::vector<ExplorerCheck> shown = checks_of(*app), swept = own->checks;
+    auto later = [stop](const ExplorerCheck& c) { return c.step > std::min(stop, 5); };
+    shown.erase(std::remove_if(shown.begin(), shown.end(), later), shown.end());
+    swept.erase(std::remove_if(swept.begin(), swept.end(), later), swept.end());
+    EXPECT_EQ(swept, shown);
+    if (stop > 5) {
+      EXPECT_TRUE(own->feasible);
+      EXPECT_EQ(own->series, option::ComponentSeries::c);
+      EXPECT_EQ(own->enclosure, option::Enclosure::iiie);
+      EXPECT_EQ(own->seal, option::Seal::felt);
+    } else {
+      ASSERT_EQ(stop, 4);
+      EXPECT_EQ(explorer_cell("en", UnitSystem::metric, *own, ExplorerColumn::result),
+                "Fails: full motor torque, margin " + fixed(s.step4_results->margin, 1) + " %");
+    }
+  }
+}
+
+// Every row says only what was computed for it: the checks of steps it never reached are
+// pending in the rows, the CSV file and the batch's JSON, and the result column names what
+// fails, never the passing title of the check that fails.
+TEST_F(ExplorerTest, RowsSayWhatFailsAndLeaveTheStepsNotReachedPending) {
+  const DesignDocument design = example_document();
+  auto explorer_app = second_app();
+  const std::vector<ExplorerRow> rows = DesignExplorer(*explorer_app).sweep(design);
+  const std::string csv = explorer_csv("en", UnitSystem::metric, rows);
+  std::istringstream csv_lines(csv);
+  std::string line;
+  std::getline(csv_lines, line);  // the headings
+  std::set<int> stopped_at;
+  std::set<std::string> torque_failures;
+  for (const ExplorerRow& r : rows) {
+    SCOPED_TRACE(std::to_string(r.diameter_in) + " " + std::string(to_code(r.pitch)) + " " +
+                 std::string(to_code(r.flight)) + " " + std::string(to_code(r.loading)) + " " +
+                 std::string(to_code(r.housing)));
+    ASSERT_TRUE(std::getline(csv_lines, line));
+    const nlohmann::json json = nlohmann::json::parse(explorer_row_json(r, "d.orvan", 0));
+    // The statuses end the line, one field per check (the result before them may be quoted
+    // and hold a comma).
+    std::vector<std::string> fields;
+    for (std::size_t from = 0;;) {
+      const std::size_t comma = line.find(',', from);
+      fields.push_back(line.substr(from, comma - from));
+      if (comma == std::string::npos) break;
+      from = comma + 1;
+    }
+    ASSERT_GT(fields.size(), r.checks.size());
+    std::size_t column = fields.size() - r.checks.size();
+    for (const ExplorerCheck& c : r.checks) {
+      if (c.step > r.reached_step) {
+        EXPECT_EQ(c.status, CheckStatus::pending) << c.key;
+      }
+      EXPECT_EQ(json["checks"][c.key], to_code(c.status)) << c.key;
+      EXPECT_EQ(fields[column++], to_code(c.status)) << c.key;
+    }
+    const std::string result_en =
+        explorer_cell("en", UnitSystem::metric, r, ExplorerColumn::result);
+    const std::string result_pt =
+        explorer_cell("pt", UnitSystem::metric, r, ExplorerColumn::result);
+    if (r.feasible) {
+      EXPECT_EQ(result_en, "Feasible");
+      EXPECT_TRUE(json["first_failing"].is_null());
+      continue;
+    }
+    stopped_at.insert(r.reached_step);
+    ASSERT_TRUE(r.first_failing);
+    EXPECT_EQ(json["first_failing"], r.first_failing->key);
+    EXPECT_EQ(r.first_failing->step, r.reached_step);
+    EXPECT_EQ(result_en.rfind("Fails: " + tr("en", "explorer_fails_" + r.first_failing->key), 0),
+              0u)
+        << result_en;
+    EXPECT_EQ(result_pt.rfind("Falha: " + tr("pt", "explorer_fails_" + r.first_failing->key), 0),
+              0u)
+        << result_pt;
+    for (const ExplorerCheck& c : r.checks) {
+      EXPECT_EQ(result_en.find(tr("en", c.key)), std::string::npos) << result_en;
+    }
+    if (r.first_failing->step == 4 && r.torque_margin_percent) {
+      EXPECT_NE(result_en.find(", margin " + fixed(*r.torque_margin_percent, 1) + " %"),
+                std::string::npos)
+          << result_en;
+      torque_failures.insert(r.first_failing->key);
+    }
+  }
+  // The sweep stops alternatives at Step 2 and at Step 4, some on the full motor torque.
+  EXPECT_TRUE(stopped_at.count(2) && stopped_at.count(4));
+  EXPECT_TRUE(torque_failures.count("check_pass4") || torque_failures.count("check_bolts4"));
 }
 
 TEST(ExplorerLoadings, OwnThenTheLowerCategories) {

@@ -175,12 +175,18 @@ TEST(CatalogueTexts, NoBraceOtherThanThePlaceholders) {
 
 TEST(CatalogueTexts, PlaceholdersSitWhereCallersFillThem) {
   // The keys whose callers fill {name} and those that fill {path}; nothing else has braces.
-  const std::set<std::string_view> with_name = {
-      "record_loaded",       "custom_saved",      "number_refused",      "no_data_folder",
-      "custom_write_failed", "file_line",         "database_unreadable", "database_unreadable_file",
-      "design_open_failed",  "pdf_render_failed", "report_continued",    "report_units",
-      "report_chart_margin", "report_version",    "database_not_file",   "choices_reset",
-      "options_replaced",    "unsaved_changes",   "shortcut_tip",        "explorer_csv_failed"};
+  const std::set<std::string_view> with_name = {"record_loaded",        "custom_saved",
+                                                "number_refused",       "no_data_folder",
+                                                "custom_write_failed",  "file_line",
+                                                "database_unreadable",  "database_unreadable_file",
+                                                "design_open_failed",   "pdf_render_failed",
+                                                "report_continued",     "report_units",
+                                                "report_chart_margin",  "report_version",
+                                                "database_not_file",    "choices_reset",
+                                                "options_replaced",     "unsaved_changes",
+                                                "shortcut_tip",         "explorer_csv_failed",
+                                                "explorer_used_review", "explorer_fails",
+                                                "explorer_margin"};
   const std::set<std::string_view> with_path = {
       "report_saved",         "material_storage",      "file_line",
       "custom_open_quote",    "custom_bad_text",       "custom_bad_header",

@@ -4,6 +4,9 @@
 #include "core/explorer/sweep/design_explorer.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/steps/step2/step2_tables.h"
 #include "core/steps/step5/component_selection.h"
@@ -12,10 +15,13 @@ namespace orvan {
 
 namespace {
 
+// A step the alternative never reached has decided none of its checks: they are pending,
+// whatever the step's rows still show from an earlier alternative.
 template <typename Model>
-void add_checks(const Model& model, int step, std::vector<ExplorerCheck>& out) {
+void add_checks(const Model& model, int step, int reached_step, std::vector<ExplorerCheck>& out) {
   for (const ValidationRow& row : model.screen().validation_rows)
-    out.push_back({step, row.key, row.status.status()});
+    out.push_back(
+        {step, row.key, step <= reached_step ? row.status.status() : CheckStatus::pending});
 }
 
 // The alternatives' order: each option list's own.
@@ -54,38 +60,45 @@ std::vector<std::pair<option::Trough, double>> explorer_loadings(std::optional<o
   return out;
 }
 
-DesignDocument DesignExplorer::row_design(const DesignDocument& design, const ExplorerRow& row) {
+DesignDocument DesignExplorer::row_design(const DesignDocument& design, const ExplorerRow& row,
+                                          Reviews reviews) {
+  const bool given = reviews == Reviews::given;
   DesignDocument doc = design;
+  doc.include_alternatives = false;
   doc.step1.trough_code = row.loading;
   doc.step1.trough_percent = row.loading_percent;
 
   DesignStep2 s2 = design.step2.value_or(DesignStep2{});
-  s2.housing_code = row.housing;
-  s2.pitch_code = row.pitch;
-  s2.flight_code = row.flight;
-  s2.selection_mode_code = option::SelectionMode::manual;
-  s2.selected_diameter_in = row.diameter_in;
-  s2.operating_rpm = 0.0;  // the step puts the diameter's recommended speed
-  s2.review = true;
+  if (!row.current || !design.step2) {
+    s2.housing_code = row.housing;
+    s2.pitch_code = row.pitch;
+    s2.flight_code = row.flight;
+    s2.selection_mode_code = option::SelectionMode::manual;
+    s2.selected_diameter_in = row.diameter_in;
+    s2.operating_rpm = 0.0;  // the step puts the diameter's recommended speed
+  }
+  s2.review = given;
   doc.step2 = s2;
 
+  // The design's own row keeps what the design chose in the steps it has; the others take
+  // each step's recommendations.
   DesignStep3 s3 = design.step3.value_or(DesignStep3{});
-  s3.motor_mode_code = option::MotorMode::automatic;
-  s3.review = true;
+  if (!row.current || !design.step3) s3.motor_mode_code = option::MotorMode::automatic;
+  s3.review = given;
   doc.step3 = s3;
 
   DesignStep4 s4 = design.step4.value_or(DesignStep4{});
   s4.joint_code = row.joint;
-  s4.review = true;
+  s4.review = given;
   doc.step4 = s4;
 
   DesignStep5 s5 = design.step5.value_or(DesignStep5{});
   s5.component_series_code = row.series;
   s5.enclosure_code = row.enclosure;
   s5.seal_code = row.seal;
-  // The wear review is the engineer's, as the step reviews are: given for the row.
-  s5.wear_review = true;
-  s5.review = true;
+  // The wear review is the engineer's, as the step reviews are: given only to sweep.
+  s5.wear_review = given;
+  s5.review = given;
   s5.completed = false;
   doc.step5 = s5;
   return doc;
@@ -117,25 +130,27 @@ void DesignExplorer::evaluate(const DesignDocument& design, const SavedSession& 
   if (valid) {
     app_.open_next_step(3);
     row.reached_step = 4;
-    row.joint = app_.step4.recommended_joint_code();
+    if (!row.current || !design.step4) row.joint = app_.step4.recommended_joint_code();
     valid = replay_step4(app_, row_design(design, row).step4.value());
     if (s.step4_results) row.torque_margin_percent = s.step4_results->margin;
   }
   if (valid) {
     app_.open_next_step(4);
     row.reached_step = 5;
-    row.series = app_.step5.recommended_series().value_or(row.series);
-    row.enclosure = recommended_enclosure_code(s.step1.special_codes);
-    row.seal = recommended_seal_code(s.step1.abrasion_code);
+    if (!row.current || !design.step5) {
+      row.series = app_.step5.recommended_series().value_or(row.series);
+      row.enclosure = recommended_enclosure_code(s.step1.special_codes);
+      row.seal = recommended_seal_code(s.step1.abrasion_code);
+    }
     replay_step5(app_, row_design(design, row).step5.value());
     valid = app_.step5.validate();
   }
 
   row.checks.clear();
-  add_checks(app_.step2, 2, row.checks);
-  add_checks(app_.step3, 3, row.checks);
-  add_checks(app_.step4, 4, row.checks);
-  add_checks(app_.step5, 5, row.checks);
+  add_checks(app_.step2, 2, row.reached_step, row.checks);
+  add_checks(app_.step3, 3, row.reached_step, row.checks);
+  add_checks(app_.step4, 4, row.reached_step, row.checks);
+  add_checks(app_.step5, 5, row.reached_step, row.checks);
   row.first_failing.reset();
   for (const ExplorerCheck& check : row.checks) {
     if (!passes(check.status)) {
@@ -206,8 +221,8 @@ std::vector<ExplorerRow> DesignExplorer::sweep(const DesignDocument& design) {
               row.enclosure = design.step5->enclosure_code;
               row.seal = design.step5->seal_code;
             }
-            evaluate(design, loading.session, row);
             row.current = same_choice(row, design, current_diameter);
+            evaluate(design, loading.session, row);
             rows.push_back(std::move(row));
           }
         }
@@ -215,9 +230,50 @@ std::vector<ExplorerRow> DesignExplorer::sweep(const DesignDocument& design) {
   return rows;
 }
 
-void use_explorer_row(ScrewConveyorApp& app, const DesignDocument& design, const ExplorerRow& row) {
-  replay_design(app, DesignExplorer::row_design(design, row));
-  if (app.reached(5)) app.step5.validate();
+int use_explorer_row(ScrewConveyorApp& app, const DesignDocument& design, const ExplorerRow& row) {
+  replay_design(app, DesignExplorer::row_design(design, row, DesignExplorer::Reviews::left));
+  const int stop = std::min(design_stop_step(app), 5);
+  app.set_status(app.tr("explorer_used_review", "name", std::to_string(stop)), Tone::success);
+  return stop;
+}
+
+namespace {
+
+// The alternatives of one program's design, swept on a program of their own.
+class AlternativesSweep {
+ public:
+  explicit AlternativesSweep(ScrewConveyorApp& app) : app_(app) {}
+
+  std::vector<ExplorerRow> rows() {
+    DesignDocument design = explored_design(app_);
+    // A material saved since the sweeping program read its tables is not in them: it reads
+    // them again.
+    if (!program_ || materials_ != app_.materials().size()) {
+      program_ = std::make_unique<ScrewConveyorApp>(app_.startup_options());
+      explorer_ = std::make_unique<DesignExplorer>(*program_);
+      materials_ = app_.materials().size();
+      swept_.reset();
+    }
+    if (!swept_ || swept_->first != design) {
+      std::vector<ExplorerRow> rows = explorer_->sweep(design);
+      swept_.emplace(std::move(design), std::move(rows));
+    }
+    return swept_->second;
+  }
+
+ private:
+  ScrewConveyorApp& app_;
+  std::unique_ptr<ScrewConveyorApp> program_;
+  std::unique_ptr<DesignExplorer> explorer_;
+  std::size_t materials_ = 0;
+  std::optional<std::pair<DesignDocument, std::vector<ExplorerRow>>> swept_;
+};
+
+}  // namespace
+
+void use_explorer_alternatives(ScrewConveyorApp& app) {
+  auto sweep = std::make_shared<AlternativesSweep>(app);
+  app.set_alternatives_source([sweep] { return sweep->rows(); });
 }
 
 }  // namespace orvan
