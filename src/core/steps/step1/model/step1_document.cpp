@@ -49,7 +49,7 @@ void Step1Model::apply(const DesignStep1& s) {
     load_selected_material_unchecked();
     // Renamed after loading: the record stays, the field shows the engineer's name.
     if (record != s.material_name) screen_.material_combo.set_text(s.material_name);
-  } else if (s.manual_entry) {
+  } else if (s.manual_entry || !s.material_name.empty()) {  // a named one is always manual
     load_manual_material_unchecked(s.material_name);
     if (s.custom_entry) screen_.material_combo.set_text(tr("custom_option"));
     screen_.reference_particle.set_text(s.reference_particle);
@@ -73,7 +73,8 @@ void Step1Model::apply(const DesignStep1& s) {
     in.trough_code = s.trough_code;
     in.mf_source_code = s.mf_source_code;
     in.special_codes = s.special_codes;
-    screen_.material_code.set_text(s.code_note ? tr("material_code_unavailable") : s.material_code);
+    const bool note = s.code_note && s.material_code.empty();
+    screen_.material_code.set_text(note ? tr("material_code_unavailable") : s.material_code);
     screen_.angle_repose_spin.set_value(s.angle_repose_deg);
     screen_.trough_percent_spin.set_value(s.trough_percent);
     screen_.mf_selected_spin.set_value(s.material_factor);
