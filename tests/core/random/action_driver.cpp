@@ -228,17 +228,6 @@ const Control* find_control(const std::vector<Control>& controls, std::string_vi
   return nullptr;
 }
 
-std::optional<double> read_double(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const double v = std::stod(text, &used);
-    if (used != text.size()) return std::nullopt;
-    return v;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
 std::optional<std::size_t> read_index(const std::string& text) {
   if (text.empty() || text.size() > 6 ||
       !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
