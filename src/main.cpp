@@ -2,11 +2,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "core/app/screw_conveyor_app.h"
 #include "core/base/app_constants.h"
+#include "core/base/terminal_text.h"
 #include "core/i18n/catalogue.h"
 #include "gui/ui/main_window.h"
 #include "gui/ui/theme.h"
@@ -54,7 +57,15 @@ int main(int argc, char** argv) {
 
   QCommandLineParser parser;
   describe_command_line(parser);
-  parser.process(application);  // --help-all and a mistaken option print and end here
+  // A mistaken option is named back on the terminal, its control characters escaped:
+  // Qt's own message would print them as they are.
+  if (!parser.parse(QCoreApplication::arguments())) {
+    const std::string said =
+        QCoreApplication::applicationName().toStdString() + ": " + parser.errorText().toStdString();
+    std::fputs((orvan::terminal_text(said) + '\n').c_str(), stderr);
+    return EXIT_FAILURE;
+  }
+  parser.process(application);  // --help-all prints and ends here
 
   orvan::StartupOptions options;
   options.environment = orvan::Environment::from_process();

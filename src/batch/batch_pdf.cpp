@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/base/atomic_file.h"
+#include "core/base/terminal_text.h"
 
 namespace orvan {
 
@@ -70,7 +71,8 @@ bool BatchPdfWriter::write(ScrewConveyorApp& app, const std::string& source, int
     ++failures_;
     // A read-only file is never replaced from a script: nobody is there to be asked.
     if (written.read_only) written.error = "the file is read-only: " + (folder_ / name).string();
-    err_ << where << ": error: the PDF could not be written (" << written.error << ").\n";
+    err_ << terminal_text(where + ": error: the PDF could not be written (" + written.error + ").")
+         << '\n';
     return false;
   }
   return true;

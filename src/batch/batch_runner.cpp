@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_results.h"
+#include "core/base/terminal_text.h"
 #include "core/design/design_json.h"
 #include "core/design/design_session.h"
 #include "core/explorer/sweep/explorer_json.h"
@@ -82,7 +83,9 @@ BatchRunner::BatchRunner(BatchOutput mode, std::ostream& out, std::ostream& err,
 
 void BatchRunner::invalid(const std::string& source, int line, const std::string& problem) {
   ++counts_.invalid;
-  err_ << where(source, line) << ": error: " << problem << '\n';
+  // The problem may quote the document and the source is a file name: neither reaches the
+  // terminal with its control characters.
+  err_ << terminal_text(where(source, line) + ": error: " + problem) << '\n';
   // In JSON mode every input design gives one output line, so outputs pair with inputs.
   if (mode_ == BatchOutput::json) {
     nlohmann::ordered_json j = {{"source", source},
@@ -122,8 +125,9 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
   replay_design_steps(app_, doc);
   for (const ReplacedOption& r : replaced_options(doc, capture_design(app_))) {
     const int at = line > 0 ? line : member_line(text, r.member);
-    err_ << where(source, at) << ": warning: " << r.member << " \"" << r.written
-         << "\" is not offered for this design; it uses \"" << r.used << "\"\n";
+    err_ << terminal_text(where(source, at) + ": warning: " + r.member + " \"" + r.written +
+                          "\" is not offered for this design; it uses \"" + r.used + "\"")
+         << '\n';
   }
   if (hook_) hook_(app_, source, line);
   const int stop = design_stop_step(app_);
@@ -152,8 +156,7 @@ void BatchRunner::report_stop(const std::string& source, int line, int stop) {
       &app_.step5.screen().validation_rows};
   for (const ValidationRow& row : *rows[stop - 1])
     if (row.status.status() == CheckStatus::required) said += ' ' + row.key;
-  said += '\n';
-  err_ << said;
+  err_ << terminal_text(said) + '\n';
 }
 
 void BatchRunner::explore(const DesignDocument& doc, const std::string& source, int line) {
@@ -176,7 +179,7 @@ void BatchRunner::explore(const DesignDocument& doc, const std::string& source, 
     ++counts_.complete;
   } else {
     ++counts_.stopped;
-    err_ << where(source, line) << ": no alternative passes every check\n";
+    err_ << terminal_text(where(source, line)) << ": no alternative passes every check\n";
   }
 }
 

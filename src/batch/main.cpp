@@ -12,9 +12,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "batch/batch_pdf.h"
 #include "batch/batch_runner.h"
+#include "core/base/terminal_text.h"
 #include "pdf/pdf_runtime.h"
 
 int main(int argc, char** argv) {
@@ -51,7 +53,13 @@ int main(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    const int code = cli.exit(e);
+    // An unexpected argument is quoted in the message: its control characters are escaped,
+    // the message's own line breaks kept.
+    std::ostringstream said;
+    const int code = cli.exit(e, std::cout, said);
+    std::istringstream lines(said.str());
+    for (std::string line; std::getline(lines, line);)
+      std::cerr << orvan::terminal_text(line) << '\n';
     return code == 0 ? 0 : 2;
   }
   std::ios::sync_with_stdio(false);
@@ -69,8 +77,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(pdf_folder, ec);
     if (!std::filesystem::is_directory(pdf_folder)) {
-      std::cerr << pdf_folder << ": error: not a folder that can be written to"
-                << (ec ? " (" + ec.message() + ")" : std::string()) << ".\n";
+      std::cerr << orvan::terminal_text(pdf_folder +
+                                        ": error: not a folder that can be written to" +
+                                        (ec ? " (" + ec.message() + ")" : std::string()) + ".")
+                << '\n';
       return 2;
     }
     gui = orvan::pdf::start_gui_without_window();

@@ -455,6 +455,21 @@ class DesktopHabitsTest : public QObject {
     QVERIFY2(help.contains("DESIGN") && help.contains("--version"), help.constData());
   }
 
+  // A mistaken option is named back with its control characters escaped: an argument
+  // cannot clear the terminal or retitle its window.
+  void a_mistaken_option_is_named_without_its_control_characters() {
+    QProcess program;
+    program.start(QStringLiteral(ORVAN_EXE),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QString::fromLatin1("--x\x1b]0;owned\x07")});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QByteArray said = program.readAllStandardError();
+    QVERIFY2(said.contains("x\\x1b]0;owned\\x07"), said.constData());
+    QVERIFY2(!said.contains('\x1b') && !said.contains('\x07'), said.constData());
+  }
+
   // --help and --version answer on a terminal without any display: no display variables
   // at all. They print what the window's application prints, which Qt's -platform option
   // still starts (offscreen here).

@@ -2,16 +2,20 @@
 // tooltip timing and placement, panels that scroll only under the pointer, status bar.
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest>
+#include <functional>
 #include <tuple>
 #include <vector>
 
 #include "core/state/fields.h"
 #include "gui/ui/elided_text.h"
+#include "gui/ui/qt_prompts.h"
 #include "gui/ui/scrollable_frame.h"
 #include "gui/ui/status_bar.h"
 #include "gui/ui/tooltip.h"
@@ -260,6 +264,47 @@ class WidgetsTest : public QObject {
     QApplication::processEvents();
     QVERIFY(window.findChild<QAbstractItemView*>() == nullptr);
     QCOMPARE(box->view()->model()->rowCount(), 2);  // built when asked for
+  }
+
+  // A message quotes file names and document members as they are: a link written in a
+  // document is shown as its characters, never as a link or markup.
+  void prompts_show_document_text_as_plain_text() {
+    QWidget window;
+    window.show();
+    QtPrompts prompts(&window);
+    const std::string text = "The member <a href='x'>link</a> is not known.";
+    const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+        {"warning", [&] { prompts.warning("Title", text); }},
+        {"error", [&] { prompts.error("Title", text); }},
+        {"info", [&] { prompts.info("Title", text); }},
+        {"yes/no", [&] { QVERIFY(!prompts.ask_yes_no("Title", text)); }},
+        {"save choice",
+         [&] {
+           QCOMPARE(prompts.ask_save_choice({"Title", text, "Save", "Discard", "Cancel"}),
+                    SaveChoice::cancel);
+         }},
+    };
+    for (const auto& [name, show] : boxes) {
+      QMessageBox* seen = nullptr;
+      Qt::TextFormat format = Qt::RichText;
+      QString shown;
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        poll.stop();
+        seen = box;
+        const auto* label = box->findChild<QLabel*>(u8("qt_msgbox_label"));
+        format = label ? label->textFormat() : box->textFormat();
+        shown = label ? label->text() : box->text();
+        box->reject();
+      });
+      poll.start(10);
+      show();
+      QVERIFY2(seen != nullptr, name);
+      QVERIFY2(format == Qt::PlainText, name);
+      QCOMPARE(shown, QString::fromStdString(text));
+    }
   }
 
   void status_keeps_its_colour_when_none_is_given() {

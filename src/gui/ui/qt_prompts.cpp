@@ -12,27 +12,42 @@
 
 namespace orvan {
 
+namespace {
+// Messages quote file names and documents' members: shown as plain text, a "<a href>" in
+// one stays text instead of becoming a link or markup.
+QMessageBox::StandardButton show_plain(QWidget* parent, QMessageBox::Icon icon,
+                                       const std::string& title, const std::string& text,
+                                       QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton default_button) {
+  QMessageBox box(icon, q(title), q(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(default_button);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+}  // namespace
+
 void QtPrompts::warning(const std::string& title, const std::string& text) {
-  QMessageBox::warning(parent_, q(title), q(text));
+  show_plain(parent_, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtPrompts::error(const std::string& title, const std::string& text) {
-  QMessageBox::critical(parent_, q(title), q(text));
+  show_plain(parent_, QMessageBox::Critical, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtPrompts::info(const std::string& title, const std::string& text) {
-  QMessageBox::information(parent_, q(title), q(text));
+  show_plain(parent_, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtPrompts::ask_yes_no(const std::string& title, const std::string& text) {
-  return QMessageBox::question(parent_, q(title), q(text), QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  return show_plain(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::No) == QMessageBox::Yes;
 }
 
 SaveChoice QtPrompts::ask_save_choice(const SaveChoiceRequest& request) {
   QMessageBox box(QMessageBox::Warning, q(request.title), q(request.text), QMessageBox::NoButton,
                   parent_);
   box.setObjectName(QStringLiteral("save_choice_box"));
+  box.setTextFormat(Qt::PlainText);
   QPushButton* save = box.addButton(q(request.save_label), QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(q(request.discard_label), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(q(request.cancel_label), QMessageBox::RejectRole);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "batch/batch_runner.h"
+#include "core/base/terminal_text.h"
 #include "design_support.h"
 #include "hostile_texts.h"
 
@@ -226,6 +227,57 @@ TEST_F(BatchTest, StopsAreNamedWhateverTheOutput) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "designs.jsonl:2: stopped at Step 3: check_review3\n");
   }
+}
+
+// Text bound for the terminal: each control character as its escape, all else as it is.
+TEST(TerminalText, EscapesControlCharacters) {
+  const struct {
+    std::string text, shown;
+  } cases[] = {
+      {"designs.jsonl:2: error", "designs.jsonl:2: error"},
+      {"\x1b[2J\x1b]0;owned\x07", "\\x1b[2J\\x1b]0;owned\\x07"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"tab\tline\nreturn\r", "tab\\x09line\\x0areturn\\x0d"},
+      {"\x01\x1f\x7f", "\\x01\\x1f\\x7f"},
+      {" ~", " ~"},  // the printable ends stay
+      {"Cimento \xE2\x80\x9C\xC3\xA9\xE2\x80\x9D",
+       "Cimento \xE2\x80\x9C\xC3\xA9\xE2\x80\x9D"},  // UTF-8 stays
+      {"\xFF\x80", "\xFF\x80"},                      // bytes above DEL are not controls
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(terminal_text(c.text), c.shown) << c.shown;
+}
+
+// A file name and a document's member name reach standard error with their control
+// characters escaped: a document cannot clear the terminal or retitle its window.
+TEST_F(BatchTest, ControlCharactersFromInputReachTheErrorStreamEscaped) {
+  nlohmann::json doc = nlohmann::json::parse(complete);
+  doc["\x1b]0;owned\x07"] = 1;
+  std::ostringstream out, err;
+  BatchRunner runner(BatchOutput::json, out, err, f.options());
+  runner.run_text(doc.dump(), "bad\x1b[2J\x01.orvan", 0);
+  const std::string said = err.str();
+  EXPECT_EQ(runner.counts().exit_code(), 2);
+  EXPECT_EQ(said.rfind("bad\\x1b[2J\\x01.orvan: error: ", 0), 0u) << said;
+  EXPECT_NE(said.find("\\x1b]0;owned\\x07"), std::string::npos) << said;
+  EXPECT_TRUE(std::none_of(said.begin(), said.end() - 1, [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  })) << said;
+  EXPECT_EQ(said.back(), '\n');
+  // The JSON line keeps the text itself: JSON escapes it in its own way.
+  EXPECT_EQ(nlohmann::json::parse(out.str())["source"], "bad\x1b[2J\x01.orvan");
+
+  // The built program, with a control character in a file name and in an argument.
+  const std::filesystem::path dir = f.working();
+  write_bytes(dir / "bad\x1b[2J.orvan", doc.dump());
+  const std::string command = "cd '" + dir.string() + "' && '" + ORVAN_BATCH_EXE +
+                              "' --json 'bad\x1b[2J.orvan' > out.txt 2> err.txt; '" +
+                              ORVAN_BATCH_EXE + "' '--\x1b[31m' 2>> err.txt";
+  std::system(command.c_str());
+  const std::string program = read_text(dir / "err.txt");
+  EXPECT_NE(program.find("bad\\x1b[2J.orvan: error: "), std::string::npos) << program;
+  EXPECT_NE(program.find("--\\x1b[31m"), std::string::npos) << program;
+  EXPECT_EQ(program.find('\x1b'), std::string::npos) << program;
 }
 
 // One model serves every design, each started from a fresh start kept per language and
