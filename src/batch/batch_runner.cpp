@@ -147,15 +147,22 @@ void BatchRunner::run_text(std::string_view text, const std::string& source, int
   if (stop <= 5) report_stop(source, line, stop);
 }
 
-void BatchRunner::report_stop(const std::string& source, int line, int stop) {
-  // One write: the error stream is unbuffered.
-  std::string said = where(source, line) + ": stopped at Step " + std::to_string(stop) + ":";
+std::string BatchRunner::required_checks(int stop) const {
   const std::vector<ValidationRow>* rows[] = {
       &app_.step1.screen().validation_rows, &app_.step2.screen().validation_rows,
       &app_.step3.screen().validation_rows, &app_.step4.screen().validation_rows,
       &app_.step5.screen().validation_rows};
+  std::string keys;
+  if (stop < 1 || stop > 5) return keys;
   for (const ValidationRow& row : *rows[stop - 1])
-    if (row.status.status() == CheckStatus::required) said += ' ' + row.key;
+    if (row.status.status() == CheckStatus::required) keys += ' ' + row.key;
+  return keys;
+}
+
+void BatchRunner::report_stop(const std::string& source, int line, int stop) {
+  // One write: the error stream is unbuffered.
+  const std::string said = where(source, line) + ": stopped at Step " + std::to_string(stop) + ":" +
+                           required_checks(stop);
   err_ << terminal_text(said) + '\n';
 }
 
@@ -166,8 +173,15 @@ void BatchRunner::explore(const DesignDocument& doc, const std::string& source, 
   replay_design_steps(app_, doc);
   const std::vector<ExplorerRow> rows = app_.alternatives();
   if (rows.empty()) {
-    invalid(source, line,
-            "the design cannot be explored: its Step 1 does not validate or it has no Step 2.");
+    // The document was read: a design that stops before there is a duty to explore is no
+    // bad input, it has no alternative, as one whose alternatives all fail has none.
+    ++counts_.stopped;
+    const int stop = design_stop_step(app_);
+    const std::string said =
+        stop <= 5 ? where(source, line) + ": cannot be explored: stopped at Step " +
+                        std::to_string(stop) + ":" + required_checks(stop)
+                  : where(source, line) + ": cannot be explored: it gives no alternative";
+    err_ << terminal_text(said) + '\n';
     return;
   }
   bool any_feasible = false;

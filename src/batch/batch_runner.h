@@ -91,6 +91,8 @@ class BatchRunner {
   // A design that stopped before completion: its step and the checks still required, on
   // the error stream, whatever the output.
   void report_stop(const std::string& source, int line, int stop);
+  // " key key…": the checks of step `stop` (1 to 5) still required.
+  std::string required_checks(int stop) const;
 
   BatchOutput mode_;
   std::ostream& out_;

@@ -229,6 +229,37 @@ TEST_F(BatchTest, StopsAreNamedWhateverTheOutput) {
   }
 }
 
+// A design that stops at Step 1 has no duty to explore: it is read, so it is no bad input
+// (exit code 2) but a design without an alternative (exit code 1), named with its open checks.
+TEST_F(BatchTest, ExploringADesignStoppedAtStep1ExitsWith1) {
+  replay_design(*app, DesignDocument{});
+  drive({.last_step = 1});
+  const std::string at_step1 = design_to_json_line(capture_design(*app));
+  const Run r = run(at_step1 + "\n" + complete, BatchOutput::explore);
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_EQ(r.err.rfind("designs.jsonl:1: cannot be explored: stopped at Step 1: check_", 0), 0u)
+      << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  // The complete design after it is still explored.
+  EXPECT_NE(r.out.find("\"line\":2"), std::string::npos);
+  EXPECT_EQ(r.out.find("\"line\":1,"), std::string::npos);
+
+  // The built program, with the file named.
+  const std::filesystem::path dir = f.working();
+  write_bytes(dir / "step1.orvan",
+              design_to_json(std::get<DesignDocument>(design_from_json(at_step1))));
+  const std::string command = "cd '" + dir.string() + "' && '" + ORVAN_BATCH_EXE +
+                              "' --explore step1.orvan > out.txt 2> err.txt";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1) << read_text(dir / "err.txt");
+  EXPECT_EQ(
+      read_text(dir / "err.txt").rfind("step1.orvan: cannot be explored: stopped at Step 1:", 0),
+      0u)
+      << read_text(dir / "err.txt");
+  EXPECT_EQ(read_text(dir / "out.txt"), "");
+}
+
 // Text bound for the terminal: each control character as its escape, all else as it is.
 TEST(TerminalText, EscapesControlCharacters) {
   const struct {
