@@ -65,6 +65,14 @@ void ScrewConveyorApp::lock_from(int changed_step) {
   }
 }
 
+void ScrewConveyorApp::lock_after_change(int step) {
+  static const char* const CHANGED_KEYS[] = {"", "", "step2_changed", "step3_changed",
+                                             "step4_changed"};
+  if (step < 2 || step > 4 || !(state_.completed(step) || reached(step + 1))) return;
+  lock_from(step);
+  set_status(tr(CHANGED_KEYS[step]), Tone::warning);
+}
+
 void ScrewConveyorApp::open_next_step(int step) { advance(step, /*work_out_next=*/false); }
 
 void ScrewConveyorApp::go_forward(int step) {
@@ -201,10 +209,7 @@ void ScrewConveyorApp::mark_step2_dirty(bool recalculate) {
   if (state_.loading) return;
   clear_reset_notice(2);
   step2.untick_review();
-  if (state_.step2_completed || reached(3)) {
-    lock_from(2);
-    set_status(tr("step2_changed"), Tone::warning);
-  }
+  lock_after_change(2);
   if (recalculate) {
     step2.recalculate(/*reset_operating_speed=*/true, /*capture=*/true);
   } else {
@@ -216,10 +221,7 @@ void ScrewConveyorApp::mark_step3_dirty() {
   if (state_.loading) return;
   clear_reset_notice(3);
   step3.untick_review();
-  if (state_.step3_completed || reached(4)) {
-    lock_from(3);
-    set_status(tr("step3_changed"), Tone::warning);
-  }
+  lock_after_change(3);
   step3.recalculate(/*capture=*/true, /*keep_motor=*/false);
 }
 
@@ -227,10 +229,7 @@ void ScrewConveyorApp::mark_step4_dirty() {
   if (state_.loading) return;
   clear_reset_notice(4);
   step4.untick_review();
-  if (state_.step4_completed || reached(5)) {
-    lock_from(4);
-    set_status(tr("step4_changed"), Tone::warning);
-  }
+  lock_after_change(4);
   step4.recalculate();
 }
 

@@ -12,11 +12,12 @@ void ScrewConveyorApp::set_language(const std::string& code) {
     ++language_revision_;
   }
   const Step1Model::ProgramNotes notes = step1.program_notes_shown();
-  const StepOutcomes before = step_outcomes();
+  const bool open = reached(2);  // see on_unit_changed
+  const StepOutcomes before = open ? step_outcomes() : StepOutcomes{};
   state_.language = code;
   step1.reword_program_notes(notes);
   apply_language();
-  settle_moved_steps(before, 2);
+  if (open) settle_moved_steps(before, 2);
   set_status(database_status(), Tone::neutral);
 }
 

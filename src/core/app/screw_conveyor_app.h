@@ -257,6 +257,9 @@ class ScrewConveyorApp final : private StepHost {
   // Reads the reference and custom tables found at start-up into the material list.
   void load_material_database();
   void lock_from(int changed_step);
+  // A change of `step` (2 to 4): when it was completed or the next step is open, it opens
+  // again and the steps after it lock, with the step's "changed" status.
+  void lock_after_change(int step);
   void go_forward(int step);
   // Completes the validated `step` and opens the next one; `work_out_next` also sets the
   // next step's defaults from the earlier steps and recalculates it (the forward buttons).

@@ -28,15 +28,12 @@ bool ScrewConveyorApp::StepOutcomes::same(int step, const StepOutcomes& o) const
 }
 
 void ScrewConveyorApp::handle_step_changed(int step) {
-  static const char* const CHANGED_KEYS[] = {"", "", "step2_changed", "step3_changed",
-                                             "step4_changed"};
   untick_review(step);
   if (step == 5) {
     state_.step5.completed = false;
     refresh_tab_captions();
-  } else if (state_.completed(step) || reached(step + 1)) {
-    lock_from(step);
-    set_status(tr(CHANGED_KEYS[step]), Tone::warning);
+  } else {
+    lock_after_change(step);
   }
   switch (step) {
     case 2:
@@ -64,13 +61,7 @@ void ScrewConveyorApp::settle_moved_steps(const StepOutcomes& before, int from) 
 }
 
 void ScrewConveyorApp::review_withdrawn(int step) {
-  if (state_.loading || step < 2 || step > 4) return;
-  if (state_.completed(step) || reached(step + 1)) {
-    static const char* const CHANGED_KEYS[] = {"", "", "step2_changed", "step3_changed",
-                                               "step4_changed"};
-    lock_from(step);
-    set_status(tr(CHANGED_KEYS[step]), Tone::warning);
-  }
+  if (!state_.loading) lock_after_change(step);
 }
 
 void ScrewConveyorApp::on_recalculate_requested(int step) {

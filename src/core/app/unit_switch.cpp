@@ -10,7 +10,9 @@ void ScrewConveyorApp::on_unit_changed() {
   if (picked_unit_system() == state_.unit_system) return;
   // Typed text belongs to the old system: confirmed in it before the fields convert.
   commit_pending_edits();
-  const StepOutcomes before = step_outcomes();
+  // Only an open later step can be left behind by what the switch recalculates.
+  const bool open = reached(2);
+  const StepOutcomes before = open ? step_outcomes() : StepOutcomes{};
   if (!switch_unit_system()) return;
   step2.render_combo_values();
   step3.render_combo_values();
@@ -19,7 +21,7 @@ void ScrewConveyorApp::on_unit_changed() {
   step2.recalculate(/*reset_operating_speed=*/false, /*capture=*/false);
   recalculate_steps3_to_5_keeping_entries();
   step1.validate();
-  settle_moved_steps(before, 2);
+  if (open) settle_moved_steps(before, 2);
 }
 
 std::string ScrewConveyorApp::picked_unit_system() const {

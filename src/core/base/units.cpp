@@ -29,13 +29,6 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-std::string to_lower_ascii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 std::string commas_to_points(std::string_view s) {
   std::string out(s);
@@ -129,6 +122,14 @@ std::size_t code_separator_length(std::string_view text, std::size_t i) {
 }
 
 }  // namespace
+
+std::string to_lower_ascii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
 
 const char* unit_system_code(UnitSystem u) {
   return u == UnitSystem::imperial ? "imperial" : "metric";

@@ -45,6 +45,8 @@ std::pair<double, double> parse_numeric_range(std::string_view text);
 std::optional<double> parse_particle_mm(std::string_view text);
 std::set<std::string> split_special_codes(std::string_view text);
 std::string normalize_code(std::string_view text);
+// The text with A to Z in lower case; other bytes unchanged.
+std::string to_lower_ascii(std::string_view s);
 
 // ---- number notations ----
 std::string fixed(double x, int decimals);  // {x, n}: correctly rounded fixed point (0..100)

@@ -28,9 +28,7 @@ std::optional<option::Trough> trough_from_text(const std::string& loading_text) 
 }
 
 option::ParticleMode designation_from_text(std::string_view mm_text) {
-  std::string t(mm_text);
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string t = to_lower_ascii(mm_text);
   if (t.find("fiber") != std::string::npos) return option::ParticleMode::fibrous;
   if (t.find("shredd") != std::string::npos) return option::ParticleMode::shredded;
   if (t.find("scrap") != std::string::npos) return option::ParticleMode::scraps;

@@ -108,25 +108,22 @@ void Step2Model::capture_displays_to_internal() {
   }
   DesignState& s = state();
   const bool imperial = s.unit_system == "imperial";
-  auto read = [](const SpinField& spin, double held, double factor) {
-    return spin.held_or_shown(held, factor);
-  };
   const double density = s.step1.internal_density_design_kg_m3;
   if (s.step2.capacity_basis_code == option::CapacityBasis::volume) {
     s.step2.internal_required_volume_m3_h =
-        read(screen_.required_capacity_spin, s.step2.internal_required_volume_m3_h,
+        screen_.required_capacity_spin.held_or_shown(s.step2.internal_required_volume_m3_h,
              imperial ? 1.0 / FT3_PER_M3 : 1.0);
     s.step2.internal_required_mass_kg_h = s.step2.internal_required_volume_m3_h * density;
   } else {
     s.step2.internal_required_mass_kg_h =
-        read(screen_.required_capacity_spin, s.step2.internal_required_mass_kg_h,
+        screen_.required_capacity_spin.held_or_shown(s.step2.internal_required_mass_kg_h,
              imperial ? KG_PER_SHORT_TON : 1000.0);
     if (density > 0) s.step2.internal_required_volume_m3_h = s.step2.internal_required_mass_kg_h / density;
   }
   s.step2.internal_conveyor_length_m =
-      read(screen_.conveyor_length_spin, s.step2.internal_conveyor_length_m, imperial ? M_PER_FT : 1.0);
+      screen_.conveyor_length_spin.held_or_shown(s.step2.internal_conveyor_length_m, imperial ? M_PER_FT : 1.0);
   s.step2.internal_tip_clearance_mm =
-      read(screen_.tip_clearance_spin, s.step2.internal_tip_clearance_mm, imperial ? MM_PER_IN : 1.0);
+      screen_.tip_clearance_spin.held_or_shown(s.step2.internal_tip_clearance_mm, imperial ? MM_PER_IN : 1.0);
 }
 
 void Step2Model::update_numeric_displays() {
